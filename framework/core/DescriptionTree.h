@@ -1,0 +1,129 @@
+#pragma once
+// A window description as a small tree of values: what the binary ("TPF0") and
+// text readers produce and the writers consume. The component reader and writer
+// work on this tree, so the two stored forms never need type information and
+// converting between them is a read of one form and a write of the other.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/core/Set.h"
+
+namespace kestrune {
+
+enum class TDescValueKind {
+  dvkNil,         // nil
+  dvkInteger,     // Int (the writer picks the smallest tag that holds it)
+  dvkFloat,       // Float with FloatKind
+  dvkString,      // Text: 8-bit string
+  dvkWideString,  // Text: UTF-8 of a wide (UTF-16) string
+  dvkIdent,       // Text: identifier (enumeration value, colour name, event handler)
+  dvkFalse,
+  dvkTrue,
+  dvkSet,         // SetItems: identifiers
+  dvkBinary,      // Bytes
+  dvkList,        // List: ( ... )
+  dvkCollection,  // Items: < item ... end >
+};
+
+// How a float is stored: the text form marks single, currency and date values
+// with a suffix so that they come back with their own tag.
+enum class TDescFloatKind { dfkExtended, dfkSingle, dfkCurrency, dfkDate, dfkDouble };
+
+struct TDescValue;
+struct TDescProperty;
+struct TDescCollectionItem;
+bool operator==(const TDescProperty& a, const TDescProperty& b);
+bool operator==(const TDescCollectionItem& a, const TDescCollectionItem& b);
+
+struct TDescProperty {
+  std::string Name;  // may be a dotted path such as Font.Name
+  std::vector<TDescValue> ValueHolder;  // exactly one value (a vector so the type may be incomplete here)
+
+  const TDescValue& Value() const { return ValueHolder.front(); }
+  TDescValue& Value() { return ValueHolder.front(); }
+};
+
+struct TDescCollectionItem {
+  bool HasIndex = false;  // "item [3]" in text, an integer before the item in binary
+  std::int64_t Index = 0;
+  std::vector<TDescProperty> Properties;
+};
+
+struct TDescValue {
+  TDescValueKind Kind = TDescValueKind::dvkNil;
+  std::int64_t Int = 0;
+  long double Float = 0;
+  TDescFloatKind FloatKind = TDescFloatKind::dfkExtended;
+  std::string Text;
+  std::vector<std::string> SetItems;
+  std::vector<std::uint8_t> Bytes;
+  std::vector<TDescValue> List;
+  std::vector<TDescCollectionItem> Items;
+
+};
+
+bool operator==(const TDescValue& a, const TDescValue& b);
+
+inline bool operator==(const TDescProperty& a, const TDescProperty& b) {
+  return a.Name == b.Name && a.ValueHolder == b.ValueHolder;
+}
+inline bool operator==(const TDescCollectionItem& a, const TDescCollectionItem& b) {
+  return a.HasIndex == b.HasIndex && a.Index == b.Index && a.Properties == b.Properties;
+}
+inline bool operator==(const TDescValue& a, const TDescValue& b) {
+  return a.Kind == b.Kind && a.Int == b.Int && a.Float == b.Float && a.FloatKind == b.FloatKind &&
+         a.Text == b.Text && a.SetItems == b.SetItems && a.Bytes == b.Bytes && a.List == b.List &&
+         a.Items == b.Items;
+}
+
+enum class TFilerFlag { ffInherited, ffChildPos, ffInline };
+using TFilerFlags = TSet<TFilerFlag>;
+
+struct TDescObject {
+  TFilerFlags Flags;       // "inherited" / "inline" in text; the flag byte in binary
+  std::int64_t Position = 0;  // with ffChildPos only
+  std::string ClassName;
+  std::string Name;
+  std::vector<TDescProperty> Properties;  // in stream order
+  std::vector<TDescObject> Children;      // in stream order
+
+  bool operator==(const TDescObject&) const = default;
+};
+
+// Readers refuse nesting deeper than this (objects, lists and collections
+// together), so hostile input cannot exhaust the stack.
+inline constexpr int kMaxDescriptionDepth = 64;
+
+// Small constructors for building trees in code and tests.
+inline TDescProperty DescProperty(std::string name, TDescValue value) {
+  TDescProperty p;
+  p.Name = std::move(name);
+  p.ValueHolder.push_back(std::move(value));
+  return p;
+}
+inline TDescValue DescInt(std::int64_t v) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkInteger;
+  d.Int = v;
+  return d;
+}
+inline TDescValue DescString(std::string s) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkString;
+  d.Text = std::move(s);
+  return d;
+}
+inline TDescValue DescIdent(std::string s) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkIdent;
+  d.Text = std::move(s);
+  return d;
+}
+inline TDescValue DescBool(bool b) {
+  TDescValue d;
+  d.Kind = b ? TDescValueKind::dvkTrue : TDescValueKind::dvkFalse;
+  return d;
+}
+
+}  // namespace kestrune
