@@ -1,0 +1,47 @@
+#pragma once
+// Points, sizes and rectangles. Rectangles have exclusive right and bottom
+// edges, as on the platform, so Width() is Right - Left.
+#include <cstdint>
+
+namespace kestrune {
+
+struct TPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  constexpr bool operator==(const TPoint&) const = default;
+};
+
+struct TSize {
+  std::int32_t Cx = 0;
+  std::int32_t Cy = 0;
+  constexpr bool operator==(const TSize&) const = default;
+};
+
+struct TRect {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+
+  constexpr std::int32_t Width() const { return Right - Left; }
+  constexpr std::int32_t Height() const { return Bottom - Top; }
+  constexpr TPoint TopLeft() const { return {Left, Top}; }
+  constexpr TPoint BottomRight() const { return {Right, Bottom}; }
+  constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  constexpr bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+  constexpr bool operator==(const TRect&) const = default;
+};
+
+constexpr TPoint Point(std::int32_t x, std::int32_t y) { return {x, y}; }
+constexpr TRect Rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  return {left, top, right, bottom};
+}
+constexpr TRect Bounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  return {left, top, left + width, top + height};
+}
+
+// The rectangle (-1, -1, -1, -1): "no clip" or "the whole area" where an
+// operation says so.
+inline constexpr TRect kNoRect{-1, -1, -1, -1};
+
+}  // namespace kestrune
