@@ -1,0 +1,522 @@
+#include "framework/win/Canvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "framework/win/Graphics.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr TCharsetName kCharsetNames[] = {
+    {ANSI_CHARSET, "ANSI_CHARSET"},
+    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
+    {MAC_CHARSET, "MAC_CHARSET"},
+    {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"},
+    {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
+    {JOHAB_CHARSET, "JOHAB_CHARSET"},
+    {GB2312_CHARSET, "GB2312_CHARSET"},
+    {CHINESEBIG5_CHARSET, "CHINESEBIG5_CHARSET"},
+    {GREEK_CHARSET, "GREEK_CHARSET"},
+    {TURKISH_CHARSET, "TURKISH_CHARSET"},
+    {VIETNAMESE_CHARSET, "VIETNAMESE_CHARSET"},
+    {HEBREW_CHARSET, "HEBREW_CHARSET"},
+    {ARABIC_CHARSET, "ARABIC_CHARSET"},
+    {BALTIC_CHARSET, "BALTIC_CHARSET"},
+    {RUSSIAN_CHARSET, "RUSSIAN_CHARSET"},
+    {THAI_CHARSET, "THAI_CHARSET"},
+    {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
+    {OEM_CHARSET, "OEM_CHARSET"},
+};
+
+bool SameIdent(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+int PointsToHeight(int points, int pixelsPerInch) { return -::MulDiv(points, pixelsPerInch, 72); }
+
+int PenStyleToPlatform(TPenStyle style) {
+  switch (style) {
+    case TPenStyle::psSolid: return PS_SOLID;
+    case TPenStyle::psDash: return PS_DASH;
+    case TPenStyle::psDot: return PS_DOT;
+    case TPenStyle::psDashDot: return PS_DASHDOT;
+    case TPenStyle::psDashDotDot: return PS_DASHDOTDOT;
+    case TPenStyle::psClear: return PS_NULL;
+    case TPenStyle::psInsideFrame: return PS_INSIDEFRAME;
+  }
+  return PS_SOLID;
+}
+
+int HatchOf(TBrushStyle style) {
+  switch (style) {
+    case TBrushStyle::bsHorizontal: return HS_HORIZONTAL;
+    case TBrushStyle::bsVertical: return HS_VERTICAL;
+    case TBrushStyle::bsFDiagonal: return HS_FDIAGONAL;
+    case TBrushStyle::bsBDiagonal: return HS_BDIAGONAL;
+    case TBrushStyle::bsCross: return HS_CROSS;
+    case TBrushStyle::bsDiagCross: return HS_DIAGCROSS;
+    default: return HS_CROSS;
+  }
+}
+
+// R2_BLACK .. R2_WHITE in the order of TPenMode.
+int PenModeToRop2(TPenMode mode) {
+  static constexpr int kRop2[] = {R2_BLACK,       R2_WHITE,       R2_NOP,   R2_NOT,     R2_COPYPEN,  R2_NOTCOPYPEN,
+                                  R2_MERGEPENNOT, R2_MASKPENNOT,  R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN,
+                                  R2_NOTMERGEPEN, R2_MASKPEN,     R2_NOTMASKPEN,  R2_XORPEN,     R2_NOTXORPEN};
+  return kRop2[static_cast<int>(mode)];
+}
+
+RECT ToRECT(const TRect& r) { return RECT{r.Left, r.Top, r.Right, r.Bottom}; }
+
+const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
+
+}  // namespace
+
+std::span<const TCharsetName> CharsetNames() { return kCharsetNames; }
+
+bool IdentToCharset(std::string_view name, TFontCharset& value) {
+  for (const TCharsetName& entry : kCharsetNames) {
+    if (SameIdent(entry.Name, name)) {
+      value = entry.Value;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view CharsetToIdent(TFontCharset value) {
+  for (const TCharsetName& entry : kCharsetNames)
+    if (entry.Value == value) return entry.Name;
+  return {};
+}
+
+COLORREF ColorToRGB(TColor color) {
+  const auto bits = static_cast<std::uint32_t>(color);
+  if (bits & 0x80000000u) return ::GetSysColor(static_cast<int>(bits & 0xFF));
+  if (color == clNone || color == clDefault) return RGB(0, 0, 0);
+  return bits & 0x00FFFFFFu;
+}
+
+// ---- TFont ----
+
+TFont::TFont() = default;
+
+void TFont::Assign(const TFont& source) {
+  if (&source == this) return;
+  charset_ = source.charset_;
+  color_ = source.color_;
+  // Keep the size in points when the two fonts are for different resolutions.
+  height_ = source.pixelsPerInch_ == pixelsPerInch_ ? source.height_
+                                                     : ::MulDiv(source.height_, pixelsPerInch_, source.pixelsPerInch_);
+  name_ = source.name_;
+  pitch_ = source.pitch_;
+  style_ = source.style_;
+  Changed();
+}
+
+bool TFont::operator==(const TFont& other) const {
+  return charset_ == other.charset_ && color_ == other.color_ && height_ == other.height_ && name_ == other.name_ &&
+         pitch_ == other.pitch_ && style_ == other.style_ && pixelsPerInch_ == other.pixelsPerInch_;
+}
+
+void TFont::SetCharset(TFontCharset value) {
+  if (value == charset_) return;
+  charset_ = value;
+  Changed();
+}
+
+void TFont::SetColor(TColor value) {
+  if (value == color_) return;
+  color_ = value;
+  Changed();
+}
+
+void TFont::SetHeight(int value) {
+  if (value == height_) return;
+  height_ = value;
+  Changed();
+}
+
+void TFont::SetName(const std::string& value) {
+  if (value == name_ || value.empty()) return;
+  name_ = value;
+  Changed();
+}
+
+void TFont::SetPitch(TFontPitch value) {
+  if (value == pitch_) return;
+  pitch_ = value;
+  Changed();
+}
+
+int TFont::Size() const { return -::MulDiv(height_, 72, pixelsPerInch_); }
+
+void TFont::SetSize(int points) { SetHeight(PointsToHeight(points, pixelsPerInch_)); }
+
+void TFont::SetStyle(TFontStyles value) {
+  if (value == style_) return;
+  style_ = value;
+  Changed();
+}
+
+void TFont::SetPixelsPerInch(int value) {
+  if (value <= 0 || value == pixelsPerInch_) return;
+  const int points = Size();
+  pixelsPerInch_ = value;
+  height_ = PointsToHeight(points, value);
+  Changed();
+}
+
+HFONT TFont::Handle() {
+  if (!handle_) {
+    LOGFONTA lf{};
+    lf.lfHeight = height_;
+    lf.lfWeight = style_.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = style_.Contains(TFontStyle::fsItalic);
+    lf.lfUnderline = style_.Contains(TFontStyle::fsUnderline);
+    lf.lfStrikeOut = style_.Contains(TFontStyle::fsStrikeOut);
+    lf.lfCharSet = charset_;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = pitch_ == TFontPitch::fpFixed      ? FIXED_PITCH
+                          : pitch_ == TFontPitch::fpVariable ? VARIABLE_PITCH
+                                                             : DEFAULT_PITCH;
+    const std::size_t length = std::min(name_.size(), std::size_t{LF_FACESIZE - 1});
+    std::memcpy(lf.lfFaceName, name_.data(), length);
+    handle_.reset(::CreateFontIndirectA(&lf));
+  }
+  return handle_.get();
+}
+
+// ---- TPen ----
+
+void TPen::Assign(const TPen& source) {
+  if (&source == this) return;
+  color_ = source.color_;
+  width_ = source.width_;
+  style_ = source.style_;
+  mode_ = source.mode_;
+  Changed();
+}
+
+void TPen::SetColor(TColor value) {
+  if (value == color_) return;
+  color_ = value;
+  Changed();
+}
+
+void TPen::SetWidth(int value) {
+  if (value == width_ || value < 0) return;
+  width_ = value;
+  Changed();
+}
+
+void TPen::SetStyle(TPenStyle value) {
+  if (value == style_) return;
+  style_ = value;
+  Changed();
+}
+
+void TPen::SetMode(TPenMode value) {
+  if (value == mode_) return;
+  mode_ = value;
+  Changed();
+}
+
+HPEN TPen::Handle() {
+  if (!handle_) handle_.reset(::CreatePen(PenStyleToPlatform(style_), width_, ColorToRGB(color_)));
+  return handle_.get();
+}
+
+// ---- TBrush ----
+
+void TBrush::Assign(const TBrush& source) {
+  if (&source == this) return;
+  color_ = source.color_;
+  style_ = source.style_;
+  Changed();
+}
+
+void TBrush::SetColor(TColor value) {
+  if (value == color_) return;
+  color_ = value;
+  // A colour on a clear brush makes it solid again, as one would expect.
+  if (style_ == TBrushStyle::bsClear) style_ = TBrushStyle::bsSolid;
+  Changed();
+}
+
+void TBrush::SetStyle(TBrushStyle value) {
+  if (value == style_) return;
+  style_ = value;
+  Changed();
+}
+
+HBRUSH TBrush::Handle() {
+  if (!handle_ && style_ != TBrushStyle::bsClear) {
+    const COLORREF rgb = ColorToRGB(color_);
+    handle_.reset(style_ == TBrushStyle::bsSolid ? ::CreateSolidBrush(rgb) : ::CreateHatchBrush(HatchOf(style_), rgb));
+  }
+  return handle_.get();
+}
+
+// ---- TCanvas ----
+
+TCanvas::TCanvas() {
+  font_.OnChange = TNotifyEvent::Bind<&TCanvas::FontChanged>(this);
+  pen_.OnChange = TNotifyEvent::Bind<&TCanvas::PenChanged>(this);
+  brush_.OnChange = TNotifyEvent::Bind<&TCanvas::BrushChanged>(this);
+}
+
+TCanvas::~TCanvas() { DeselectAll(); }
+
+HDC TCanvas::Handle() {
+  if (!dc_) CreateHandle();
+  return dc_;
+}
+
+void TCanvas::SetHandle(HDC dc) {
+  if (dc == dc_) return;
+  DeselectAll();
+  dc_ = dc;
+}
+
+void TCanvas::DeselectAll() {
+  fontSelection_.reset();
+  penSelection_.reset();
+  brushSelection_.reset();
+}
+
+void TCanvas::FontChanged(TObject*) { fontSelection_.reset(); }
+void TCanvas::PenChanged(TObject*) { penSelection_.reset(); }
+void TCanvas::BrushChanged(TObject*) { brushSelection_.reset(); }
+
+void TCanvas::RequireFont() {
+  HDC dc = Handle();
+  if (!dc) return;
+  if (!fontSelection_) fontSelection_ = TSelectedObject(dc, font_.Handle());
+  ::SetTextColor(dc, ColorToRGB(font_.Color()));
+}
+
+void TCanvas::RequirePen() {
+  HDC dc = Handle();
+  if (!dc) return;
+  if (!penSelection_) penSelection_ = TSelectedObject(dc, pen_.Handle());
+  ::SetROP2(dc, PenModeToRop2(pen_.Mode()));
+}
+
+void TCanvas::RequireBrush() {
+  HDC dc = Handle();
+  if (!dc) return;
+  if (!brushSelection_) {
+    HBRUSH brush = brush_.Handle();
+    brushSelection_ = TSelectedObject(dc, brush ? static_cast<HGDIOBJ>(brush) : ::GetStockObject(NULL_BRUSH));
+  }
+  ApplyTextColours();
+}
+
+// Text and hatch backgrounds follow the brush: a clear brush draws no background.
+void TCanvas::ApplyTextColours() {
+  HDC dc = dc_;
+  if (brush_.Style() == TBrushStyle::bsClear) {
+    ::SetBkMode(dc, TRANSPARENT);
+  } else {
+    ::SetBkMode(dc, OPAQUE);
+    ::SetBkColor(dc, ColorToRGB(brush_.Color()));
+  }
+}
+
+void TCanvas::Changing() { OnChanging(reinterpret_cast<TObject*>(this)); }
+void TCanvas::Changed() { OnChange(reinterpret_cast<TObject*>(this)); }
+
+TPoint TCanvas::PenPos() {
+  POINT p{};
+  if (HDC dc = Handle()) ::GetCurrentPositionEx(dc, &p);
+  return {p.x, p.y};
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  HDC dc = Handle();
+  HBRUSH brush = brush_.Handle();
+  if (!dc || !brush) return;
+  Changing();
+  const RECT r = ToRECT(rect);
+  ::FillRect(dc, &r, brush);
+  Changed();
+}
+
+void TCanvas::FrameRect(const TRect& rect) {
+  HDC dc = Handle();
+  HBRUSH brush = brush_.Handle();
+  if (!dc || !brush) return;
+  Changing();
+  const RECT r = ToRECT(rect);
+  ::FrameRect(dc, &r, brush);
+  Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  RequirePen();
+  RequireBrush();
+  if (!dc_) return;
+  Changing();
+  ::Rectangle(dc_, x1, y1, x2, y2);
+  Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  RequirePen();
+  RequireBrush();
+  if (!dc_) return;
+  Changing();
+  ::Ellipse(dc_, x1, y1, x2, y2);
+  Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  if (HDC dc = Handle()) ::MoveToEx(dc, x, y, nullptr);
+}
+
+void TCanvas::LineTo(int x, int y) {
+  RequirePen();
+  if (!dc_) return;
+  Changing();
+  ::LineTo(dc_, x, y);
+  Changed();
+}
+
+namespace {
+std::vector<POINT> ToPOINTs(std::span<const TPoint> points) {
+  std::vector<POINT> result(points.size());
+  std::transform(points.begin(), points.end(), result.begin(), [](TPoint p) { return POINT{p.X, p.Y}; });
+  return result;
+}
+}  // namespace
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+  RequirePen();
+  RequireBrush();
+  if (!dc_ || points.empty()) return;
+  Changing();
+  const std::vector<POINT> p = ToPOINTs(points);
+  ::Polygon(dc_, p.data(), static_cast<int>(p.size()));
+  Changed();
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+  RequirePen();
+  if (!dc_ || points.empty()) return;
+  Changing();
+  const std::vector<POINT> p = ToPOINTs(points);
+  ::Polyline(dc_, p.data(), static_cast<int>(p.size()));
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+  RequireFont();
+  RequireBrush();
+  if (!dc_) return;
+  Changing();
+  ::TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, std::u16string_view text) {
+  RequireFont();
+  RequireBrush();
+  if (!dc_) return;
+  Changing();
+  ::TextOutW(dc_, x, y, Wide(text), static_cast<int>(text.size()));
+  Changed();
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text) {
+  RequireFont();
+  RequireBrush();
+  if (!dc_) return;
+  Changing();
+  const RECT r = ToRECT(rect);
+  const UINT options = ETO_CLIPPED | (brush_.Style() != TBrushStyle::bsClear ? ETO_OPAQUE : 0);
+  ::ExtTextOutA(dc_, x, y, options, &r, text.data(), static_cast<UINT>(text.size()), nullptr);
+  Changed();
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, std::u16string_view text) {
+  RequireFont();
+  RequireBrush();
+  if (!dc_) return;
+  Changing();
+  const RECT r = ToRECT(rect);
+  const UINT options = ETO_CLIPPED | (brush_.Style() != TBrushStyle::bsClear ? ETO_OPAQUE : 0);
+  ::ExtTextOutW(dc_, x, y, options, &r, Wide(text), static_cast<UINT>(text.size()), nullptr);
+  Changed();
+}
+
+TSize TCanvas::TextExtent(std::string_view text) {
+  RequireFont();
+  SIZE size{};
+  if (dc_) ::GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &size);
+  return {size.cx, size.cy};
+}
+
+TSize TCanvas::TextExtent(std::u16string_view text) {
+  RequireFont();
+  SIZE size{};
+  if (dc_) ::GetTextExtentPoint32W(dc_, Wide(text), static_cast<int>(text.size()), &size);
+  return {size.cx, size.cy};
+}
+
+void TCanvas::Draw(int x, int y, TGraphic& graphic) {
+  if (graphic.Empty()) return;
+  StretchDraw(Bounds(x, y, graphic.Width(), graphic.Height()), graphic);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, TGraphic& graphic) {
+  if (graphic.Empty() || !Handle()) return;
+  Changing();
+  graphic.Draw(*this, rect);
+  Changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+  HDC target = Handle();
+  HDC from = source.Handle();
+  if (!target || !from) return;
+  Changing();
+  const int oldMode = ::SetStretchBltMode(target, COLORONCOLOR);
+  ::StretchBlt(target, dest.Left, dest.Top, dest.Width(), dest.Height(), from, sourceRect.Left, sourceRect.Top,
+               sourceRect.Width(), sourceRect.Height(), copyMode_);
+  ::SetStretchBltMode(target, oldMode);
+  Changed();
+}
+
+TColor TCanvas::Pixels(int x, int y) {
+  HDC dc = Handle();
+  if (!dc) return clNone;
+  const COLORREF c = ::GetPixel(dc, x, y);
+  return c == CLR_INVALID ? clNone : static_cast<TColor>(c);
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+  HDC dc = Handle();
+  if (!dc) return;
+  Changing();
+  ::SetPixel(dc, x, y, ColorToRGB(color));
+  Changed();
+}
+
+TRect TCanvas::ClipRect() {
+  RECT r{};
+  if (HDC dc = Handle()) ::GetClipBox(dc, &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace kestrune
