@@ -1,0 +1,76 @@
+// The stored form of one bitmap, little-endian:
+//   int32 name length N, N bytes of name, int32 width, int32 height,
+//   width * |height| pixels. A positive height stores rows top to bottom, zero
+//   or negative bottom to top. Flags are not stored.
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "bitmap/TteBitmap.h"
+#include "framework/core/Exceptions.h"
+
+namespace kestrune {
+namespace {
+
+std::int32_t ReadInt32(TStream& stream) {
+  std::uint8_t bytes[4];
+  stream.ReadBuffer(bytes, sizeof bytes);
+  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
+}
+
+void WriteInt32(TStream& stream, std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                 static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+  stream.WriteBuffer(bytes, sizeof bytes);
+}
+
+// Pixels are stored as they lie in memory; both builds are little-endian.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(TteColor) == 4);
+
+std::size_t RowBytes(std::int32_t width) { return static_cast<std::size_t>(width) * sizeof(TteColor); }
+
+}  // namespace
+
+void TteBitmap::LoadFromStream(TStream& Stream) {
+  const std::int64_t start = Stream.Position();
+  const std::int32_t nameLength = ReadInt32(Stream);
+  if (nameLength < 0 || nameLength > Stream.Remaining()) throw EReadError("Bad bitmap name length", start);
+  std::string name(static_cast<std::size_t>(nameLength), '\0');
+  Stream.ReadBuffer(name.data(), name.size());
+
+  const std::int32_t width = ReadInt32(Stream);
+  const std::int32_t storedHeight = ReadInt32(Stream);
+  if (width < 0 || storedHeight == INT32_MIN) throw EReadError("Bad bitmap size", start);
+  const std::int32_t height = std::abs(storedHeight);
+  const bool bottomUp = storedHeight <= 0;
+
+  if (width == 0 || height == 0) {
+    // Nothing to read, and resizing to nothing keeps the pixels.
+    name_ = std::move(name);
+    return;
+  }
+  if (!IsAcceptedBitmapSize(width, height)) throw EReadError("Bitmap size out of range", start);
+  const std::int64_t pixelBytes = std::int64_t{width} * height * static_cast<std::int64_t>(sizeof(TteColor));
+  if (pixelBytes > Stream.Remaining()) throw EReadError("Bitmap pixels cut short", start);
+
+  TteBitmap loaded;
+  loaded.SetSize(width, height);
+  for (std::int32_t row = 0; row < height; ++row) {
+    Stream.ReadBuffer(loaded.ScanLine(bottomUp ? height - 1 - row : row), RowBytes(width));
+  }
+  loaded.name_ = std::move(name);
+  SwapContents(loaded);
+}
+
+void TteBitmap::SaveToStream(TStream& Stream) const {
+  WriteInt32(Stream, static_cast<std::int32_t>(name_.size()));
+  Stream.WriteBuffer(name_.data(), name_.size());
+  WriteInt32(Stream, width_);
+  WriteInt32(Stream, height_);
+  for (std::int32_t row = 0; row < height_; ++row) Stream.WriteBuffer(ScanLine(row), RowBytes(width_));
+}
+
+}  // namespace kestrune
