@@ -1,0 +1,98 @@
+// Row routines four pixels at a time with SSE2 (the baseline of both builds
+// on x86). Blocks that are wholly opaque or wholly clear skip the arithmetic.
+#include "bitmap/BitmapRowOps.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+#include "bitmap/BitmapBlendPixel.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int kAllLanes = 0xFFFF;
+
+__m128i LoadPixels(const TteColor* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+void StorePixels(TteColor* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Two pixels widened to 16-bit channels: channel := (s * a + d * (256 - a)) >> 8.
+// The two products overflow 16 bits on their own, but their sum never exceeds
+// 255 * 256, so the wrapping addition gives the exact value.
+__m128i BlendWidened(__m128i s, __m128i d) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(256), alpha);
+  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, inverse));
+  return _mm_srli_epi16(sum, 8);
+}
+
+__m128i BlendFour(__m128i s, __m128i d, __m128i opaque) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = BlendWidened(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i high = BlendWidened(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+  const __m128i blended = _mm_packus_epi16(low, high);
+  // Alpha 255 copies the source; alpha 0 already gives d from the formula.
+  return _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, blended));
+}
+
+void BlendRow(TteColor* dst, const TteColor* src, std::int32_t count) {
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlphaMask));
+  const __m128i zero = _mm_setzero_si128();
+  std::int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = LoadPixels(src + i);
+    const __m128i alpha = _mm_and_si128(s, alphaMask);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
+    if (_mm_movemask_epi8(opaque) == kAllLanes) {
+      StorePixels(dst + i, s);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == kAllLanes) continue;
+    StorePixels(dst + i, BlendFour(s, LoadPixels(dst + i), opaque));
+  }
+  BlendPixelsScalar(dst + i, src + i, count - i);
+}
+
+void CopyRowKeyed(TteColor* dst, const TteColor* src, std::int32_t count) {
+  const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i key = _mm_set1_epi32(static_cast<int>(kTransparentKey));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlphaMask));
+  std::int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = LoadPixels(src + i);
+    const __m128i hole = _mm_cmpeq_epi32(_mm_and_si128(s, rgbMask), key);
+    const int holes = _mm_movemask_epi8(hole);
+    if (holes == kAllLanes) continue;
+    const __m128i solid = _mm_or_si128(s, alphaMask);
+    if (holes == 0) {
+      StorePixels(dst + i, solid);
+      continue;
+    }
+    const __m128i d = LoadPixels(dst + i);
+    StorePixels(dst + i, _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, solid)));
+  }
+  CopyPixelsKeyedScalar(dst + i, src + i, count - i);
+}
+
+TRowRoutines MakeSse2Routines() {
+  TRowRoutines routines = ScalarRowRoutines();
+  routines.BlendRow = BlendRow;
+  routines.CopyRowKeyed = CopyRowKeyed;
+  return routines;
+}
+
+}  // namespace
+
+const TRowRoutines* Sse2RowRoutines() {
+  static const TRowRoutines routines = MakeSse2Routines();
+  return &routines;
+}
+
+}  // namespace kestrune
+
+#else
+
+namespace kestrune {
+const TRowRoutines* Sse2RowRoutines() { return nullptr; }
+}  // namespace kestrune
+
+#endif
