@@ -5,6 +5,7 @@
 // converting between them is a read of one form and a write of the other.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/Set.h"
@@ -90,6 +91,30 @@ struct TDescObject {
 
   bool operator==(const TDescObject&) const = default;
 };
+
+// Names in both forms (classes, objects, properties, identifiers, set
+// members): a letter or underscore, then letters, digits and underscores, with
+// dots between parts (Font.Name, Form1.Button1). Bytes above 127 count as
+// letters so that names in UTF-8 pass through unchanged. At most 255 bytes:
+// the binary form stores them with a length byte.
+inline bool IsDescIdentifier(std::string_view s) {
+  if (s.empty() || s.size() > 255) return false;
+  bool atPartStart = true;
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool letter = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u >= 0x80;
+    const bool digit = u >= '0' && u <= '9';
+    if (c == '.') {
+      if (atPartStart) return false;
+      atPartStart = true;
+    } else if (letter || (digit && !atPartStart)) {
+      atPartStart = false;
+    } else {
+      return false;
+    }
+  }
+  return !atPartStart;
+}
 
 // Readers refuse nesting deeper than this (objects, lists and collections
 // together), so hostile input cannot exhaust the stack.
