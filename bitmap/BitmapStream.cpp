@@ -8,6 +8,7 @@
 
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/LittleEndian.h"
 
 namespace kestrune {
 namespace {
@@ -15,14 +16,12 @@ namespace {
 std::int32_t ReadInt32(TStream& stream) {
   std::uint8_t bytes[4];
   stream.ReadBuffer(bytes, sizeof bytes);
-  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
-                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
+  return static_cast<std::int32_t>(GetLe32(bytes, 0));
 }
 
 void WriteInt32(TStream& stream, std::int32_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                 static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+  std::uint8_t bytes[4];
+  PutLe32(bytes, static_cast<std::uint32_t>(value));
   stream.WriteBuffer(bytes, sizeof bytes);
 }
 

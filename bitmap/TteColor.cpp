@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bitmap/SysColors.h"
+
 namespace kestrune {
 namespace {
 
@@ -31,6 +33,18 @@ float HueToChannel(float p, float q, float t) {
 TteColor MakeTeColor(int R, int G, int B, std::uint8_t A) {
   return TeColor(ClampChannel(R), ClampChannel(G), ClampChannel(B), A);
 }
+
+TteColor ColorToTeColor(TColor Color, std::uint8_t Alpha) {
+  const TColor rgb = ColorToRGB(Color);
+  return TeColor(static_cast<std::uint8_t>(rgb), static_cast<std::uint8_t>(rgb >> 8),
+                 static_cast<std::uint8_t>(rgb >> 16), Alpha);
+}
+
+TColor TeColorToColor(TteColor Pixel) {
+  return TColor{TeRed(Pixel)} | TColor{TeGreen(Pixel)} << 8 | TColor{TeBlue(Pixel)} << 16;
+}
+
+TColor ShiftSysColor(TColor Color, int Delta) { return TeColorToColor(ShiftColor(ColorToTeColor(Color, 0), Delta)); }
 
 THSL RGBToHSL(TteColor Pixel) {
   const float r = TeRed(Pixel) / 255.0f;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/core/Colors.h"
+
 namespace kestrune {
 
 // One pixel, 0xAARRGGBB: in memory blue, green, red, alpha. Straight alpha.
@@ -39,6 +41,14 @@ struct THSL {
 THSL RGBToHSL(TteColor Pixel);
 // An opaque pixel. Channels are rounded to nearest, ties to even.
 TteColor HSLToRGB(float H, float S, float L);
+
+// A platform colour (system colours resolved through ColorToRGB) as a pixel:
+// red and blue swap places, alpha is Alpha.
+TteColor ColorToTeColor(TColor Color, std::uint8_t Alpha);
+// The pixel's red, green and blue as 0x00BBGGRR; alpha dropped.
+TColor TeColorToColor(TteColor Pixel);
+// A platform colour resolved, shifted as ShiftColor and converted back.
+TColor ShiftSysColor(TColor Color, int Delta);
 
 // The hue turned by Delta on a 0..255 scale, wrapping by 255; alpha becomes 255.
 TteColor ChangeHueOf(TteColor Pixel, int Delta);
