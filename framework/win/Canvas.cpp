@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Filer.h"
 #include "framework/win/Graphics.h"
 
 namespace kestrune {
@@ -105,11 +107,85 @@ COLORREF ColorToRGB(TColor color) {
   return bits & 0x00FFFFFFu;
 }
 
+KESTRUNE_IMPLEMENT_CLASS(TGraphicsObject)
+KESTRUNE_IMPLEMENT_CLASS(TFont)
+KESTRUNE_IMPLEMENT_CLASS(TPen)
+KESTRUNE_IMPLEMENT_CLASS(TBrush)
+KESTRUNE_IMPLEMENT_CLASS(TCanvas)
+
+const TEnumInfo& EnumTypeInfo(TFontPitch) {
+  static const TEnumInfo info("TFontPitch", {"fpDefault", "fpVariable", "fpFixed"});
+  return info;
+}
+const TEnumInfo& EnumTypeInfo(TFontStyle) {
+  static const TEnumInfo info("TFontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
+  return info;
+}
+const TEnumInfo& EnumTypeInfo(TPenStyle) {
+  static const TEnumInfo info("TPenStyle",
+                              {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"});
+  return info;
+}
+const TEnumInfo& EnumTypeInfo(TPenMode) {
+  static const TEnumInfo info("TPenMode", {"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy",
+                                           "pmMergePenNot", "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen",
+                                           "pmMerge", "pmNotMerge", "pmMask", "pmNotMask", "pmXor", "pmNotXor"});
+  return info;
+}
+const TEnumInfo& EnumTypeInfo(TBrushStyle) {
+  static const TEnumInfo info("TBrushStyle", {"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
+                                              "bsBDiagonal", "bsCross", "bsDiagCross"});
+  return info;
+}
+
 // ---- TFont ----
 
 TFont::TFont() = default;
 
-void TFont::Assign(const TFont& source) {
+void TFont::DescribeProperties(TPropertyList& list) {
+  // Charset is a custom value (DefineProperties): it is an integer stored by name.
+  list.Color("Color", &TFont::Color, &TFont::SetColor).Default(clWindowText);
+  list.Int("Height", &TFont::Height, &TFont::SetHeight);
+  list.String("Name", &TFont::Name, &TFont::SetName);
+  list.Enum("Pitch", &TFont::Pitch, &TFont::SetPitch).Default(TFontPitch::fpDefault);
+  list.Int("Size", &TFont::Size, &TFont::SetSize).Stored(false);
+  list.Set("Style", &TFont::Style, &TFont::SetStyle).Default(TFontStyles{});
+}
+
+void TFont::DefineProperties(TFiler& filer) {
+  inherited::DefineProperties(filer);
+  filer.DefineProperty(
+      "Charset",
+      [this](TReaderValue& value) {
+        TFontCharset charset = DEFAULT_CHARSET;
+        if (value.Kind() == TDescValueKind::dvkIdent) {
+          if (!IdentToCharset(value.ReadIdent(), charset)) throw EReadError("Invalid property value: Charset");
+        } else {
+          const std::int64_t number = value.ReadInteger();
+          if (number < 0 || number > 255) throw EReadError("Invalid property value: Charset");
+          charset = static_cast<TFontCharset>(number);
+        }
+        SetCharset(charset);
+      },
+      [this](TWriterValue& value) {
+        const std::string_view ident = CharsetToIdent(charset_);
+        if (ident.empty())
+          value.WriteInteger(charset_);
+        else
+          value.WriteIdent(std::string(ident));
+      },
+      charset_ != DEFAULT_CHARSET);
+}
+
+void TFont::Changed() {
+  TFontHandle old = std::move(handle_);
+  Notify();
+}
+
+void TFont::Assign(const TPersistent& persistent) {
+  const auto* font = dynamic_cast<const TFont*>(&persistent);
+  if (!font) return inherited::Assign(persistent);
+  const TFont& source = *font;
   if (&source == this) return;
   charset_ = source.charset_;
   color_ = source.color_;
@@ -199,7 +275,22 @@ HFONT TFont::Handle() {
 
 // ---- TPen ----
 
-void TPen::Assign(const TPen& source) {
+void TPen::DescribeProperties(TPropertyList& list) {
+  list.Color("Color", &TPen::Color, &TPen::SetColor).Default(clBlack);
+  list.Enum("Mode", &TPen::Mode, &TPen::SetMode).Default(TPenMode::pmCopy);
+  list.Enum("Style", &TPen::Style, &TPen::SetStyle).Default(TPenStyle::psSolid);
+  list.Int("Width", &TPen::Width, &TPen::SetWidth).Default(1);
+}
+
+void TPen::Changed() {
+  TPenHandle old = std::move(handle_);
+  Notify();
+}
+
+void TPen::Assign(const TPersistent& persistent) {
+  const auto* pen = dynamic_cast<const TPen*>(&persistent);
+  if (!pen) return inherited::Assign(persistent);
+  const TPen& source = *pen;
   if (&source == this) return;
   color_ = source.color_;
   width_ = source.width_;
@@ -239,7 +330,20 @@ HPEN TPen::Handle() {
 
 // ---- TBrush ----
 
-void TBrush::Assign(const TBrush& source) {
+void TBrush::DescribeProperties(TPropertyList& list) {
+  list.Color("Color", &TBrush::Color, &TBrush::SetColor).Default(clWhite);
+  list.Enum("Style", &TBrush::Style, &TBrush::SetStyle).Default(TBrushStyle::bsSolid);
+}
+
+void TBrush::Changed() {
+  TBrushHandle old = std::move(handle_);
+  Notify();
+}
+
+void TBrush::Assign(const TPersistent& persistent) {
+  const auto* brush = dynamic_cast<const TBrush*>(&persistent);
+  if (!brush) return inherited::Assign(persistent);
+  const TBrush& source = *brush;
   if (&source == this) return;
   color_ = source.color_;
   style_ = source.style_;
@@ -334,8 +438,8 @@ void TCanvas::ApplyTextColours() {
   }
 }
 
-void TCanvas::Changing() { OnChanging(reinterpret_cast<TObject*>(this)); }
-void TCanvas::Changed() { OnChange(reinterpret_cast<TObject*>(this)); }
+void TCanvas::Changing() { OnChanging(this); }
+void TCanvas::Changed() { OnChange(this); }
 
 TPoint TCanvas::PenPos() {
   POINT p{};

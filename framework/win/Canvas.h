@@ -15,29 +15,18 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/Colors.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/Persistent.h"
+#include "framework/core/Properties.h"
 #include "framework/core/Set.h"
 #include "framework/win/Handles.h"
-
-#if __has_include("framework/core/Colors.h")
-#include "framework/core/Colors.h"
-#else
-namespace kestrune {
-using TColor = std::int32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clWindowText = static_cast<TColor>(0x80000008);
-inline constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
-inline constexpr TColor clNone = 0x1FFFFFFF;
-inline constexpr TColor clDefault = 0x20000000;
-}  // namespace kestrune
-#endif
 
 namespace kestrune {
 
 class TGraphic;
-class TObject;
+class TFiler;
 
 // Character set of a font: a byte as the platform defines them (ANSI_CHARSET 0,
 // DEFAULT_CHARSET 1, SYMBOL_CHARSET 2 ...); stored in descriptions by name.
@@ -54,32 +43,32 @@ bool IdentToCharset(std::string_view name, TFontCharset& value);
 std::string_view CharsetToIdent(TFontCharset value);
 
 enum class TFontPitch { fpDefault, fpVariable, fpFixed };
+const TEnumInfo& EnumTypeInfo(TFontPitch);
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+const TEnumInfo& EnumTypeInfo(TFontStyle);
 using TFontStyles = TSet<TFontStyle>;
 
 // Shared by font, pen and brush: a lazily made GDI object that is rebuilt
-// after a change. The old handle is kept alive until OnChange has run, so a
+// after a change. Each keeps its old handle alive until OnChange has run, so a
 // canvas listening to OnChange can select it out before it is deleted.
-template <typename HandleType>
-class TGraphicsObject {
+class TGraphicsObject : public TPersistent {
+  KESTRUNE_CLASS(TGraphicsObject, TPersistent)
 public:
   TNotifyEvent OnChange;
 
 protected:
-  void Changed(TObject* self) {
-    HandleType old = std::move(handle_);
-    OnChange(self);
-  }
-  HandleType handle_;
+  void Notify() { OnChange(this); }
 };
 
-class TFont : public TGraphicsObject<TFontHandle> {
+class TFont : public TGraphicsObject {
+  KESTRUNE_CLASS(TFont, TGraphicsObject)
 public:
   TFont();
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
 
-  void Assign(const TFont& source);
+  static void DescribeProperties(TPropertyList& list);
+  void Assign(const TPersistent& source) override;
 
   TFontCharset Charset() const { return charset_; }
   void SetCharset(TFontCharset value);
@@ -106,8 +95,13 @@ public:
 
   bool operator==(const TFont& other) const;
 
+  // Charset is stored by its identifier (DEFAULT_CHARSET) where it has one.
+  void DefineProperties(TFiler& filer) override;
+
 private:
-  void Changed() { TGraphicsObject::Changed(reinterpret_cast<TObject*>(this)); }
+  void Changed();
+
+  TFontHandle handle_;
 
   TFontCharset charset_ = DEFAULT_CHARSET;
   TColor color_ = clWindowText;
@@ -119,16 +113,20 @@ private:
 };
 
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+const TEnumInfo& EnumTypeInfo(TPenStyle);
 enum class TPenMode { pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
                       pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor };
+const TEnumInfo& EnumTypeInfo(TPenMode);
 
-class TPen : public TGraphicsObject<TPenHandle> {
+class TPen : public TGraphicsObject {
+  KESTRUNE_CLASS(TPen, TGraphicsObject)
 public:
   TPen() = default;
   TPen(const TPen&) = delete;
   TPen& operator=(const TPen&) = delete;
 
-  void Assign(const TPen& source);
+  static void DescribeProperties(TPropertyList& list);
+  void Assign(const TPersistent& source) override;
 
   TColor Color() const { return color_; }
   void SetColor(TColor value);
@@ -144,7 +142,9 @@ public:
   bool HandleAllocated() const { return static_cast<bool>(handle_); }
 
 private:
-  void Changed() { TGraphicsObject::Changed(reinterpret_cast<TObject*>(this)); }
+  void Changed();
+
+  TPenHandle handle_;
 
   TColor color_ = clBlack;
   int width_ = 1;
@@ -154,14 +154,17 @@ private:
 
 enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross,
                          bsDiagCross };
+const TEnumInfo& EnumTypeInfo(TBrushStyle);
 
-class TBrush : public TGraphicsObject<TBrushHandle> {
+class TBrush : public TGraphicsObject {
+  KESTRUNE_CLASS(TBrush, TGraphicsObject)
 public:
   TBrush() = default;
   TBrush(const TBrush&) = delete;
   TBrush& operator=(const TBrush&) = delete;
 
-  void Assign(const TBrush& source);
+  static void DescribeProperties(TPropertyList& list);
+  void Assign(const TPersistent& source) override;
 
   TColor Color() const { return color_; }
   void SetColor(TColor value);
@@ -173,7 +176,9 @@ public:
   bool HandleAllocated() const { return static_cast<bool>(handle_); }
 
 private:
-  void Changed() { TGraphicsObject::Changed(reinterpret_cast<TObject*>(this)); }
+  void Changed();
+
+  TBrushHandle handle_;
 
   TColor color_ = clWhite;
   TBrushStyle style_ = TBrushStyle::bsSolid;
@@ -183,10 +188,11 @@ private:
 // through GetSysColor. clNone and clDefault give black.
 COLORREF ColorToRGB(TColor color);
 
-class TCanvas {
+class TCanvas : public TPersistent {
+  KESTRUNE_CLASS(TCanvas, TPersistent)
 public:
   TCanvas();
-  virtual ~TCanvas();
+  ~TCanvas() override;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 

@@ -72,6 +72,10 @@ struct Cursor {
   static HCURSOR Invalid() { return nullptr; }
   static void Free(HCURSOR h) { ::DestroyCursor(h); }
 };
+struct Window {
+  static HWND Invalid() { return nullptr; }
+  static void Free(HWND h) { ::DestroyWindow(h); }
+};
 }  // namespace handle_release
 
 using TFontHandle = TUniqueHandle<HFONT, handle_release::GdiObject<HFONT>>;
@@ -89,6 +93,8 @@ using TGlobalMemory = TUniqueHandle<HGLOBAL, handle_release::GlobalMemory>;
 // LoadIcon/LoadCursor, which must not be destroyed.
 using TIconHandle = TUniqueHandle<HICON, handle_release::Icon>;
 using TCursorHandle = TUniqueHandle<HCURSOR, handle_release::Cursor>;
+// A window this code created and destroys itself (helper and owner windows).
+using TWindowHandle = TUniqueHandle<HWND, handle_release::Window>;
 
 // A DC from GetDC or GetWindowDC, given back with ReleaseDC to its window.
 class TWindowDC {

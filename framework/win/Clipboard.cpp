@@ -1,0 +1,133 @@
+#include "framework/win/Clipboard.h"
+
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "framework/core/BmpFormat.h"
+#include "framework/core/ClassInfo.h"
+#include "framework/win/Graphics.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TClipboard)
+
+namespace {
+
+constexpr char kOwnerClassName[] = "KestruneClipboardOwner";
+
+// OpenClipboard ... CloseClipboard. Another program may hold the clipboard
+// for a moment, so opening is tried a few times.
+class TOpenClipboard {
+public:
+  explicit TOpenClipboard(HWND owner) {
+    for (int attempt = 0; attempt < 20 && !open_; ++attempt) {
+      open_ = ::OpenClipboard(owner) != FALSE;
+      if (!open_) ::Sleep(10);
+    }
+  }
+  ~TOpenClipboard() {
+    if (open_) ::CloseClipboard();
+  }
+  TOpenClipboard(const TOpenClipboard&) = delete;
+  TOpenClipboard& operator=(const TOpenClipboard&) = delete;
+  explicit operator bool() const { return open_; }
+
+private:
+  bool open_ = false;
+};
+
+}  // namespace
+
+TClipboard::TClipboard() = default;
+TClipboard::~TClipboard() = default;
+
+// SetClipboardData needs an owner window: with none, EmptyClipboard leaves the
+// clipboard ownerless and the data is refused.
+HWND TClipboard::Owner() const {
+  if (!owner_) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ::DefWindowProcA;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = kOwnerClassName;
+    ::RegisterClassA(&windowClass);  // fails harmlessly when already registered
+    owner_.reset(::CreateWindowExA(0, kOwnerClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   windowClass.hInstance, nullptr));
+  }
+  return owner_.get();
+}
+
+bool TClipboard::HasFormat(UINT format) const { return ::IsClipboardFormatAvailable(format) != FALSE; }
+
+void TClipboard::Clear() {
+  TOpenClipboard open(Owner());
+  if (open) ::EmptyClipboard();
+}
+
+void TClipboard::PutBitmap(const TBitmap& bitmap) {
+  if (bitmap.Empty()) throw EWriteError("An empty bitmap cannot go on the clipboard");
+  const std::vector<std::uint8_t> dib = WritePackedDib(bitmap.Pixels());
+  TGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, dib.size()));
+  if (!memory) throw EWriteError("Out of memory for the clipboard");
+  {
+    TGlobalLock lock(memory.get());
+    if (!lock) throw EWriteError("Out of memory for the clipboard");
+    std::memcpy(lock.get(), dib.data(), dib.size());
+  }
+  TOpenClipboard open(Owner());
+  if (!open) throw EWriteError("Cannot open the clipboard");
+  ::EmptyClipboard();
+  if (!::SetClipboardData(CF_DIB, memory.get())) throw EWriteError("The clipboard refused the bitmap");
+  memory.release();  // the clipboard owns it now
+}
+
+void TClipboard::Assign(const TPersistent& source) {
+  if (const auto* bitmap = dynamic_cast<const TBitmap*>(&source)) return PutBitmap(*bitmap);
+  const TGraphic* graphic = dynamic_cast<const TGraphic*>(&source);
+  if (const auto* picture = dynamic_cast<const TPicture*>(&source)) graphic = picture->Graphic();
+  if (graphic) {
+    if (const auto* bitmap = dynamic_cast<const TBitmap*>(graphic)) return PutBitmap(*bitmap);
+    TBitmap drawn;
+    drawn.Assign(*graphic);
+    return PutBitmap(drawn);
+  }
+  inherited::Assign(source);
+}
+
+bool TClipboard::GetBitmap(TBitmap& bitmap) const {
+  TOpenClipboard open(Owner());
+  if (!open) return false;
+  HANDLE data = ::GetClipboardData(CF_DIB);
+  if (!data) return false;
+  TGlobalLock lock(data);
+  if (!lock) return false;
+  try {
+    const std::span<const std::uint8_t> bytes(static_cast<const std::uint8_t*>(lock.get()), lock.Size());
+    bitmap.SetPixels(ReadPackedDib(bytes));
+    return true;
+  } catch (const EReadError&) {
+    return false;
+  }
+}
+
+void TClipboard::AssignTo(TPersistent& dest) const {
+  TBitmap* target = dynamic_cast<TBitmap*>(&dest);
+  if (auto* picture = dynamic_cast<TPicture*>(&dest)) {
+    TBitmap pasted;
+    if (!GetBitmap(pasted)) throw EConvertError("The clipboard holds no bitmap");
+    picture->Bitmap().Assign(pasted);
+    return;
+  }
+  if (target) {
+    if (!GetBitmap(*target)) throw EConvertError("The clipboard holds no bitmap");
+    return;
+  }
+  inherited::AssignTo(dest);
+}
+
+TClipboard& Clipboard() {
+  static TClipboard clipboard;
+  return clipboard;
+}
+
+}  // namespace kestrune

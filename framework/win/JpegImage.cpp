@@ -1,0 +1,136 @@
+#include "framework/win/JpegImage.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "framework/core/ClassInfo.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TJPEGImage)
+
+namespace {
+
+// One reference to a COM object, released when it ends.
+template <typename T>
+class TComPtr {
+public:
+  TComPtr() = default;
+  ~TComPtr() {
+    if (pointer_) pointer_->Release();
+  }
+  TComPtr(const TComPtr&) = delete;
+  TComPtr& operator=(const TComPtr&) = delete;
+
+  T* get() const { return pointer_; }
+  T* operator->() const { return pointer_; }
+  // For the out-parameter of a creating call; the pointer must be empty.
+  T** put() { return &pointer_; }
+  void** put_void() { return reinterpret_cast<void**>(&pointer_); }
+
+private:
+  T* pointer_ = nullptr;
+};
+
+// COM for the calling thread for as long as the decode runs. A thread that
+// already has COM in another apartment mode keeps it (and is not uninitialised).
+class TComScope {
+public:
+  TComScope() : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~TComScope() {
+    if (SUCCEEDED(result_)) ::CoUninitialize();
+  }
+  TComScope(const TComScope&) = delete;
+  TComScope& operator=(const TComScope&) = delete;
+  bool Usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+
+private:
+  HRESULT result_;
+};
+
+void Check(HRESULT result, const char* step) {
+  if (FAILED(result)) throw EReadError(std::string("Picture could not be decoded: ") + step);
+}
+
+}  // namespace
+
+TDibPixels DecodeImageWithPlatform(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > std::numeric_limits<DWORD>::max()) throw EReadError("Picture data is empty");
+  TComScope com;
+  if (!com.Usable()) throw EReadError("Picture could not be decoded: COM is not available");
+  TComPtr<IWICImagingFactory> factory;
+  Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                           factory.put_void()),
+        "no imaging component");
+  TComPtr<IWICStream> stream;
+  Check(factory->CreateStream(stream.put()), "stream");
+  Check(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())), "stream");
+  TComPtr<IWICBitmapDecoder> decoder;
+  Check(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.put()),
+        "format");
+  TComPtr<IWICBitmapFrameDecode> frame;
+  Check(decoder->GetFrame(0, frame.put()), "frame");
+  TComPtr<IWICBitmapSource> converted;
+  Check(::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.get(), converted.put()), "conversion");
+  UINT width = 0;
+  UINT height = 0;
+  Check(converted->GetSize(&width, &height), "size");
+  if (width == 0 || height == 0 || width > static_cast<UINT>(kMaxBmpSide) || height > static_cast<UINT>(kMaxBmpSide))
+    throw EReadError("Picture could not be decoded: size");
+  TDibPixels pixels;
+  pixels.Width = static_cast<std::int32_t>(width);
+  pixels.Height = static_cast<std::int32_t>(height);
+  pixels.BitCount = 32;
+  pixels.Rows.resize(pixels.Stride() * height);
+  Check(converted->CopyPixels(nullptr, static_cast<UINT>(pixels.Stride()), static_cast<UINT>(pixels.Rows.size()),
+                              pixels.Rows.data()),
+        "pixels");
+  return pixels;
+}
+
+TJPEGImage::TJPEGImage() = default;
+TJPEGImage::~TJPEGImage() = default;
+
+void TJPEGImage::Assign(const TPersistent& source) {
+  if (&source == this) return;
+  if (const auto* jpeg = dynamic_cast<const TJPEGImage*>(&source)) {
+    data_ = jpeg->data_;
+    bitmap_.Assign(jpeg->bitmap_);
+    Changed();
+    return;
+  }
+  inherited::Assign(source);
+}
+
+void TJPEGImage::Load(std::vector<std::uint8_t> data) {
+  if (data.empty()) {
+    data_.clear();
+    bitmap_.SetSize(0, 0);
+  } else {
+    TDibPixels pixels = DecodeImageWithPlatform(data);
+    bitmap_.SetPixels(pixels);
+    data_ = std::move(data);
+  }
+  Changed();
+}
+
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) { bitmap_.Draw(canvas, rect); }
+
+void TJPEGImage::LoadFromStream(TStream& stream) {
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Remaining()));
+  stream.ReadBuffer(data.data(), data.size());
+  if (data.empty()) throw EReadError("Picture data is empty");
+  Load(std::move(data));
+}
+
+void TJPEGImage::SaveToStream(TStream& stream) const { stream.WriteBuffer(data_.data(), data_.size()); }
+
+void TJPEGImage::ReadData(TStream& stream) { Load(ReadSizedBlock(stream)); }
+
+void TJPEGImage::WriteData(TStream& stream) const { WriteSizedBlock(stream, data_); }
+
+}  // namespace kestrune
