@@ -32,6 +32,22 @@ std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 std::string_view TrimView(std::string_view s);
 
+// Calls f(line) for each line of text. Lines end at CR LF, LF or CR; a final
+// line end adds no empty line.
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      f(text.substr(start));
+      return;
+    }
+    f(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+}
+
 enum class TReplaceFlag { rfReplaceAll, rfIgnoreCase };
 using TReplaceFlags = TSet<TReplaceFlag>;
 

@@ -134,16 +134,7 @@ std::string TStrings::Text() const {
 void TStrings::SetText(std::string_view text) {
   TUpdateScope update(*this);
   Clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      Add(std::string(text.substr(start)));
-      break;
-    }
-    Add(std::string(text.substr(start, end - start)));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
+  ForEachLine(text, [this](std::string_view line) { Add(std::string(line)); });
 }
 
 std::string TStrings::Names(int index) const { return std::string(NamePart(Strings(index))); }

@@ -1,0 +1,261 @@
+#include "framework/core/IniFile.h"
+
+#include "framework/core/StrUtils.h"
+#include "framework/core/StringList.h"
+
+namespace kestrune {
+
+namespace {
+bool IsSectionHeader(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == '['; }
+bool IsComment(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == ';'; }
+
+std::string SectionName(std::string_view header) {
+  header.remove_prefix(1);
+  const std::size_t close = header.rfind(']');
+  if (close != std::string_view::npos) header = header.substr(0, close);
+  return Trim(header);
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Sections
+
+void TMemIniFile::TIniSection::IndexKeys() {
+  KeyIndex.clear();
+  for (std::size_t i = 0; i < Lines.size(); ++i)
+    if (Lines[i].IsEntry()) KeyIndex.emplace(LowerCase(Lines[i].Key), i);
+}
+
+const TMemIniFile::TIniLine* TMemIniFile::TIniSection::Find(std::string_view key) const {
+  const auto it = KeyIndex.find(LowerCase(key));
+  return it == KeyIndex.end() ? nullptr : &Lines[it->second];
+}
+
+const TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) const {
+  const auto it = sectionIndex_.find(LowerCase(section));
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) {
+  return const_cast<TIniSection*>(std::as_const(*this).FindSection(section));
+}
+
+void TMemIniFile::IndexSections() {
+  sectionIndex_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(LowerCase(sections_[i].Name), i);
+}
+
+// ---------------------------------------------------------------------------
+// Loading and storing
+
+void TMemIniFile::ParseLine(std::string_view line) {
+  const std::string_view trimmed = TrimView(line);
+  if (IsSectionHeader(trimmed)) {
+    std::string name = SectionName(trimmed);
+    const auto [it, added] = sectionIndex_.emplace(LowerCase(name), sections_.size());
+    if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}});
+    // Later lines go to the section just named, old or new: remember it last.
+    current_ = it->second;
+    return;
+  }
+  if (sections_.empty()) {
+    preamble_.emplace_back(line);
+    return;
+  }
+  TIniSection& section = sections_[current_];
+  const std::size_t eq = line.find('=');
+  TIniLine entry;
+  if (eq == std::string_view::npos || IsComment(trimmed)) {
+    entry.Head = std::string(line);
+  } else {
+    entry.Head = std::string(line.substr(0, eq));
+    entry.Key = Trim(entry.Head);
+    entry.Value = std::string(line.substr(eq + 1));
+    if (entry.Key.empty()) {
+      entry.Head = std::string(line);
+      entry.Value.clear();
+    }
+  }
+  if (entry.IsEntry()) section.KeyIndex.emplace(LowerCase(entry.Key), section.Lines.size());
+  section.Lines.push_back(std::move(entry));
+}
+
+void TMemIniFile::SetText(std::string_view text) {
+  // Parse into a fresh file, so a failure (memory) leaves this one as it was.
+  TMemIniFile fresh;
+  ForEachLine(text, [&fresh](std::string_view line) { fresh.ParseLine(line); });
+  *this = std::move(fresh);
+}
+
+void TMemIniFile::SetStrings(const TStrings& lines) {
+  TMemIniFile fresh;
+  for (int i = 0; i < lines.Count(); ++i) fresh.ParseLine(lines.Strings(i));
+  *this = std::move(fresh);
+}
+
+void TMemIniFile::LoadFromFile(const std::string& fileName) {
+  TStringList lines;
+  lines.LoadFromFile(fileName);
+  SetStrings(lines);
+}
+
+void TMemIniFile::Clear() { *this = TMemIniFile(); }
+
+std::string TMemIniFile::Text() const {
+  std::string text;
+  for (const std::string& line : preamble_) text.append(line).append("\r\n");
+  for (const TIniSection& section : sections_) {
+    text.append(section.Header).append("\r\n");
+    for (const TIniLine& line : section.Lines) {
+      text.append(line.Head);
+      if (line.IsEntry()) text.append("=").append(line.Value);
+      text.append("\r\n");
+    }
+  }
+  return text;
+}
+
+void TMemIniFile::GetStrings(TStrings& lines) const { lines.SetText(Text()); }
+
+void TMemIniFile::SaveToFile(const std::string& fileName) const {
+  TStringList lines;
+  GetStrings(lines);
+  lines.SaveToFile(fileName);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool TMemIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
+
+bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) const {
+  const TIniSection* s = FindSection(section);
+  return s && s->Find(key);
+}
+
+void TMemIniFile::ReadSection(std::string_view section, TStrings& keys) const {
+  keys.BeginUpdate();
+  try {
+    keys.Clear();
+    if (const TIniSection* s = FindSection(section)) {
+      for (std::size_t i = 0; i < s->Lines.size(); ++i)
+        if (s->Lines[i].IsEntry() && s->KeyIndex.at(LowerCase(s->Lines[i].Key)) == i) keys.Add(s->Lines[i].Key);
+    }
+  } catch (...) {
+    keys.EndUpdate();
+    throw;
+  }
+  keys.EndUpdate();
+}
+
+void TMemIniFile::ReadSections(TStrings& sections) const {
+  sections.BeginUpdate();
+  try {
+    sections.Clear();
+    for (const TIniSection& s : sections_) sections.Add(s.Name);
+  } catch (...) {
+    sections.EndUpdate();
+    throw;
+  }
+  sections.EndUpdate();
+}
+
+void TMemIniFile::ReadSectionValues(std::string_view section, TStrings& lines) const {
+  TStringList keys;
+  ReadSection(section, keys);
+  const TIniSection* s = FindSection(section);
+  lines.BeginUpdate();
+  try {
+    lines.Clear();
+    for (int i = 0; i < keys.Count(); ++i) lines.Add(keys.Strings(i) + "=" + s->Find(keys.Strings(i))->Value);
+  } catch (...) {
+    lines.EndUpdate();
+    throw;
+  }
+  lines.EndUpdate();
+}
+
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+  const TIniSection* s = FindSection(section);
+  const TIniLine* line = s ? s->Find(key) : nullptr;
+  return line ? line->Value : std::string(defaultValue);
+}
+
+int TMemIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+  const TIniSection* s = FindSection(section);
+  const TIniLine* line = s ? s->Find(key) : nullptr;
+  return line ? StrToIntDef(TrimView(line->Value), defaultValue) : defaultValue;
+}
+
+bool TMemIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+  const TIniSection* s = FindSection(section);
+  const TIniLine* line = s ? s->Find(key) : nullptr;
+  if (!line) return defaultValue;
+  const std::string_view value = TrimView(line->Value);
+  int number = 0;
+  if (TryStrToInt(value, number)) return number != 0;
+  if (SameText(value, "true")) return true;
+  if (SameText(value, "false")) return false;
+  return defaultValue;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  if (HasLineBreak(section) || section.find(']') != std::string_view::npos || TrimView(section) != section)
+    throw EIniFileException("Section name cannot be stored: \"" + std::string(section) + "\"");
+  if (key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos || TrimView(key) != key ||
+      key.front() == ';' || key.front() == '[')
+    throw EIniFileException("Key cannot be stored: \"" + std::string(key) + "\"");
+  if (HasLineBreak(value)) throw EIniFileException("Value cannot be stored on one line");
+
+  TIniSection* s = FindSection(section);
+  if (!s) {
+    sectionIndex_.emplace(LowerCase(section), sections_.size());
+    sections_.push_back(TIniSection{std::string(section), "[" + std::string(section) + "]", {}, {}});
+    s = &sections_.back();
+  }
+  const auto it = s->KeyIndex.find(LowerCase(key));
+  if (it != s->KeyIndex.end()) {
+    s->Lines[it->second].Value = std::string(value);
+    return;
+  }
+  // After the last entry, so trailing blank lines and comments stay last.
+  std::size_t at = s->Lines.size();
+  while (at > 0 && !s->Lines[at - 1].IsEntry()) --at;
+  if (at == 0) at = s->Lines.size();
+  s->Lines.insert(s->Lines.begin() + static_cast<std::ptrdiff_t>(at),
+                  TIniLine{std::string(key), std::string(key), std::string(value)});
+  s->IndexKeys();
+}
+
+void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  WriteString(section, key, IntToStr(value));
+}
+
+void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void TMemIniFile::EraseSection(std::string_view section) {
+  const auto it = sectionIndex_.find(LowerCase(section));
+  if (it == sectionIndex_.end()) return;
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  IndexSections();
+}
+
+void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
+  TIniSection* s = FindSection(section);
+  if (!s) return;
+  const auto it = s->KeyIndex.find(LowerCase(key));
+  if (it == s->KeyIndex.end()) return;
+  s->Lines.erase(s->Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  // A later line with the same key now answers for it.
+  s->IndexKeys();
+}
+
+}  // namespace kestrune
