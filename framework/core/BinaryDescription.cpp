@@ -32,38 +32,6 @@ bool IsIntegerTag(std::uint8_t tag) {
          t == TDescValueTag::vaInt64;
 }
 
-TDescValue FloatValue(long double v, TDescFloatKind kind) {
-  TDescValue d;
-  d.Kind = TDescValueKind::dvkFloat;
-  d.Float = v;
-  d.FloatKind = kind;
-  return d;
-}
-
-TDescValue KindValue(TDescValueKind kind) {
-  TDescValue d;
-  d.Kind = kind;
-  return d;
-}
-
-// An identifier spelled like one of the three named values is that value: the
-// text form cannot tell them apart, so both forms agree on the value.
-TDescValue IdentValue(std::string text) {
-  if (SameText(text, "True")) return KindValue(TDescValueKind::dvkTrue);
-  if (SameText(text, "False")) return KindValue(TDescValueKind::dvkFalse);
-  if (SameText(text, "nil")) return KindValue(TDescValueKind::dvkNil);
-  return DescIdent(std::move(text));
-}
-
-// Wide text that holds only ASCII is the same text as an 8-bit string.
-TDescValue WideValue(std::string utf8) {
-  if (IsAscii(utf8)) return DescString(std::move(utf8));
-  TDescValue d;
-  d.Kind = TDescValueKind::dvkWideString;
-  d.Text = std::move(utf8);
-  return d;
-}
-
 template <typename T>
 T FromLittleEndian(const std::uint8_t* p) {
   std::uint64_t v = 0;
@@ -193,22 +161,22 @@ private:
       case TDescValueTag::vaInt32:
       case TDescValueTag::vaInt64: return DescInt(ReadInteger(static_cast<TDescValueTag>(tag)));
       case TDescValueTag::vaList: return ReadList(depth + 1, at);
-      case TDescValueTag::vaExtended: return FloatValue(ReadExtended(), TDescFloatKind::dfkExtended);
-      case TDescValueTag::vaSingle: return FloatValue(ReadFinite<float>(at), TDescFloatKind::dfkSingle);
-      case TDescValueTag::vaDouble: return FloatValue(ReadFinite<double>(at), TDescFloatKind::dfkDouble);
-      case TDescValueTag::vaDate: return FloatValue(ReadFinite<double>(at), TDescFloatKind::dfkDate);
+      case TDescValueTag::vaExtended: return DescFloat(ReadExtended(), TDescFloatKind::dfkExtended);
+      case TDescValueTag::vaSingle: return DescFloat(ReadFinite<float>(at), TDescFloatKind::dfkSingle);
+      case TDescValueTag::vaDouble: return DescFloat(ReadFinite<double>(at), TDescFloatKind::dfkDouble);
+      case TDescValueTag::vaDate: return DescFloat(ReadFinite<double>(at), TDescFloatKind::dfkDate);
       case TDescValueTag::vaCurrency:
-        return FloatValue(CurrencyValue(ReadLittleEndian<std::int64_t>("a currency value")),
+        return DescFloat(CurrencyValue(ReadLittleEndian<std::int64_t>("a currency value")),
                           TDescFloatKind::dfkCurrency);
       case TDescValueTag::vaString: return DescString(ReadShortString("a string"));
       case TDescValueTag::vaLString: return DescString(ReadBytesAsString(ReadLength(), "a string"));
       case TDescValueTag::vaUTF8String:
-        return WideValue(Utf16ToUtf8(Utf8ToUtf16(ReadBytesAsString(ReadLength(), "a string"))));
-      case TDescValueTag::vaWString: return WideValue(ReadWideString());
-      case TDescValueTag::vaIdent: return IdentValue(ReadName("identifier", false));
-      case TDescValueTag::vaFalse: return KindValue(TDescValueKind::dvkFalse);
-      case TDescValueTag::vaTrue: return KindValue(TDescValueKind::dvkTrue);
-      case TDescValueTag::vaNil: return KindValue(TDescValueKind::dvkNil);
+        return DescWideString(Utf16ToUtf8(Utf8ToUtf16(ReadBytesAsString(ReadLength(), "a string"))));
+      case TDescValueTag::vaWString: return DescWideString(ReadWideString());
+      case TDescValueTag::vaIdent: return DescIdentValue(ReadName("identifier", false));
+      case TDescValueTag::vaFalse: return DescBool(false);
+      case TDescValueTag::vaTrue: return DescBool(true);
+      case TDescValueTag::vaNil: return DescNil();
       case TDescValueTag::vaSet: return ReadSet();
       case TDescValueTag::vaBinary: return ReadBinary();
       case TDescValueTag::vaCollection: return ReadCollection(depth + 1, at);
@@ -250,7 +218,7 @@ private:
   }
 
   TDescValue ReadSet() {
-    TDescValue d = KindValue(TDescValueKind::dvkSet);
+    TDescValue d = DescSet({});
     while (PeekByte() != 0) d.SetItems.push_back(ReadName("set member", false));
     ReadByte();
     return d;
@@ -259,7 +227,7 @@ private:
   TDescValue ReadBinary() {
     const std::uint32_t count = ReadLength();
     Need(count, "binary data");
-    TDescValue d = KindValue(TDescValueKind::dvkBinary);
+    TDescValue d = DescBinary({});
     d.Bytes.resize(count);
     stream_.ReadBuffer(d.Bytes.data(), d.Bytes.size());
     return d;
@@ -267,7 +235,7 @@ private:
 
   TDescValue ReadList(int depth, std::int64_t at) {
     if (depth > kMaxDescriptionDepth) Fail("Description nested too deeply", at);
-    TDescValue d = KindValue(TDescValueKind::dvkList);
+    TDescValue d = DescList({});
     while (PeekByte() != 0) d.List.push_back(ReadValue(depth));
     ReadByte();
     return d;
@@ -275,7 +243,7 @@ private:
 
   TDescValue ReadCollection(int depth, std::int64_t at) {
     if (depth > kMaxDescriptionDepth) Fail("Description nested too deeply", at);
-    TDescValue d = KindValue(TDescValueKind::dvkCollection);
+    TDescValue d = DescCollection({});
     while (PeekByte() != 0) {
       TDescCollectionItem item;
       if (IsIntegerTag(PeekByte())) {
@@ -302,8 +270,11 @@ public:
   void WriteObject(const TDescObject& object, int depth) {
     CheckDepth(depth);
     WriteFlags(object);
-    WriteShortString(object.ClassName, "class name");
-    WriteShortString(object.Name, "object name");
+    WriteName(object.ClassName, "class name");
+    if (object.Name.empty())
+      WriteByte(0);
+    else
+      WriteName(object.Name, "object name");
     WriteProperties(object.Properties, depth);
     for (const TDescObject& child : object.Children) WriteObject(child, depth + 1);
     WriteByte(0);
@@ -324,10 +295,15 @@ private:
     stream_.WriteBuffer(bytes, sizeof bytes);
   }
 
-  void WriteShortString(std::string_view s, const char* what) {
-    if (s.size() > 255) throw EWriteError(std::string("Binary description cannot store a ") + what + " over 255 bytes");
+  void WriteShortString(std::string_view s) {
     WriteByte(static_cast<std::uint8_t>(s.size()));
     stream_.WriteBuffer(s.data(), s.size());
+  }
+
+  // Names are checked as the reader checks them, so what is written reads back.
+  void WriteName(std::string_view s, const char* what) {
+    if (!IsDescIdentifier(s)) throw EWriteError(std::string("Not a valid ") + what + ": '" + std::string(s) + "'");
+    WriteShortString(s);
   }
 
   void WriteLength(std::size_t n) {
@@ -349,8 +325,7 @@ private:
 
   void WriteProperties(const std::vector<TDescProperty>& properties, int depth) {
     for (const TDescProperty& p : properties) {
-      if (p.Name.empty()) throw EWriteError("Binary description cannot store a property without a name");
-      WriteShortString(p.Name, "property name");
+      WriteName(p.Name, "property name");
       WriteValue(p.Value(), depth);
     }
     WriteByte(0);
@@ -375,7 +350,7 @@ private:
   void WriteString(std::string_view s) {
     if (s.size() <= 255) {
       WriteTag(TDescValueTag::vaString);
-      WriteShortString(s, "string");
+      WriteShortString(s);
     } else {
       WriteTag(TDescValueTag::vaLString);
       WriteLength(s.size());
@@ -396,7 +371,7 @@ private:
     if (SameText(s, "False")) return WriteTag(TDescValueTag::vaFalse);
     if (SameText(s, "nil")) return WriteTag(TDescValueTag::vaNil);
     WriteTag(TDescValueTag::vaIdent);
-    WriteShortString(s, "identifier");
+    WriteName(s, "identifier");
   }
 
   void WriteFloat(const TDescValue& v) {
@@ -439,10 +414,7 @@ private:
       case TDescValueKind::dvkTrue: return WriteTag(TDescValueTag::vaTrue);
       case TDescValueKind::dvkSet:
         WriteTag(TDescValueTag::vaSet);
-        for (const std::string& item : v.SetItems) {
-          if (item.empty()) throw EWriteError("Binary description cannot store an empty set member");
-          WriteShortString(item, "set member");
-        }
+        for (const std::string& item : v.SetItems) WriteName(item, "set member");
         return WriteByte(0);
       case TDescValueKind::dvkBinary:
         WriteTag(TDescValueTag::vaBinary);

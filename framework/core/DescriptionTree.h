@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/core/Set.h"
+#include "framework/core/StrUtils.h"
 
 namespace kestrune {
 
@@ -145,9 +146,78 @@ inline TDescValue DescIdent(std::string s) {
   d.Text = std::move(s);
   return d;
 }
+// Wide text (UTF-8) that holds only ASCII is the same text as an 8-bit
+// string; readers keep a string wide only when it needs to be.
+inline TDescValue DescWideString(std::string utf8) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkString;
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x80) d.Kind = TDescValueKind::dvkWideString;
+  d.Text = std::move(utf8);
+  return d;
+}
+// An identifier spelled True, False or nil (in any letter case) is that value
+// in both stored forms.
+inline TDescValue DescIdentValue(std::string ident) {
+  TDescValue d;
+  if (SameText(ident, "True")) {
+    d.Kind = TDescValueKind::dvkTrue;
+  } else if (SameText(ident, "False")) {
+    d.Kind = TDescValueKind::dvkFalse;
+  } else if (SameText(ident, "nil")) {
+    d.Kind = TDescValueKind::dvkNil;
+  } else {
+    d.Kind = TDescValueKind::dvkIdent;
+    d.Text = std::move(ident);
+  }
+  return d;
+}
 inline TDescValue DescBool(bool b) {
   TDescValue d;
   d.Kind = b ? TDescValueKind::dvkTrue : TDescValueKind::dvkFalse;
+  return d;
+}
+inline TDescValue DescNil() { return TDescValue{}; }
+inline TDescValue DescFloat(long double v, TDescFloatKind kind = TDescFloatKind::dfkExtended) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkFloat;
+  d.Float = v;
+  d.FloatKind = kind;
+  return d;
+}
+inline TDescValue DescSet(std::vector<std::string> items) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkSet;
+  d.SetItems = std::move(items);
+  return d;
+}
+inline TDescValue DescBinary(std::vector<std::uint8_t> bytes) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkBinary;
+  d.Bytes = std::move(bytes);
+  return d;
+}
+inline TDescValue DescList(std::vector<TDescValue> items) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkList;
+  d.List = std::move(items);
+  return d;
+}
+inline TDescCollectionItem DescItem(std::vector<TDescProperty> properties) {
+  TDescCollectionItem item;
+  item.Properties = std::move(properties);
+  return item;
+}
+inline TDescCollectionItem DescIndexedItem(std::int64_t index, std::vector<TDescProperty> properties) {
+  TDescCollectionItem item = DescItem(std::move(properties));
+  item.HasIndex = true;
+  item.Index = index;
+  return item;
+}
+inline TDescValue DescCollection(std::vector<TDescCollectionItem> items) {
+  TDescValue d;
+  d.Kind = TDescValueKind::dvkCollection;
+  d.Items = std::move(items);
   return d;
 }
 

@@ -45,56 +45,10 @@ Bytes OnePropertyStream(const Bytes& value) {
   return Str("TPF0") + Short("TForm") + Short("Form1") + Short("P") + value + Bytes{0, 0};
 }
 
-TDescValue Float(long double v, TDescFloatKind kind) {
-  TDescValue d;
-  d.Kind = TDescValueKind::dvkFloat;
-  d.Float = v;
-  d.FloatKind = kind;
-  return d;
-}
-
-TDescValue Wide(std::string utf8) {
-  TDescValue d;
-  d.Kind = TDescValueKind::dvkWideString;
-  d.Text = std::move(utf8);
-  return d;
-}
-
-TDescValue Of(TDescValueKind kind) {
-  TDescValue d;
-  d.Kind = kind;
-  return d;
-}
-
-TDescValue Set(std::vector<std::string> items) {
-  TDescValue d = Of(TDescValueKind::dvkSet);
-  d.SetItems = std::move(items);
-  return d;
-}
-
-TDescValue List(std::vector<TDescValue> items) {
-  TDescValue d = Of(TDescValueKind::dvkList);
-  d.List = std::move(items);
-  return d;
-}
-
-TDescValue Collection(std::vector<TDescCollectionItem> items) {
-  TDescValue d = Of(TDescValueKind::dvkCollection);
-  d.Items = std::move(items);
-  return d;
-}
-
-TDescCollectionItem Item(std::vector<TDescProperty> props, bool hasIndex = false, std::int64_t index = 0) {
-  TDescCollectionItem item;
-  item.HasIndex = hasIndex;
-  item.Index = index;
-  item.Properties = std::move(props);
-  return item;
-}
-
-TDescValue Binary(Bytes bytes) {
-  TDescValue d = Of(TDescValueKind::dvkBinary);
-  d.Bytes = std::move(bytes);
+// A wide string as a caller may build it, without the readers' normalising.
+TDescValue AsciiWide() {
+  TDescValue d = DescWideString("\xC3\xA9");
+  d.Text = "ab";
   return d;
 }
 
@@ -124,36 +78,36 @@ std::vector<GoldenCase> GoldenCases() {
       {"string of 255 bytes", DescString(std::string(255, 'y')), Bytes{6, 255} + Str(std::string(255, 'y'))},
       {"long string", DescString(longText), Bytes{12, 0, 1, 0, 0} + Str(longText)},
       {"8-bit string keeps its bytes", DescString("\xE9"), {6, 1, 0xE9}},
-      {"wide string", Wide("\xC3\xA9\xE2\x82\xAC"), {18, 2, 0, 0, 0, 0xE9, 0, 0xAC, 0x20}},
-      {"wide string beyond the basic plane", Wide("\xF0\x9F\x98\x80"), {18, 2, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE}},
-      {"ASCII wide string as 8-bit", Wide("ab"), {6, 2, 'a', 'b'}},
+      {"wide string", DescWideString("\xC3\xA9\xE2\x82\xAC"), {18, 2, 0, 0, 0, 0xE9, 0, 0xAC, 0x20}},
+      {"wide string beyond the basic plane", DescWideString("\xF0\x9F\x98\x80"), {18, 2, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE}},
+      {"ASCII wide string as 8-bit", AsciiWide(), {6, 2, 'a', 'b'}},
       {"identifier", DescIdent("clRed"), Bytes{7} + Short("clRed")},
       {"dotted identifier", DescIdent("Form1.Button1"), Bytes{7} + Short("Form1.Button1")},
       {"identifier spelled true", DescIdent("true"), {9}},
       {"false", DescBool(false), {8}},
       {"true", DescBool(true), {9}},
-      {"nil", Of(TDescValueKind::dvkNil), {13}},
-      {"set", Set({"akLeft", "akTop"}), Bytes{11} + Short("akLeft") + Short("akTop") + Bytes{0}},
-      {"empty set", Set({}), {11, 0}},
-      {"binary", Binary({1, 0xFF}), {10, 2, 0, 0, 0, 1, 0xFF}},
-      {"empty binary", Binary({}), {10, 0, 0, 0, 0}},
-      {"list", List({DescInt(1), DescString("a")}), {1, 2, 1, 6, 1, 'a', 0}},
-      {"empty list", List({}), {1, 0}},
+      {"nil", DescNil(), {13}},
+      {"set", DescSet({"akLeft", "akTop"}), Bytes{11} + Short("akLeft") + Short("akTop") + Bytes{0}},
+      {"empty set", DescSet({}), {11, 0}},
+      {"binary", DescBinary({1, 0xFF}), {10, 2, 0, 0, 0, 1, 0xFF}},
+      {"empty binary", DescBinary({}), {10, 0, 0, 0, 0}},
+      {"list", DescList({DescInt(1), DescString("a")}), {1, 2, 1, 6, 1, 'a', 0}},
+      {"empty list", DescList({}), {1, 0}},
       {"nested collections",
-       Collection({Item({DescProperty("X", DescInt(1))}),
-                   Item({DescProperty("Y", Collection({Item({})}))}, true, 3)}),
+       DescCollection({DescItem({DescProperty("X", DescInt(1))}),
+                   DescIndexedItem(3, {DescProperty("Y", DescCollection({DescItem({})}))})}),
        Bytes{14, 1} + Short("X") + Bytes{2, 1, 0} +               // item without index
            Bytes{2, 3, 1} + Short("Y") + Bytes{14, 1, 0, 0, 0} +  // item [3] holding a collection
            Bytes{0}},
-      {"extended 1.5", Float(1.5L, TDescFloatKind::dfkExtended), {5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F}},
-      {"extended -0.1", Float(-0.1L, TDescFloatKind::dfkExtended),
+      {"extended 1.5", DescFloat(1.5L, TDescFloatKind::dfkExtended), {5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F}},
+      {"extended -0.1", DescFloat(-0.1L, TDescFloatKind::dfkExtended),
        {5, 0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0xBF}},
-      {"extended zero", Float(0.0L, TDescFloatKind::dfkExtended), {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"extended negative zero", Float(-0.0L, TDescFloatKind::dfkExtended), {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}},
-      {"single", Float(1.5L, TDescFloatKind::dfkSingle), {15, 0, 0, 0xC0, 0x3F}},
-      {"double", Float(1.5L, TDescFloatKind::dfkDouble), {21, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}},
-      {"date", Float(-2.25L, TDescFloatKind::dfkDate), {17, 0, 0, 0, 0, 0, 0, 0x02, 0xC0}},
-      {"currency", Float(1.5L, TDescFloatKind::dfkCurrency), {16, 0x98, 0x3A, 0, 0, 0, 0, 0, 0}},
+      {"extended zero", DescFloat(0.0L, TDescFloatKind::dfkExtended), {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"extended negative zero", DescFloat(-0.0L, TDescFloatKind::dfkExtended), {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}},
+      {"single", DescFloat(1.5L, TDescFloatKind::dfkSingle), {15, 0, 0, 0xC0, 0x3F}},
+      {"double", DescFloat(1.5L, TDescFloatKind::dfkDouble), {21, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}},
+      {"date", DescFloat(-2.25L, TDescFloatKind::dfkDate), {17, 0, 0, 0, 0, 0, 0, 0x02, 0xC0}},
+      {"currency", DescFloat(1.5L, TDescFloatKind::dfkCurrency), {16, 0x98, 0x3A, 0, 0, 0, 0, 0, 0}},
   };
 }
 
@@ -169,7 +123,7 @@ TEST(BinaryDescription, ValuesHaveTheirStoredBytesAndReadBack) {
 
 TEST(BinaryDescription, ReadsValuesIntoTheTree) {
   EXPECT_EQ(Read(OnePropertyStream({19, 0, 0, 0, 0, 0, 0, 0, 0x80})).Properties[0].Value().Int, INT64_MIN);
-  EXPECT_EQ(Read(OnePropertyStream({18, 1, 0, 0, 0, 0xAC, 0x20})).Properties[0].Value(), Wide("\xE2\x82\xAC"));
+  EXPECT_EQ(Read(OnePropertyStream({18, 1, 0, 0, 0, 0xAC, 0x20})).Properties[0].Value(), DescWideString("\xE2\x82\xAC"));
   const TDescValue ext = Read(OnePropertyStream({5, 0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0xBF}))
                              .Properties[0]
                              .Value();
@@ -216,12 +170,12 @@ TEST(BinaryDescription, ReaderNormalisesWhatTheTextFormCannotTellApart) {
   const std::vector<Case> cases = {
       {"int32 tag with a small value", {4, 1, 0, 0, 0}, DescInt(1)},
       {"ASCII wide string", {18, 1, 0, 0, 0, 'a', 0}, DescString("a")},
-      {"UTF-8 string", {20, 2, 0, 0, 0, 0xC3, 0xA9}, Wide("\xC3\xA9")},
+      {"UTF-8 string", {20, 2, 0, 0, 0, 0xC3, 0xA9}, DescWideString("\xC3\xA9")},
       {"ASCII UTF-8 string", {20, 1, 0, 0, 0, 'a'}, DescString("a")},
-      {"broken UTF-8 string", {20, 1, 0, 0, 0, 0xFF}, Wide("\xEF\xBF\xBD")},
-      {"lone surrogate", {18, 1, 0, 0, 0, 0x00, 0xD8}, Wide("\xEF\xBF\xBD")},
+      {"broken UTF-8 string", {20, 1, 0, 0, 0, 0xFF}, DescWideString("\xEF\xBF\xBD")},
+      {"lone surrogate", {18, 1, 0, 0, 0, 0x00, 0xD8}, DescWideString("\xEF\xBF\xBD")},
       {"identifier FALSE", Bytes{7} + Short("FALSE"), DescBool(false)},
-      {"identifier Nil", Bytes{7} + Short("Nil"), Of(TDescValueKind::dvkNil)},
+      {"identifier Nil", Bytes{7} + Short("Nil"), DescNil()},
       {"long string tag with a short text", {12, 1, 0, 0, 0, 'a'}, DescString("a")},
   };
   for (const Case& c : cases) {
@@ -267,16 +221,16 @@ TEST(BinaryDescription, CurrencyKeepsEveryScaledIntegerExactly) {
 
 // A description touching every construct, for the truncation test.
 Bytes RichStream() {
-  TDescObject root = OneProperty(List({DescInt(70000), Set({"a"}), Binary({1, 2}), DescString("s"),
-                                       Wide("\xC3\xA9"), Float(2.5L, TDescFloatKind::dfkExtended)}));
+  TDescObject root = OneProperty(DescList({DescInt(70000), DescSet({"a"}), DescBinary({1, 2}), DescString("s"),
+                                       DescWideString("\xC3\xA9"), DescFloat(2.5L, TDescFloatKind::dfkExtended)}));
   root.Properties.push_back(DescProperty(
-      "C", Collection({Item({DescProperty("X", DescIdent("clRed"))}, true, 2), Item({})})));
+      "C", DescCollection({DescIndexedItem(2, {DescProperty("X", DescIdent("clRed"))}), DescItem({})})));
   TDescObject child;
   child.Flags = {TFilerFlag::ffChildPos};
   child.Position = 1;
   child.ClassName = "TPanel";
   child.Name = "Panel1";
-  child.Properties.push_back(DescProperty("Tag", Float(1.0L, TDescFloatKind::dfkCurrency)));
+  child.Properties.push_back(DescProperty("Tag", DescFloat(1.0L, TDescFloatKind::dfkCurrency)));
   root.Children.push_back(child);
   return Write(root);
 }
