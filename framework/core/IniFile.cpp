@@ -136,45 +136,27 @@ bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) co
 }
 
 void TMemIniFile::ReadSection(std::string_view section, TStrings& keys) const {
-  keys.BeginUpdate();
-  try {
-    keys.Clear();
-    if (const TIniSection* s = FindSection(section)) {
-      for (std::size_t i = 0; i < s->Lines.size(); ++i)
-        if (s->Lines[i].IsEntry() && s->KeyIndex.at(LowerCase(s->Lines[i].Key)) == i) keys.Add(s->Lines[i].Key);
-    }
-  } catch (...) {
-    keys.EndUpdate();
-    throw;
+  TStringsUpdate update(keys);
+  keys.Clear();
+  if (const TIniSection* s = FindSection(section)) {
+    for (std::size_t i = 0; i < s->Lines.size(); ++i)
+      if (s->Lines[i].IsEntry() && s->KeyIndex.at(LowerCase(s->Lines[i].Key)) == i) keys.Add(s->Lines[i].Key);
   }
-  keys.EndUpdate();
 }
 
 void TMemIniFile::ReadSections(TStrings& sections) const {
-  sections.BeginUpdate();
-  try {
-    sections.Clear();
-    for (const TIniSection& s : sections_) sections.Add(s.Name);
-  } catch (...) {
-    sections.EndUpdate();
-    throw;
-  }
-  sections.EndUpdate();
+  TStringsUpdate update(sections);
+  sections.Clear();
+  for (const TIniSection& s : sections_) sections.Add(s.Name);
 }
 
 void TMemIniFile::ReadSectionValues(std::string_view section, TStrings& lines) const {
   TStringList keys;
   ReadSection(section, keys);
   const TIniSection* s = FindSection(section);
-  lines.BeginUpdate();
-  try {
-    lines.Clear();
-    for (int i = 0; i < keys.Count(); ++i) lines.Add(keys.Strings(i) + "=" + s->Find(keys.Strings(i))->Value);
-  } catch (...) {
-    lines.EndUpdate();
-    throw;
-  }
-  lines.EndUpdate();
+  TStringsUpdate update(lines);
+  lines.Clear();
+  for (int i = 0; i < keys.Count(); ++i) lines.Add(keys.Strings(i) + "=" + s->Find(keys.Strings(i))->Value);
 }
 
 std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,

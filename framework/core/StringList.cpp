@@ -10,18 +10,6 @@
 namespace kestrune {
 
 namespace {
-// Ends a change notification even when the work in between throws.
-class TUpdateScope {
-public:
-  explicit TUpdateScope(TStrings& list) : list_(list) { list_.BeginUpdate(); }
-  ~TUpdateScope() { list_.EndUpdate(); }
-  TUpdateScope(const TUpdateScope&) = delete;
-  TUpdateScope& operator=(const TUpdateScope&) = delete;
-
-private:
-  TStrings& list_;
-};
-
 std::string_view NamePart(std::string_view line) {
   const std::size_t eq = line.find('=');
   return eq == std::string_view::npos ? std::string_view{} : line.substr(0, eq);
@@ -47,7 +35,7 @@ void TStrings::InsertObject(int index, const std::string& s, std::any object) {
 }
 
 void TStrings::AddStrings(const TStrings& other) {
-  TUpdateScope update(*this);
+  TStringsUpdate update(*this);
   for (int i = 0; i < other.Count(); ++i) AddObject(other.Strings(i), other.Objects(i));
 }
 
@@ -61,7 +49,7 @@ void TStrings::Assign(const TPersistent& source) {
     return;
   }
   if (other == this) return;
-  TUpdateScope update(*this);
+  TStringsUpdate update(*this);
   Clear();
   AddStrings(*other);
 }
@@ -74,7 +62,7 @@ void TStrings::DefineProperties(TFiler& filer) {
         // Read every line first: a malformed list leaves the old lines.
         std::vector<std::string> lines;
         for (int i = 0; i < value.ListCount(); ++i) lines.push_back(value.ListItem(i).ReadString());
-        TUpdateScope update(*this);
+        TStringsUpdate update(*this);
         Clear();
         for (const std::string& line : lines) Add(line);
       },
@@ -95,7 +83,7 @@ bool TStrings::Equals(const TStrings& other) const {
 void TStrings::Exchange(int index1, int index2) {
   CheckIndex(index1, Count());
   CheckIndex(index2, Count());
-  TUpdateScope update(*this);
+  TStringsUpdate update(*this);
   const std::string s1 = Strings(index1);
   const std::any o1 = Objects(index1);
   SetStrings(index1, Strings(index2));
@@ -108,7 +96,7 @@ void TStrings::Move(int curIndex, int newIndex) {
   if (curIndex == newIndex) return;
   CheckIndex(curIndex, Count());
   CheckIndex(newIndex, Count());
-  TUpdateScope update(*this);
+  TStringsUpdate update(*this);
   const std::string s = Strings(curIndex);
   std::any object = Objects(curIndex);
   Delete(curIndex);
@@ -132,7 +120,7 @@ std::string TStrings::Text() const {
 }
 
 void TStrings::SetText(std::string_view text) {
-  TUpdateScope update(*this);
+  TStringsUpdate update(*this);
   Clear();
   ForEachLine(text, [this](std::string_view line) { Add(std::string(line)); });
 }
@@ -218,7 +206,7 @@ void TStringList::SetStrings(int index, const std::string& s) {
     // Refuse before anything changes, so the old line is not lost.
     if (duplicates_ == TDuplicates::dupError && HasEqualBesides(s, index))
       throw EStringListError("String list does not allow duplicates");
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     std::any object = std::move(items_[static_cast<std::size_t>(index)].Object);
     Delete(index);
     AddObject(s, std::move(object));

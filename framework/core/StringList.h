@@ -107,6 +107,19 @@ private:
   bool caseSensitive_ = false;
 };
 
+// Holds a list in update for a scope, so it reports its change once and
+// also when the work in between throws.
+class TStringsUpdate {
+public:
+  explicit TStringsUpdate(TStrings& list) : list_(list) { list_.BeginUpdate(); }
+  ~TStringsUpdate() { list_.EndUpdate(); }
+  TStringsUpdate(const TStringsUpdate&) = delete;
+  TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+
+private:
+  TStrings& list_;
+};
+
 class TStringList : public TStrings {
   KESTRUNE_CLASS(TStringList, TStrings)
 public:
