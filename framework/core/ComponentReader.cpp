@@ -1,0 +1,409 @@
+#include "framework/core/ComponentReader.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/BinaryDescription.h"
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Collection.h"
+#include "framework/core/Filer.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
+#include "framework/core/TextDescription.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr TComponentStates kReadingStates{TComponentState::csLoading, TComponentState::csReading};
+// Sub-object paths deeper than this are not worth following.
+constexpr int kMaxPathSegments = 16;
+
+[[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
+
+std::vector<std::string_view> SplitPath(std::string_view name) {
+  std::vector<std::string_view> segments;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t dot = name.find('.', start);
+    segments.push_back(name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+    if (dot == std::string_view::npos || segments.size() > kMaxPathSegments) break;
+    start = dot + 1;
+  }
+  return segments;
+}
+
+// Hands one stored custom value to the DefineProperties entry of its name.
+class TReadFiler : public TFiler {
+public:
+  TReadFiler(std::string_view wanted, const TDescValue& value) : wanted_(wanted), value_(value) {}
+
+  void DefineProperty(std::string_view name, const TReadProc& readData, const TWriteProc&, bool) override {
+    if (!Claim(name, static_cast<bool>(readData))) return;
+    TReaderValue reader(value_);
+    readData(reader);
+  }
+  void DefineBinaryProperty(std::string_view name, const TStreamProc& readData, const TStreamProc&,
+                            bool) override {
+    if (!Claim(name, static_cast<bool>(readData))) return;
+    if (value_.Kind != TDescValueKind::dvkBinary) InvalidValue();
+    TReadOnlyMemoryStream stream(value_.Bytes.data(), value_.Bytes.size());
+    readData(stream);
+  }
+  bool Found() const { return found_; }
+
+private:
+  bool Claim(std::string_view name, bool canRead) {
+    if (found_ || !canRead || !SameText(name, wanted_)) return false;
+    found_ = true;
+    return true;
+  }
+
+  std::string_view wanted_;
+  const TDescValue& value_;
+  bool found_ = false;
+};
+
+std::int64_t ReadOrdinalOrIdent(const TDescValue& value, std::int64_t min, std::int64_t max,
+                                std::optional<std::int64_t> (*ident)(std::string_view)) {
+  if (value.Kind == TDescValueKind::dvkIdent) {
+    if (auto v = ident(value.Text)) return *v;
+    InvalidValue();
+  }
+  if (value.Kind != TDescValueKind::dvkInteger || value.Int < min || value.Int > max) InvalidValue();
+  return value.Int;
+}
+
+std::optional<std::int64_t> ColorIdent(std::string_view name) {
+  if (auto c = IdentToColor(name)) return static_cast<std::int64_t>(*c);
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> CursorIdent(std::string_view name) {
+  if (auto c = IdentToCursor(name)) return static_cast<std::int64_t>(*c);
+  return std::nullopt;
+}
+
+// The value a description holds, as the property's kind wants it. References,
+// events and owned objects are handled by the reader itself.
+TPropertyValue ConvertValue(const TPropertyInfo& info, const TDescValue& value) {
+  TReaderValue reader(value);
+  switch (info.Kind()) {
+    case TPropertyKind::pkInteger:
+      return reader.ReadInteger();
+    case TPropertyKind::pkEnumeration: {
+      auto ordinal = info.Enumeration()->Ordinal(reader.ReadIdent());
+      if (!ordinal) InvalidValue();
+      return std::int64_t{*ordinal};
+    }
+    case TPropertyKind::pkSet: {
+      std::uint64_t bits = 0;
+      for (const std::string& name : reader.ReadSet()) {
+        auto ordinal = info.Enumeration()->Ordinal(name);
+        if (!ordinal || *ordinal >= 64) InvalidValue();
+        bits |= std::uint64_t{1} << *ordinal;
+      }
+      return static_cast<std::int64_t>(bits);
+    }
+    case TPropertyKind::pkBoolean:
+      return std::int64_t{reader.ReadBoolean() ? 1 : 0};
+    case TPropertyKind::pkFloat:
+      return reader.ReadFloat();
+    case TPropertyKind::pkString:
+      return reader.ReadString();
+    case TPropertyKind::pkWideString:
+      return reader.ReadWideString();
+    case TPropertyKind::pkColor:
+      // Numbers may be written signed (system colours) or unsigned.
+      return static_cast<std::int64_t>(
+          static_cast<TColor>(ReadOrdinalOrIdent(value, INT32_MIN, UINT32_MAX, &ColorIdent)));
+    case TPropertyKind::pkCursor:
+      return ReadOrdinalOrIdent(value, info.MinValue(), info.MaxValue(), &CursorIdent);
+    default:
+      InvalidValue();
+  }
+}
+
+}  // namespace
+
+// Friend of TComponent: it sets and clears the loading states.
+class TComponentReader {
+public:
+  // Reads into root; createdRoot says whether the read made it (and frees it
+  // on failure).
+  void Read(const TDescObject& description, TComponent& root, bool createdRoot) {
+    root_ = &root;
+    rootCreated_ = createdRoot;
+    try {
+      Begin(root);
+      SetComponentName(root, description.Name);
+      ReadProperties(root, description.Properties);
+      ReadChildren(description, root, 1);
+      ResolveFixups();
+      Finish();
+    } catch (const EReadError&) {
+      Abort();
+      throw;
+    } catch (const std::exception& e) {
+      Abort();
+      throw EReadError(e.what());
+    }
+  }
+
+private:
+  struct TFixup {
+    TObject* Instance;
+    const TPropertyInfo* Property;
+    std::string Name;
+    std::vector<const TObject*> Anchors;  // the collection items Instance lives in
+  };
+
+  void Begin(TComponent& component) {
+    component.SetStateFlags(kReadingStates, true);
+    // A description may name one component twice; it still loads once.
+    if (std::find(loading_.begin(), loading_.end(), &component) == loading_.end()) loading_.push_back(&component);
+  }
+
+  void SetComponentName(TComponent& component, const std::string& name) {
+    if (name.empty() || name == component.Name()) return;
+    try {
+      component.SetName(name);
+    } catch (const EComponentError& e) {
+      throw EReadError(e.what());
+    }
+  }
+
+  void ReadProperties(TObject& instance, const std::vector<TDescProperty>& properties) {
+    for (const TDescProperty& property : properties) {
+      if (property.ValueHolder.size() != 1) InvalidValue();
+      ReadProperty(instance, property.Name, property.Value());
+    }
+  }
+
+  void ReadProperty(TObject& instance, std::string_view path, const TDescValue& value) {
+    std::vector<std::string_view> segments = SplitPath(path);
+    if (segments.size() > kMaxPathSegments) return;
+    TObject* target = &instance;
+    for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+      const TPropertyInfo* info = target->ClassInfo().Properties().Find(segments[i]);
+      if (info == nullptr || info->Kind() != TPropertyKind::pkObject) return;
+      target = std::get<TObject*>(info->GetValue(*target));
+      if (target == nullptr) return;
+    }
+    std::string_view name = segments.back();
+    if (const TPropertyInfo* info = target->ClassInfo().Properties().Find(name)) {
+      SetProperty(*target, *info, value);
+    } else if (auto* persistent = dynamic_cast<TPersistent*>(target)) {
+      TReadFiler filer(name, value);
+      persistent->DefineProperties(filer);
+    }
+  }
+
+  void SetProperty(TObject& instance, const TPropertyInfo& info, const TDescValue& value) {
+    switch (info.Kind()) {
+      case TPropertyKind::pkObject:
+        InvalidValue();  // a sub-object is stored through its own properties
+      case TPropertyKind::pkCollection:
+        ReadCollection(std::get<TObject*>(info.GetValue(instance)), value);
+        return;
+      case TPropertyKind::pkReference:
+      case TPropertyKind::pkEvent:
+        if (value.Kind == TDescValueKind::dvkNil) {
+          Assign(instance, info, std::monostate{});
+        } else if (value.Kind == TDescValueKind::dvkIdent) {
+          fixups_.push_back(TFixup{&instance, &info, value.Text, anchors_});
+        } else {
+          InvalidValue();
+        }
+        return;
+      default:
+        Assign(instance, info, ConvertValue(info, value));
+    }
+  }
+
+  static void Assign(TObject& instance, const TPropertyInfo& info, const TPropertyValue& value) {
+    if (!info.Writable()) return;
+    try {
+      info.SetValue(instance, value);
+    } catch (const EConvertError&) {
+      InvalidValue();
+    }
+  }
+
+  void ReadCollection(TObject* object, const TDescValue& value) {
+    if (value.Kind != TDescValueKind::dvkCollection) InvalidValue();
+    auto* collection = dynamic_cast<TCollection*>(object);
+    if (collection == nullptr) return;
+    if (++depth_ > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+    collection->BeginUpdate();
+    try {
+      ForgetFixupsInside(*collection);
+      collection->Clear();
+      for (const TDescCollectionItem& stored : value.Items) {
+        TCollectionItem* item = collection->Add();
+        anchors_.push_back(item);
+        ReadProperties(*item, stored.Properties);
+        anchors_.pop_back();
+      }
+    } catch (...) {
+      collection->EndUpdate();
+      throw;
+    }
+    collection->EndUpdate();
+    --depth_;
+  }
+
+  // Clearing a collection frees its items: fixups recorded for them (or for
+  // anything inside them) must go first.
+  void ForgetFixupsInside(const TCollection& collection) {
+    std::erase_if(fixups_, [&](const TFixup& fixup) {
+      return std::any_of(fixup.Anchors.begin(), fixup.Anchors.end(), [&](const TObject* anchor) {
+        for (int i = 0; i < collection.Count(); ++i) {
+          if (collection.Items(i) == anchor) return true;
+        }
+        return false;
+      });
+    });
+  }
+
+  void ReadChildren(const TDescObject& description, TComponent& container, int depth) {
+    if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+    for (const TDescObject& child : description.Children) {
+      TComponent* component = ChildComponent(child);
+      if (component == nullptr) continue;  // unknown class: skipped with its children
+      Begin(*component);
+      SetComponentName(*component, child.Name);
+      component->SetParentComponent(&container);
+      ReadProperties(*component, child.Properties);
+      ReadChildren(child, *component, depth + 1);
+    }
+  }
+
+  TComponent* ChildComponent(const TDescObject& child) {
+    if (TComponent* existing = root_->FindComponent(child.Name)) {
+      if (!SameText(existing->ClassName(), child.ClassName)) {
+        throw EReadError("A component named " + child.Name + " already exists");
+      }
+      return existing;
+    }
+    TClass cls = GetClass(child.ClassName);
+    if (cls == nullptr || !cls->InheritsFrom(&TComponent::StaticClassInfo()) || !cls->CanCreate()) return nullptr;
+    TObject* object = cls->NewInstance(root_);
+    auto* component = dynamic_cast<TComponent*>(object);
+    if (component == nullptr || component->Owner() != root_) {
+      delete object;
+      throw EReadError("Cannot create a " + child.ClassName);
+    }
+    created_.push_back(component);
+    return component;
+  }
+
+  void ResolveFixups() {
+    for (const TFixup& fixup : fixups_) {
+      if (fixup.Property->Kind() == TPropertyKind::pkReference) {
+        if (TComponent* component = FindReference(fixup.Name)) {
+          // A component of another class than the property wants stays unset too.
+          try {
+            fixup.Property->SetValue(*fixup.Instance, static_cast<TObject*>(component));
+          } catch (const EConvertError&) {
+          }
+        }
+      } else {
+        const TMethodTable::TEntry* method = root_->ClassInfo().Methods().Find(fixup.Name);
+        if (method == nullptr) continue;
+        void* receiver = method->Receiver(root_);
+        if (receiver == nullptr) continue;
+        Assign(*fixup.Instance, *fixup.Property, TMethodValue{receiver, method->Code, method->Signature});
+      }
+    }
+    fixups_.clear();
+  }
+
+  TComponent* FindReference(std::string_view name) const {
+    if (!root_->Name().empty() && SameText(name, root_->Name())) return root_;
+    return root_->FindComponent(name);
+  }
+
+  void Finish() {
+    for (TComponent* component : loading_) component->SetStateFlags(kReadingStates, false);
+    std::vector<TComponent*> loaded = std::move(loading_);
+    loading_.clear();
+    for (TComponent* component : loaded) component->Loaded();
+  }
+
+  void Abort() {
+    fixups_.clear();
+    if (rootCreated_) {
+      loading_.clear();
+      created_.clear();
+      delete root_;
+      return;
+    }
+    for (TComponent* component : loading_) {
+      if (IsAlive(component)) component->SetStateFlags(kReadingStates, false);
+    }
+    loading_.clear();
+    for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
+      if (IsAlive(*it)) delete *it;
+    }
+    created_.clear();
+  }
+
+  // Still the root or one of its components: user code may have freed a
+  // component the read created.
+  bool IsAlive(const TComponent* component) const {
+    if (component == root_) return true;
+    for (int i = 0; i < root_->ComponentCount(); ++i) {
+      if (root_->Components(i) == component) return true;
+    }
+    return false;
+  }
+
+  TComponent* root_ = nullptr;
+  bool rootCreated_ = false;
+  int depth_ = 0;
+  std::vector<TComponent*> loading_;  // creation order, root first
+  std::vector<TComponent*> created_;  // children this read made
+  std::vector<TFixup> fixups_;
+  std::vector<const TObject*> anchors_;
+};
+
+std::unique_ptr<TComponent> ReadComponent(const TDescObject& description) {
+  TClass cls = GetClass(description.ClassName);
+  if (cls == nullptr || !cls->InheritsFrom(&TComponent::StaticClassInfo()) || !cls->CanCreate()) {
+    throw EReadError("Class " + description.ClassName + " not found");
+  }
+  auto* root = dynamic_cast<TComponent*>(cls->NewInstance(nullptr));
+  if (root == nullptr) throw EReadError("Cannot create a " + description.ClassName);
+  TComponentReader().Read(description, *root, true);
+  return std::unique_ptr<TComponent>(root);
+}
+
+void ReadComponent(const TDescObject& description, TComponent& root) {
+  TComponentReader().Read(description, root, false);
+}
+
+TDescObject ReadDescription(TStream& stream) {
+  const std::int64_t start = stream.Position();
+  std::array<std::uint8_t, 4> signature{};
+  const std::size_t got = stream.Read(signature.data(), signature.size());
+  stream.SetPosition(start);
+  if (got == signature.size() && signature == kBinaryDescriptionSignature) return ReadBinaryDescription(stream);
+  // The text form is read whole; the stream's own size bounds it.
+  const std::int64_t remaining = stream.Remaining();
+  if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::string().max_size()) {
+    throw EReadError("Description too large");
+  }
+  std::string text(static_cast<std::size_t>(remaining), '\0');
+  stream.ReadBuffer(text.data(), text.size());
+  return ReadTextDescription(text);
+}
+
+std::unique_ptr<TComponent> ReadComponentFromStream(TStream& stream) { return ReadComponent(ReadDescription(stream)); }
+
+void ReadComponentFromStream(TStream& stream, TComponent& root) { ReadComponent(ReadDescription(stream), root); }
+
+}  // namespace kestrune
