@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
 
 namespace kestrune {
@@ -50,6 +52,27 @@ bool IsEdge(const std::vector<TSpan>& spans, std::int64_t position) {
 }
 
 }  // namespace
+
+KESTRUNE_IMPLEMENT_CLASS(TteBitmapLink)
+
+void TteBitmapLink::DescribeProperties(TPropertyList& List) {
+  List.Int("Left", &TteBitmapLink::Left, &TteBitmapLink::SetLeft);
+  List.Int("Top", &TteBitmapLink::Top, &TteBitmapLink::SetTop);
+  List.Int("Right", &TteBitmapLink::Right, &TteBitmapLink::SetRight);
+  List.Int("Bottom", &TteBitmapLink::Bottom, &TteBitmapLink::SetBottom);
+  List.String("Name", &TteBitmapLink::Name, &TteBitmapLink::SetName);
+}
+
+void TteBitmapLink::Assign(const TPersistent& Source) {
+  const auto* link = dynamic_cast<const TteBitmapLink*>(&Source);
+  if (!link) return inherited::Assign(Source);
+  bitmap_ = link->bitmap_;
+  rect_ = link->rect_;
+  name_ = link->name_;
+  maskedBorder_ = link->maskedBorder_;
+  maskedCorner_ = link->maskedCorner_;
+  maskedCenter_ = link->maskedCenter_;
+}
 
 // Both sides positive: a reversed rectangle has a positive product of sides
 // too, but nothing can be drawn from it.

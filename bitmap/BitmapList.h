@@ -9,13 +9,17 @@
 
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/Persistent.h"
 
 namespace kestrune {
 
 // A rectangle of a bitmap it does not own: a link must not outlive the list
 // that gave it.
-class TteBitmapLink {
+class TteBitmapLink : public TPersistent {
+  KESTRUNE_CLASS(TteBitmapLink, TPersistent)
 public:
+  // Left, Top, Right, Bottom and Name are published.
+  static void DescribeProperties(TPropertyList& List);
   TteBitmap* Bitmap() const { return bitmap_; }
   void SetBitmap(TteBitmap* Value) { bitmap_ = Value; }
   std::int32_t Left() const { return rect_.Left; }
@@ -48,7 +52,9 @@ public:
   // count as see-through.
   void CheckingMasked(const TRect& Margins = {});
 
-  void Assign(const TteBitmapLink& Source) { *this = Source; }
+  // Another link: bitmap, rectangle, name and flags; anything else as the
+  // base class does.
+  void Assign(const TPersistent& Source) override;
 
 private:
   TteBitmap* bitmap_ = nullptr;

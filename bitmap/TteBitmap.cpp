@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
+#include "framework/core/ClassInfo.h"
 #include "framework/core/Exceptions.h"
 
 namespace kestrune {
@@ -29,11 +31,22 @@ void Unregister(const TteBitmap& bitmap) {
   }
 }
 
+TteBitmapConversions& Conversions() {
+  static TteBitmapConversions conversions;
+  return conversions;
+}
+
 // |value| without the overflow of INT32_MIN, which is then out of every
 // accepted range.
 std::int64_t AbsoluteSide(std::int32_t value) { return std::llabs(static_cast<std::int64_t>(value)); }
 
 }  // namespace
+
+KESTRUNE_IMPLEMENT_CLASS(TteBitmap)
+
+TteBitmapConversions SetBitmapConversions(TteBitmapConversions Value) {
+  return std::exchange(Conversions(), Value);
+}
 
 TteBitmap* FindBitmapByDC(void* DC) {
   if (!DC) return nullptr;
@@ -109,6 +122,17 @@ void TteBitmap::Assign(const TteBitmap& Source) {
   name_ = Source.name_;
   transparent_ = Source.transparent_;
   alphaBlend_ = Source.alphaBlend_;
+}
+
+void TteBitmap::Assign(const TPersistent& Source) {
+  if (const auto* bitmap = dynamic_cast<const TteBitmap*>(&Source)) return Assign(*bitmap);
+  if (Conversions().AssignFrom && Conversions().AssignFrom(*this, Source)) return;
+  inherited::Assign(Source);
+}
+
+void TteBitmap::AssignTo(TPersistent& Dest) const {
+  if (Conversions().AssignTo && Conversions().AssignTo(*this, Dest)) return;
+  inherited::AssignTo(Dest);
 }
 
 }  // namespace kestrune

@@ -23,6 +23,7 @@
 #include "bitmap/BitmapSurface.h"
 #include "bitmap/TteColor.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/Persistent.h"
 #include "framework/core/Stream.h"
 
 namespace kestrune {
@@ -36,13 +37,25 @@ public:
   virtual void Rebind(void* DC) = 0;
 };
 
-class TteBitmap {
+class TteBitmap;
+
+// How bitmaps copy from and to the platform's picture types (bitmap, picture,
+// clipboard): the platform binding installs these; each answers whether it
+// handled the pair.
+struct TteBitmapConversions {
+  bool (*AssignFrom)(TteBitmap& Target, const TPersistent& Source) = nullptr;
+  bool (*AssignTo)(const TteBitmap& Source, TPersistent& Dest) = nullptr;
+};
+// Installs the conversions and returns those they replace.
+TteBitmapConversions SetBitmapConversions(TteBitmapConversions Conversions);
+
+// Bitmaps are registered by address: they are neither copied nor moved (copy
+// the pixels with Assign).
+class TteBitmap : public TPersistent {
+  KESTRUNE_CLASS(TteBitmap, TPersistent)
 public:
   TteBitmap();
-  ~TteBitmap();
-  // Bitmaps are registered by address; copy with Assign.
-  TteBitmap(const TteBitmap&) = delete;
-  TteBitmap& operator=(const TteBitmap&) = delete;
+  ~TteBitmap() override;
 
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
@@ -87,6 +100,9 @@ public:
   // Copies size, pixels, name and both flags. An empty source leaves this
   // bitmap unchanged.
   void Assign(const TteBitmap& Source);
+  // Another TteBitmap as above; the platform's pictures through the installed
+  // conversions; anything else is an EConvertError.
+  void Assign(const TPersistent& Source) override;
   // Throws EReadError on a malformed or short entry and then keeps its
   // earlier state. Flags are not stored: the reader decides them.
   void LoadFromStream(TStream& Stream);
@@ -119,6 +135,10 @@ public:
   // --- The non-key pixels as row runs moved by (X, Y), for shaping windows
   // (BitmapRegion.cpp). Empty for an empty bitmap.
   std::vector<TRect> GetRegionRects(std::int32_t X, std::int32_t Y) const;
+
+protected:
+  // Into the platform's pictures through the installed conversions.
+  void AssignTo(TPersistent& Dest) const override;
 
 private:
   std::ptrdiff_t Offset(std::int32_t X, std::int32_t Y) const {
