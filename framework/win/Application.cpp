@@ -1,0 +1,182 @@
+#include "framework/win/Application.h"
+
+#include "framework/core/ClassInfo.h"
+#include "framework/win/Form.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TApplication)
+
+namespace {
+
+const char kApplicationWindowClass[] = "TApplication";
+
+// The executable's file name without folder and extension: the title until
+// the program sets one.
+std::string ModuleTitle() {
+  char path[MAX_PATH] = {};
+  DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string name(path, length);
+  std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+void Report(TApplication& application, TObject* sender, const std::exception& error) {
+  if (application.OnException) {
+    application.OnException(sender, error);
+  } else {
+    application.ShowException(error);
+  }
+}
+
+}  // namespace
+
+TApplication& Application() {
+  static TApplication application(nullptr);
+  return application;
+}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner), title_(ModuleTitle()) {}
+
+TApplication::~TApplication() {
+  // The forms go while the window that owns theirs still exists.
+  DestroyComponents();
+  if (handle_) ::DestroyWindow(handle_);
+}
+
+void TApplication::Initialize() { Handle(); }
+
+HWND TApplication::Handle() {
+  if (handle_) return handle_;
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof(existing);
+  if (!::GetClassInfoExA(instance, kApplicationWindowClass, &existing)) {
+    WNDCLASSEXA cls{};
+    cls.cbSize = sizeof(cls);
+    cls.lpfnWndProc = &TApplication::WndProc;
+    cls.hInstance = instance;
+    cls.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    cls.hIcon = ::LoadIconA(instance, "MAINICON");
+    cls.lpszClassName = kApplicationWindowClass;
+    ::RegisterClassExA(&cls);
+  }
+  // No size: the window is never seen, it only carries the taskbar button.
+  int x = ::GetSystemMetrics(SM_CXSCREEN) / 2;
+  int y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+  handle_ = ::CreateWindowExA(0, kApplicationWindowClass, title_.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                              nullptr, nullptr, instance, nullptr);
+  if (!handle_) throw EOutOfResources("Error creating the application window");
+  return handle_;
+}
+
+LRESULT CALLBACK TApplication::WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  try {
+    switch (msg) {
+      case WM_CLOSE:
+        if (TCustomForm* main = Application().MainForm()) main->Close();
+        return 0;
+      default:
+        break;
+    }
+  } catch (...) {
+    Application().HandleException(&Application());
+    return 0;
+  }
+  return ::DefWindowProcA(window, msg, wParam, lParam);
+}
+
+void TApplication::SetTitle(const std::string& value) {
+  title_ = value;
+  if (handle_) ::SetWindowTextA(handle_, value.c_str());
+}
+
+void TApplication::RegisterMainForm(TCustomForm* form) {
+  if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  if (operation == TOperation::opRemove && component == mainForm_) mainForm_ = nullptr;
+  inherited::Notification(component, operation);
+}
+
+// ---- the message loop
+
+bool TApplication::ProcessMessage(MSG& msg) {
+  if (msg.message == WM_QUIT) {
+    terminated_ = true;
+    return false;
+  }
+  ::TranslateMessage(&msg);
+  ::DispatchMessageA(&msg);
+  return true;
+}
+
+bool TApplication::HandleMessage() {
+  MSG msg{};
+  BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+  if (got == -1) {
+    terminated_ = true;
+    return false;
+  }
+  if (got == 0) msg.message = WM_QUIT;
+  return ProcessMessage(msg);
+}
+
+void TApplication::ProcessMessages() {
+  MSG msg{};
+  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (!ProcessMessage(msg)) break;
+  }
+}
+
+void TApplication::Run() {
+  Handle();
+  terminated_ = false;
+  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+  while (!terminated_) HandleMessage();
+}
+
+void TApplication::Terminate() {
+  // Terminated turns true when the loop meets WM_QUIT, so no stale quit
+  // message is left for a later loop.
+  ::PostQuitMessage(0);
+}
+
+// ---- errors and message boxes
+
+void TApplication::HandleException(TObject* sender, std::exception_ptr error) noexcept {
+  if (!error) return;
+  try {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      Report(*this, sender, e);
+    } catch (...) {
+      Report(*this, sender, Exception("Unknown exception"));
+    }
+  } catch (...) {
+    // The error handler itself failed: there is nobody left to tell.
+  }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  MessageBox(error.what(), title_, MB_OK | MB_ICONERROR);
+}
+
+HWND TApplication::MessageBoxOwner() const {
+  HWND active = ::GetActiveWindow();
+  if (active && TWinControl::FromHandle(active)) return active;
+  if (mainForm_ && mainForm_->HandleAllocated()) return mainForm_->HandleIfAllocated();
+  return handle_;
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  return ::MessageBoxA(MessageBoxOwner(), text.c_str(), caption.c_str(), flags);
+}
+
+}  // namespace kestrune

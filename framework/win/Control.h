@@ -1,0 +1,236 @@
+#pragma once
+// TControl: the base of everything a form shows, windowed or not.
+//
+// A control has bounds in its parent's client coordinates, a parent (a
+// TWinControl), visibility, colour, font and cursor. Messages reach it through
+// Perform, which calls the replaceable WindowProc; its default is the virtual
+// WndProc, which dispatches by number and ends in DefaultHandler. Window hooks
+// replace WindowProc and call the value they replaced.
+//
+// Windowless controls get their mouse messages from their parent (already in
+// their own coordinates) and are painted by it; windowed ones get theirs from
+// the platform.
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/core/Colors.h"
+#include "framework/core/Component.h"
+#include "framework/core/Cursors.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Message.h"
+#include "framework/core/Set.h"
+#include "framework/win/Canvas.h"
+
+namespace kestrune {
+
+class TWinControl;
+class TEnumInfo;
+
+// Notices controls send each other; they never reach the platform.
+inline constexpr UINT CM_BASE = 0xB000;
+inline constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 1;
+inline constexpr UINT CM_COLORCHANGED = CM_BASE + 2;
+inline constexpr UINT CM_FONTCHANGED = CM_BASE + 3;
+inline constexpr UINT CM_TEXTCHANGED = CM_BASE + 4;
+inline constexpr UINT CM_VISIBLECHANGED = CM_BASE + 5;
+inline constexpr UINT CM_PARENTCOLORCHANGED = CM_BASE + 6;
+inline constexpr UINT CM_PARENTFONTCHANGED = CM_BASE + 7;
+inline constexpr UINT CM_MOUSEENTER = CM_BASE + 8;
+inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 9;
+inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 10;
+inline constexpr UINT CM_CURSORCHANGED = CM_BASE + 11;
+// Sent to a form's window to close it (Close) from outside the window procedure.
+inline constexpr UINT CM_RELEASE = CM_BASE + 12;
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+const TEnumInfo& EnumTypeInfo(TAlign);
+
+// What a control is: chosen by its class at construction.
+enum class TControlStyleFlag {
+  csOpaque,            // paints its whole rectangle: the parent need not erase under it
+  csAcceptsControls,   // may be a parent
+  csCaptureMouse,      // keeps the mouse while a button is down
+  csClickEvents,       // a release inside after a press inside is a Click
+  csParentBackground,  // shows its parent's background where it paints nothing
+};
+using TControlStyle = TSet<TControlStyleFlag>;
+
+// What a control is doing right now.
+enum class TControlStateFlag {
+  csLButtonDown,  // the left button went down on this control
+  csClicked,      // ... and a release inside will be a Click
+  csPaintCopy,    // painted as a copy (for a sibling's background), not for the screen
+  csCreating,     // its window is being created
+};
+using TControlState = TSet<TControlStateFlag>;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateFlag>;
+
+using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
+using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+// A control's message handler: WindowProc and the values hooks chain to.
+using TWndMethod = TEvent<TMessage&>;
+
+class TControl : public TComponent {
+  KESTRUNE_CLASS(TControl, TComponent)
+public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  static void DescribeProperties(TPropertyList& list);
+
+  // Bounds in the parent's client coordinates (screen coordinates for a
+  // window without a parent). Every change goes through SetBounds.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+  void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+  void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+  void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+  void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+
+  // The area inside the control, in its own coordinates.
+  virtual TRect ClientRect() const { return Rect(0, 0, width_, height_); }
+  int ClientWidth() const { return ClientRect().Width(); }
+  int ClientHeight() const { return ClientRect().Height(); }
+  virtual void SetClientWidth(int value) { SetWidth(value); }
+  virtual void SetClientHeight(int value) { SetHeight(value); }
+  // Where the client area's (0, 0) is on the screen.
+  virtual TPoint ClientOrigin() const;
+  TPoint ClientToScreen(TPoint p) const;
+  TPoint ScreenToClient(TPoint p) const;
+
+  TWinControl* Parent() const { return parent_; }
+  virtual void SetParent(TWinControl* parent);
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, and every parent up to a top-level window visible too.
+  virtual bool Showing() const;
+
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool value);
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign value) { align_ = value; }
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor value);
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool value);
+  bool IsColorStored() const;
+  TFont& Font() { return *font_; }
+  const TFont& Font() const { return *font_; }
+  void SetFont(const TFont& value) { font_->Assign(value); }
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool value);
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor value);
+  // The text of the control: a window's text once its window exists.
+  std::string Caption() const { return GetText(); }
+  void SetCaption(const std::string& value) { SetText(value); }
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& value) { hint_ = value; }
+
+  TControlStyle ControlStyle() const { return controlStyle_; }
+  void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
+  TControlState ControlState() const { return controlState_; }
+  void SetControlState(TControlState value) { controlState_ = value; }
+  bool MouseInControl() const { return mouseInControl_; }
+
+  // The handler every message to this control goes through.
+  TWndMethod WindowProc() const { return windowProc_; }
+  void SetWindowProc(TWndMethod value) { windowProc_ = value ? value : DefaultWindowProc(); }
+  // The value WindowProc has when nobody replaced it.
+  TWndMethod DefaultWindowProc() { return TWndMethod::Bind<&TControl::WndProc>(this); }
+  std::intptr_t Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // Repaints the control's rectangle at the next paint.
+  virtual void Invalidate();
+  // Paints the invalid parts now.
+  virtual void Update();
+  void Repaint() {
+    Invalidate();
+    Update();
+  }
+  virtual void Click();
+
+  void Dispatch(TMessage& message) override;
+
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnResize;
+
+protected:
+  friend class TWinControl;
+
+  virtual void WndProc(TMessage& message);
+  virtual std::string GetText() const { return text_; }
+  virtual void SetText(const std::string& value);
+
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+  virtual void Resize();
+  // Tells the parent that the area the control covers must be repainted.
+  void InvalidateRectInParent(const TRect& rect, bool erase);
+  // Stores new bounds without telling anyone (the window already moved).
+  void UpdateBoundsFields(int left, int top, int width, int height);
+
+  std::string text_;
+
+private:
+  void HandleMouseDown(TMessage& message, TMouseButton button);
+  void HandleMouseUp(TMessage& message, TMouseButton button);
+  void FontChanged(TObject*);
+  void ParentColorChanged();
+  void ParentFontChanged();
+
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  TWinControl* parent_ = nullptr;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TAlign align_ = TAlign::alNone;
+  TColor color_ = clWindow;
+  bool parentColor_ = false;
+  std::unique_ptr<TFont> font_;
+  bool parentFont_ = true;
+  TCursor cursor_ = crDefault;
+  std::string hint_;
+  TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
+  TControlState controlState_;
+  bool mouseInControl_ = false;
+  TWndMethod windowProc_;
+};
+
+// Decodes the shift state of a mouse message's wParam.
+TShiftState MouseShiftState(WPARAM keys);
+// The shared cursor a TCursor stands for (never destroyed); null for crNone.
+HCURSOR CursorHandle(TCursor cursor);
+
+}  // namespace kestrune

@@ -1,0 +1,51 @@
+#include "framework/win/UtilWindow.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/win/Application.h"
+
+namespace kestrune {
+
+namespace {
+const char kUtilWindowClass[] = "TPUtilWindow";
+
+void RegisterUtilWindowClass(WNDPROC proc) {
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof(existing);
+  if (::GetClassInfoExA(instance, kUtilWindowClass, &existing)) return;
+  WNDCLASSEXA cls{};
+  cls.cbSize = sizeof(cls);
+  cls.lpfnWndProc = proc;
+  cls.hInstance = instance;
+  cls.lpszClassName = kUtilWindowClass;
+  if (!::RegisterClassExA(&cls)) throw Exception("Cannot register the utility window class");
+}
+}  // namespace
+
+TUtilWindow::TUtilWindow(TObject* sender, THandler handler) : sender_(sender), handler_(std::move(handler)) {
+  RegisterUtilWindowClass(&TUtilWindow::WndProc);
+  handle_ = ::CreateWindowExA(0, kUtilWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              ::GetModuleHandleA(nullptr), nullptr);
+  if (!handle_) throw EOutOfResources("Error creating a utility window");
+  ::SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TUtilWindow::~TUtilWindow() {
+  ::SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
+  ::DestroyWindow(handle_);
+}
+
+LRESULT CALLBACK TUtilWindow::WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TUtilWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self || !self->handler_) return ::DefWindowProcA(window, msg, wParam, lParam);
+  TMessage message{msg, wParam, lParam, 0};
+  try {
+    self->handler_(message);
+  } catch (...) {
+    Application().HandleException(self->sender_);
+    return 0;
+  }
+  return message.Result;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,503 @@
+#include "framework/win/WinControl.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Properties.h"
+#include "framework/win/Application.h"
+#include "framework/win/Handles.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TWinControl)
+
+namespace {
+
+// The window property that leads from a window to its control.
+const char* ControlPropertyName() {
+  static const ATOM atom = ::GlobalAddAtomA("KestruneControl");
+  return reinterpret_cast<const char*>(static_cast<ULONG_PTR>(atom));
+}
+
+// The control whose CreateWindowEx is running: its window is attached when its
+// first message arrives (before WM_NCCREATE, some messages already come).
+thread_local TWinControl* creatingControl = nullptr;
+
+bool IsMouseButtonDown(UINT msg) {
+  return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
+         msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+}
+
+bool IsMouseButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP; }
+
+bool IsClientMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || IsMouseButtonDown(msg) || IsMouseButtonUp(msg); }
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  DestroyHandle();
+  // The children outlive this object when an owner frees them later: they
+  // must not come back to a parent that is gone.
+  for (TControl* child : controls_) child->parent_ = nullptr;
+  controls_.clear();
+}
+
+TWinControl* TWinControl::FromHandle(HWND window) {
+  if (!window) return nullptr;
+  return static_cast<TWinControl*>(::GetPropA(window, ControlPropertyName()));
+}
+
+// ---- the window
+
+HWND TWinControl::Handle() {
+  HandleNeeded();
+  return handle_;
+}
+
+void TWinControl::HandleNeeded() {
+  if (handle_) return;
+  if (parent_) parent_->HandleNeeded();
+  // The parent's window may have made this one as its child.
+  if (!handle_) CreateWnd();
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.Caption = text_;
+  params.Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  if (Visible()) params.Style |= WS_VISIBLE;
+  if (!Enabled()) params.Style |= WS_DISABLED;
+  params.X = Left();
+  params.Y = Top();
+  params.Width = Width();
+  params.Height = Height();
+  params.WndParent = parent_ ? parent_->Handle() : parentWindow_;
+  params.WinClassName = ClassName();
+  params.ClassCursor = ::LoadCursor(nullptr, IDC_ARROW);
+}
+
+void TWinControl::RegisterWindowClass(const TCreateParams& params) {
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof(existing);
+  if (::GetClassInfoExA(instance, params.WinClassName.c_str(), &existing)) return;
+  WNDCLASSEXA cls{};
+  cls.cbSize = sizeof(cls);
+  cls.style = params.ClassStyle;
+  cls.lpfnWndProc = &TWinControl::StdWndProc;
+  cls.hInstance = instance;
+  cls.hCursor = params.ClassCursor;
+  cls.hbrBackground = params.ClassBackground;
+  cls.lpszClassName = params.WinClassName.c_str();
+  if (!::RegisterClassExA(&cls)) throw Exception("Cannot register the window class " + params.WinClassName);
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams params;
+  CreateParams(params);
+  if ((params.Style & WS_CHILD) && !params.WndParent) {
+    throw Exception("Control '" + Name() + "' has no parent window");
+  }
+  RegisterWindowClass(params);
+  controlState_ += TControlStateFlag::csCreating;
+  try {
+    CreateWindowHandle(params);
+  } catch (...) {
+    controlState_ -= TControlStateFlag::csCreating;
+    throw;
+  }
+  controlState_ -= TControlStateFlag::csCreating;
+  if (!handle_) throw EOutOfResources("Error creating window " + params.WinClassName);
+  UpdateBounds();
+  CreateChildHandles();
+}
+
+void TWinControl::CreateWindowHandle(const TCreateParams& params) {
+  TWinControl* previous = std::exchange(creatingControl, this);
+  HWND window = ::CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(), params.Style,
+                                  params.X, params.Y, params.Width, params.Height, params.WndParent, nullptr,
+                                  ::GetModuleHandleA(nullptr), nullptr);
+  creatingControl = previous;
+  // A window that got no message before returning is attached here.
+  if (window && !handle_) AttachHandle(window);
+}
+
+void TWinControl::CreateChildHandles() {
+  for (TControl* child : controls_) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->HandleNeeded();
+  }
+}
+
+void TWinControl::DestroyWnd() {
+  text_ = GetText();
+  if (handle_) ::DestroyWindow(handle_);
+}
+
+void TWinControl::DestroyHandle() {
+  if (!handle_) return;
+  DestroyWnd();
+  // A window destroyed by someone else's hand still lets go of this object.
+  if (handle_) DetachHandle();
+}
+
+void TWinControl::RecreateWnd() {
+  if (!handle_) return;
+  DestroyHandle();
+  HandleNeeded();
+}
+
+void TWinControl::AttachHandle(HWND window) {
+  handle_ = window;
+  ::SetPropA(window, ControlPropertyName(), static_cast<HANDLE>(this));
+}
+
+void TWinControl::DetachHandle() {
+  ::RemovePropA(handle_, ControlPropertyName());
+  handle_ = nullptr;
+  mouseControl_ = nullptr;
+  captureControl_ = nullptr;
+  trackingLeave_ = false;
+}
+
+LRESULT CALLBACK TWinControl::StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  TWinControl* control = FromHandle(window);
+  if (!control && creatingControl && !creatingControl->handle_) {
+    control = creatingControl;
+    control->AttachHandle(window);
+  }
+  if (!control) return ::DefWindowProcA(window, msg, wParam, lParam);
+  TMessage message{msg, wParam, lParam, 0};
+  try {
+    control->windowProc_(message);
+  } catch (...) {
+    Application().HandleException(control);
+  }
+  if (msg == WM_NCDESTROY && control->handle_ == window) control->DetachHandle();
+  return message.Result;
+}
+
+// ---- messages
+
+void TWinControl::DefWndProc(TMessage& message) {
+  message.Result = ::CallWindowProcA(defWndProc_, handle_, message.Msg, message.WParam, message.LParam);
+}
+
+void TWinControl::DefaultHandler(TMessage& message) {
+  if (handle_ && message.Msg < CM_BASE) DefWndProc(message);
+}
+
+void TWinControl::WndProc(TMessage& message) {
+  if (IsClientMouseMessage(message.Msg)) {
+    if (RouteMouseToChild(message)) return;
+    // The control's own press: keep the mouse until the last button is up.
+    const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+    if (IsMouseButtonDown(message.Msg) && ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
+      ::SetCapture(handle_);
+    } else if (IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0 && ::GetCapture() == handle_) {
+      ::ReleaseCapture();
+    }
+  }
+  TControl::WndProc(message);
+}
+
+void TWinControl::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case WM_PAINT:
+      WMPaint(message);
+      return;
+    case WM_ERASEBKGND:
+      WMEraseBkgnd(message);
+      return;
+    case WM_SETCURSOR:
+      WMSetCursor(message);
+      return;
+    case WM_WINDOWPOSCHANGED:
+      WMWindowPosChanged(message);
+      return;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      SetMouseControl(nullptr);
+      Perform(CM_MOUSELEAVE);
+      DefWndProc(message);
+      return;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(message.LParam) != handle_) captureControl_ = nullptr;
+      DefWndProc(message);
+      return;
+    case CM_COLORCHANGED:
+      NotifyControls(CM_PARENTCOLORCHANGED);
+      return;
+    case CM_FONTCHANGED:
+      NotifyControls(CM_PARENTFONTCHANGED);
+      return;
+    default:
+      inherited::Dispatch(message);
+  }
+}
+
+void TWinControl::NotifyControls(UINT msg) {
+  // A handler may add or remove children: walk a copy.
+  std::vector<TControl*> children = controls_;
+  for (TControl* child : children) {
+    if (std::find(controls_.begin(), controls_.end(), child) != controls_.end()) child->Perform(msg);
+  }
+}
+
+// ---- mouse
+
+bool TWinControl::RouteMouseToChild(TMessage& message) {
+  TPoint p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+  TControl* under = ControlAtPos(p);
+  if (message.Msg == WM_MOUSEMOVE) {
+    if (!MouseInControl()) Perform(CM_MOUSEENTER);
+    TrackMouseLeave();
+    SetMouseControl(under);
+  }
+  TControl* target = captureControl_ ? captureControl_ : under;
+  if (!target) return false;
+  if (IsMouseButtonDown(message.Msg) && target->ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
+    captureControl_ = target;
+    if (::GetCapture() != handle_) ::SetCapture(handle_);
+  }
+  const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+  if (IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0 && captureControl_) {
+    // Let go before the control's handlers run: a click may open a modal loop.
+    captureControl_ = nullptr;
+    if (::GetCapture() == handle_) ::ReleaseCapture();
+  }
+  TMessage local = message;
+  local.LParam = MAKELPARAM(p.X - target->Left(), p.Y - target->Top());
+  target->windowProc_(local);
+  message.Result = local.Result;
+  return true;
+}
+
+void TWinControl::TrackMouseLeave() {
+  if (trackingLeave_ || !handle_) return;
+  TRACKMOUSEEVENT track{};
+  track.cbSize = sizeof(track);
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = handle_;
+  trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
+}
+
+void TWinControl::SetMouseControl(TControl* control) {
+  if (control == mouseControl_) return;
+  TControl* previous = std::exchange(mouseControl_, control);
+  if (previous) previous->Perform(CM_MOUSELEAVE);
+  // The leave handler may have removed the new one.
+  if (control && control == mouseControl_) control->Perform(CM_MOUSEENTER);
+}
+
+void TWinControl::WMSetCursor(TMessage& message) {
+  if (reinterpret_cast<HWND>(message.WParam) == handle_ && LOWORD(message.LParam) == HTCLIENT) {
+    POINT pos{};
+    ::GetCursorPos(&pos);
+    ::ScreenToClient(handle_, &pos);
+    TControl* control = captureControl_ ? captureControl_ : ControlAtPos({pos.x, pos.y}, true);
+    TCursor cursor = control && control->Cursor() != crDefault ? control->Cursor() : Cursor();
+    if (cursor != crDefault) {
+      ::SetCursor(CursorHandle(cursor));
+      message.Result = TRUE;
+      return;
+    }
+  }
+  DefWndProc(message);
+}
+
+// ---- children
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) return nullptr;
+  return controls_[static_cast<std::size_t>(index)];
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* child = *it;
+    if (dynamic_cast<TWinControl*>(child)) continue;
+    if (!child->Visible() || (!child->Enabled() && !allowDisabled)) continue;
+    if (child->BoundsRect().Contains(p)) return child;
+  }
+  return nullptr;
+}
+
+void TWinControl::InsertControl(TControl& control) {
+  controls_.push_back(&control);
+  control.parent_ = this;
+  if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
+    if (handle_ && !ComponentState().Contains(TComponentState::csLoading) &&
+        !control.ComponentState().Contains(TComponentState::csLoading)) {
+      windowed->HandleNeeded();
+    }
+  } else {
+    control.Invalidate();
+  }
+}
+
+void TWinControl::RemoveControl(TControl& control) {
+  if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
+    windowed->DestroyHandle();
+  } else {
+    control.Invalidate();
+  }
+  if (mouseControl_ == &control) mouseControl_ = nullptr;
+  if (captureControl_ == &control) {
+    captureControl_ = nullptr;
+    if (handle_ && ::GetCapture() == handle_) ::ReleaseCapture();
+  }
+  std::erase(controls_, &control);
+  control.parent_ = nullptr;
+}
+
+// ---- geometry
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  if (!handle_) {
+    TControl::SetBounds(left, top, width, height);
+    return;
+  }
+  if (left == Left() && top == Top() && width == Width() && height == Height()) return;
+  ::SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The window reports where it went (WM_WINDOWPOSCHANGED); read it again in
+  // case that message was kept from this control.
+  UpdateBounds();
+}
+
+void TWinControl::UpdateBounds() {
+  if (!handle_) return;
+  RECT r{};
+  ::GetWindowRect(handle_, &r);
+  if (::GetWindowLongPtrA(handle_, GWL_STYLE) & WS_CHILD) {
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(handle_), reinterpret_cast<POINT*>(&r), 2);
+  }
+  bool resized = r.right - r.left != Width() || r.bottom - r.top != Height();
+  UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (resized) Resize();
+}
+
+void TWinControl::WMWindowPosChanged(TMessage& message) {
+  UpdateBounds();
+  DefWndProc(message);
+}
+
+TRect TWinControl::ClientRect() const {
+  if (!handle_) return TControl::ClientRect();
+  RECT r{};
+  ::GetClientRect(handle_, &r);
+  return Rect(r.left, r.top, r.right, r.bottom);
+}
+
+TPoint TWinControl::ClientOrigin() const {
+  if (!handle_) return TControl::ClientOrigin();
+  POINT p{0, 0};
+  ::ClientToScreen(handle_, &p);
+  return {p.x, p.y};
+}
+
+// ---- visibility, text
+
+void TWinControl::SetVisible(bool value) {
+  if (Visible() == value) return;
+  TControl::SetVisible(value);
+  if (handle_) ::ShowWindow(handle_, value ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
+
+bool TWinControl::Showing() const {
+  if (!handle_ || !Visible()) return false;
+  return ::IsWindowVisible(handle_) != FALSE;
+}
+
+void TWinControl::SetEnabled(bool value) {
+  if (Enabled() == value) return;
+  TControl::SetEnabled(value);
+  if (handle_) ::EnableWindow(handle_, value ? TRUE : FALSE);
+}
+
+std::string TWinControl::GetText() const {
+  if (!handle_) return text_;
+  int length = ::GetWindowTextLengthA(handle_);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+  int copied = ::GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return text;
+}
+
+void TWinControl::SetText(const std::string& value) {
+  if (GetText() == value) return;
+  text_ = value;
+  if (handle_) ::SetWindowTextA(handle_, value.c_str());
+  Perform(CM_TEXTCHANGED);
+}
+
+// ---- painting
+
+void TWinControl::Invalidate() {
+  if (handle_) ::InvalidateRect(handle_, nullptr, ControlStyle().Contains(TControlStyleFlag::csOpaque) ? FALSE : TRUE);
+}
+
+void TWinControl::Update() {
+  if (handle_) ::UpdateWindow(handle_);
+}
+
+void TWinControl::WMPaint(TMessage& message) {
+  auto paint = [this](HDC dc) {
+    {
+      TSavedDC saved(dc);
+      PaintWindow(dc);
+    }
+    PaintControls(dc);
+  };
+  if (message.WParam != 0) {
+    paint(reinterpret_cast<HDC>(message.WParam));
+  } else {
+    TPaintDC dc(handle_);
+    paint(dc.get());
+  }
+}
+
+void TWinControl::PaintWindow(HDC dc) {
+  // A window of a platform class paints itself; ours have nothing of their own.
+  if (defWndProc_ != &::DefWindowProcA) {
+    TMessage message{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+    DefWndProc(message);
+  }
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& message) {
+  if (!ControlStyle().Contains(TControlStyleFlag::csOpaque)) {
+    RECT r{};
+    ::GetClientRect(handle_, &r);
+    TBrushHandle brush(::CreateSolidBrush(ColorToRGB(Color())));
+    ::FillRect(reinterpret_cast<HDC>(message.WParam), &r, brush.get());
+  }
+  message.Result = 1;
+}
+
+void TWinControl::PaintControls(HDC dc, TControl* first) {
+  bool painting = first == nullptr;
+  // A child's paint handler may change the list: walk a copy.
+  std::vector<TControl*> children = controls_;
+  for (TControl* child : children) {
+    if (!painting) {
+      painting = child == first;
+      continue;
+    }
+    if (std::find(controls_.begin(), controls_.end(), child) == controls_.end()) continue;
+    if (dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
+    TRect bounds = child->BoundsRect();
+    RECT r{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+    if (bounds.IsEmpty() || !::RectVisible(dc, &r)) continue;
+    TSavedDC saved(dc);
+    POINT origin{};
+    ::GetViewportOrgEx(dc, &origin);
+    ::SetViewportOrgEx(dc, origin.x + bounds.Left, origin.y + bounds.Top, nullptr);
+    ::IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
+    child->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  }
+}
+
+}  // namespace kestrune

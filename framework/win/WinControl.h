@@ -1,0 +1,130 @@
+#pragma once
+// TWinControl: a control with a window of its own, and the parent of other
+// controls.
+//
+// The window is made on demand (Handle, HandleNeeded) from CreateParams and
+// finds its control again through a window property. Once it exists, text,
+// bounds and visibility go through SetWindowText, SetWindowPos and
+// ShowWindow, so that code watching the window's messages sees every change;
+// the bounds and the client size are read back from the window.
+//
+// Windowless children are painted here, in z-order (the order they joined),
+// each with the origin moved to its corner and the clip set to its bounds; the
+// mouse goes to the topmost one under the pointer and stays with it while a
+// button is down.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/win/Control.h"
+
+namespace kestrune {
+
+// What a window is created with; classes adjust it in CreateParams.
+struct TCreateParams {
+  std::string Caption;
+  DWORD Style = 0;
+  DWORD ExStyle = 0;
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  HWND WndParent = nullptr;
+  // The window class: registered under WinClassName on first use.
+  std::string WinClassName;
+  UINT ClassStyle = CS_DBLCLKS;
+  HCURSOR ClassCursor = nullptr;
+  HBRUSH ClassBackground = nullptr;
+};
+
+class TWinControl : public TControl {
+  KESTRUNE_CLASS(TWinControl, TControl)
+public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  // The window, made first if there is none yet.
+  HWND Handle();
+  HWND HandleIfAllocated() const { return handle_; }
+  bool HandleAllocated() const { return handle_ != nullptr; }
+  void HandleNeeded();
+  // Destroys the window and makes a new one from the current CreateParams
+  // (after a change of style that the platform does not take afterwards).
+  void RecreateWnd();
+  // The control of a window made by this framework, or null.
+  static TWinControl* FromHandle(HWND window);
+
+  // The owner window of a control without a parent (a form's owner).
+  HWND ParentWindow() const { return parentWindow_; }
+  void SetParentWindow(HWND window) { parentWindow_ = window; }
+
+  // Children, bottom of the z-order first.
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const;
+  // The topmost visible windowless child at p (client coordinates); disabled
+  // ones only with allowDisabled.
+  TControl* ControlAtPos(TPoint p, bool allowDisabled = false) const;
+  // Paints the visible windowless children onto dc (the control's client
+  // coordinates), bottom first; with first set, only those above it.
+  void PaintControls(HDC dc, TControl* first = nullptr);
+
+  void SetBounds(int left, int top, int width, int height) override;
+  TRect ClientRect() const override;
+  TPoint ClientOrigin() const override;
+  void SetVisible(bool value) override;
+  bool Showing() const override;
+  void SetEnabled(bool value) override;
+  void Invalidate() override;
+  void Update() override;
+
+  void Dispatch(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
+
+protected:
+  friend class TControl;
+
+  virtual void CreateParams(TCreateParams& params);
+  virtual void CreateWnd();
+  virtual void CreateWindowHandle(const TCreateParams& params);
+  virtual void DestroyWnd();
+  void DestroyHandle();
+  // The platform's handling of a message.
+  virtual void DefWndProc(TMessage& message);
+  void WndProc(TMessage& message) override;
+  // Paints what the control itself shows; windowless children come after.
+  virtual void PaintWindow(HDC dc);
+  std::string GetText() const override;
+  void SetText(const std::string& value) override;
+  // Reads the bounds back from the window.
+  void UpdateBounds();
+
+  void InsertControl(TControl& control);
+  void RemoveControl(TControl& control);
+  // Sends a notice to every child.
+  void NotifyControls(UINT msg);
+
+private:
+  static LRESULT CALLBACK StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  static void RegisterWindowClass(const TCreateParams& params);
+  void AttachHandle(HWND window);
+  void DetachHandle();
+  void CreateChildHandles();
+  void WMPaint(TMessage& message);
+  void WMEraseBkgnd(TMessage& message);
+  void WMSetCursor(TMessage& message);
+  void WMWindowPosChanged(TMessage& message);
+  bool RouteMouseToChild(TMessage& message);
+  void TrackMouseLeave();
+  void SetMouseControl(TControl* control);
+
+  HWND handle_ = nullptr;
+  HWND parentWindow_ = nullptr;
+  WNDPROC defWndProc_ = &::DefWindowProcA;
+  std::vector<TControl*> controls_;
+  TControl* mouseControl_ = nullptr;    // the windowless child under the pointer
+  TControl* captureControl_ = nullptr;  // the windowless child that has the mouse
+  bool trackingLeave_ = false;
+};
+
+}  // namespace kestrune
