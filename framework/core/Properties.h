@@ -273,8 +273,11 @@ template <typename V>
 struct TFloatCodec {
   static TPropertyValue To(const V& v) { return static_cast<long double>(v); }
   static V From(const TPropertyValue& p, const std::string& name) {
-    if (const auto* i = std::get_if<std::int64_t>(&p)) return static_cast<V>(*i);
-    return static_cast<V>(Expect<long double>(p, name));
+    const long double v = std::holds_alternative<std::int64_t>(p) ? static_cast<long double>(std::get<std::int64_t>(p))
+                                                                  : Expect<long double>(p, name);
+    // Converting a value the type cannot hold is undefined, not merely lossy.
+    if (!(v >= std::numeric_limits<V>::lowest() && v <= std::numeric_limits<V>::max())) ThrowInvalidValue(name);
+    return static_cast<V>(v);
   }
 };
 
