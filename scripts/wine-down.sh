@@ -8,8 +8,9 @@ set -uo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-${KESTRUNE_WIN32_BUILD:-$repo/build/win32}}
-state=$build/wine
-[ -d "$state" ] || exit 0
+[ -d "$build/wine" ] || exit 0
+# Wine takes only an absolute prefix.
+state=$(cd "$build/wine" && pwd)
 
 if [ -d "$state/prefix" ]; then
   WINEPREFIX=$state/prefix wineserver -k 2>/dev/null

@@ -20,7 +20,7 @@ prefix=$state/prefix
 mkdir -p "$state"
 
 # Bump when the prefix recipe below changes: older prefixes are made anew.
-prefix_version=3
+prefix_version=5
 
 log() { [ -n "${KESTRUNE_QUIET:-}" ] || echo "wine-up: $*" >&2; }
 die() { echo "wine-up: $*" >&2; exit 1; }
@@ -91,14 +91,8 @@ wineserver_alive() {
   [ "$(basename "$(readlink "/proc/$pid/cwd" 2>/dev/null)")" = "$(server_of_prefix)" ]
 }
 
-# A persistent server keeps each test program's start-up short (~0.1 s).
-# wineboot starts the prefix's services here, detached, so no test under
-# ctest ever starts them with ctest's pipes.
-start_wineserver() {
+record_wineserver() {
   local want p
-  # wineserver puts itself in the background; a running one is left alone.
-  setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
-  wineboot </dev/null >/dev/null 2>&1 9>&- || true
   want=$(server_of_prefix)
   for p in /proc/[0-9]*; do
     if [ "$(basename "$(readlink "$p/cwd" 2>/dev/null)")" = "$want" ] &&
@@ -108,6 +102,15 @@ start_wineserver() {
     fi
   done
   die "wineserver did not start for $prefix"
+}
+
+# A persistent server keeps each test program's start-up short (~0.1 s).
+# wineboot starts the prefix's services here, detached, so no test under
+# ctest ever starts them with ctest's pipes.
+start_wineserver() {
+  # wineserver puts itself in the background.
+  setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
+  wineboot "$@" </dev/null >/dev/null 2>&1 9>&-
 }
 
 write_registry() {
@@ -145,13 +148,18 @@ if [ "$(cat "$stamp" 2>/dev/null)" != "$prefix_version" ]; then
   if [ -d "$prefix" ]; then wineserver -k 2>/dev/null || true; fi
   rm -rf "$prefix" "$stamp" "$state/wineserver"
   mkdir -p "$prefix"
-  setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
-  wineboot -i </dev/null >/dev/null 2>&1 9>&- || die "wineboot failed for $prefix"
+  # A new prefix is initialised by the first Wine program itself; an
+  # explicit --init on top starts a second service manager, which then
+  # leaves services such as RpcSs pending for 10 s at every start.
+  start_wineserver || die "wineboot failed for $prefix"
   write_registry
   copy_fonts
+  record_wineserver
   echo "$prefix_version" >"$stamp"
+elif ! wineserver_alive; then
+  start_wineserver || true
+  record_wineserver
 fi
-wineserver_alive || start_wineserver
 
 cat >"$state/env.new" <<EOF
 # Written by scripts/wine-up.sh; sourced by scripts/wine-env.sh.
