@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "framework/win/Clipboard.h"
+#include "framework/win/Graphics.h"
+#include "tests/wingfx/TestImages.h"
+
+namespace kestrune {
+namespace {
+
+void LoadBitmap(TBitmap& bitmap, const std::vector<std::uint8_t>& file) {
+  TReadOnlyMemoryStream stream(file.data(), file.size());
+  bitmap.LoadFromStream(stream);
+}
+
+TEST(ClipboardTest, BitmapGoesThereAsDibAndComesBack) {
+  for (std::uint16_t bits : {24, 32}) {
+    SCOPED_TRACE(bits);
+    TBitmap original;
+    LoadBitmap(original, test::MakeBmp({.Width = 5, .Height = -3, .BitCount = bits}));
+    Clipboard().Assign(original);
+    EXPECT_TRUE(Clipboard().HasFormat(CF_DIB));
+
+    TBitmap pasted;
+    pasted.Assign(Clipboard());
+    EXPECT_EQ(pasted.Width(), 5);
+    EXPECT_EQ(pasted.Height(), 3);
+    EXPECT_EQ(pasted.Pixels().Rows, original.Pixels().Rows);
+  }
+}
+
+TEST(ClipboardTest, PictureWithAnIconGoesThereAsABitmap) {
+  TPicture picture;
+  const std::vector<std::uint8_t> ico = test::MakeIco({{32, 0xFF2040C0}});
+  TReadOnlyMemoryStream stream(ico.data(), ico.size());
+  picture.Icon().LoadFromStream(stream);
+  Clipboard().Assign(picture);
+  TPicture pasted;
+  pasted.Assign(Clipboard());
+  ASSERT_NE(dynamic_cast<TBitmap*>(pasted.Graphic()), nullptr);
+  EXPECT_EQ(pasted.Width(), 32);
+}
+
+TEST(ClipboardTest, EmptyClipboardGivesNoBitmapAndKeepsTheTarget) {
+  Clipboard().Clear();
+  TBitmap target(2, 2);
+  EXPECT_FALSE(Clipboard().GetBitmap(target));
+  EXPECT_THROW(target.Assign(Clipboard()), EConvertError);
+  EXPECT_EQ(target.Width(), 2);
+}
+
+}  // namespace
+}  // namespace kestrune
