@@ -14,9 +14,17 @@ if(KESTRUNE_TESTS)
   include(GoogleTest)
 endif()
 
-# kestrune_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l])
+# kestrune_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2] [SERIAL])
+#
+# Tests run in parallel (ctest -j2), and all Win32 GUI tests share one virtual
+# display. A test program whose windows must not be covered by another's (it
+# reads pixels back from the screen, needs the foreground window, or sends
+# real input with SendInput) takes the label "display": its tests then hold
+# the RESOURCE_LOCK "display" and never run beside another such test.
+# SERIAL runs its tests alone (RUN_SERIAL), for anything touching more than
+# the display.
 function(kestrune_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock kestrune_options)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -25,10 +33,25 @@ function(kestrune_add_test name)
   if(KESTRUNE_WIN32)
     set_target_properties(${name} PROPERTIES SUFFIX ".exe")
   endif()
+  # Discovery hands PROPERTIES on as one flat list, which splits a list value
+  # such as several labels; so labels and locks are set by a second file that
+  # ctest reads right after the discovered tests.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 300 LABELS "${T_LABELS}")
+    TEST_LIST ${name}_TESTS
+    PROPERTIES TIMEOUT 300)
+  set(properties "LABELS [==[${T_LABELS}]==]")
+  if("display" IN_LIST T_LABELS)
+    string(APPEND properties " RESOURCE_LOCK display")
+  endif()
+  if(T_SERIAL)
+    string(APPEND properties " RUN_SERIAL TRUE")
+  endif()
+  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties_file}
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
 # kestrune_add_fuzzer(name SOURCES f.cpp LIBS lib): a libFuzzer target and a

@@ -1,0 +1,400 @@
+// Proves that the Win32 test environment behaves like Windows where the
+// framework depends on it: real windows and window procedures, message round
+// trips, painting that can be read back from a device context, a frame drawn
+// by the system (no window manager decorates it) and the fonts of the prefix.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr UINT kDoubleAndAdd = WM_APP + 1;
+constexpr UINT kRecordPosted = WM_APP + 2;
+constexpr COLORREF kClientColour = RGB(200, 30, 60);
+constexpr COLORREF kMarkColour = RGB(20, 180, 90);
+constexpr RECT kMark{10, 12, 30, 22};
+constexpr COLORREF kFrameColour = RGB(40, 90, 210);
+constexpr int kClientWidth = 160;
+constexpr int kClientHeight = 100;
+
+// --- small RAII owners, local to this test ---------------------------------
+
+class WindowDC {
+public:
+  WindowDC(HWND window, bool wholeWindow)
+      : window_(window), dc_(wholeWindow ? GetWindowDC(window) : GetDC(window)) {}
+  ~WindowDC() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC get() const { return dc_; }
+
+private:
+  HWND window_;
+  HDC dc_;
+};
+
+// A 32-bit top-down DIB section selected into its own memory DC.
+class Dib32 {
+public:
+  Dib32(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels_ = static_cast<const std::uint32_t*>(bits);
+    if (dc_ && bitmap_) previous_ = SelectObject(dc_, bitmap_);
+  }
+  ~Dib32() {
+    if (previous_) SelectObject(dc_, previous_);
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
+  }
+  Dib32(const Dib32&) = delete;
+  Dib32& operator=(const Dib32&) = delete;
+
+  bool valid() const { return pixels_ != nullptr && previous_ != nullptr; }
+  HDC dc() const { return dc_; }
+
+  bool CopyFrom(HDC source) {
+    const bool copied = BitBlt(dc_, 0, 0, width_, height_, source, 0, 0, SRCCOPY) != FALSE;
+    GdiFlush();
+    return copied;
+  }
+  // As a COLORREF, so that it compares with RGB(...) directly.
+  COLORREF At(int x, int y) const {
+    const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+
+private:
+  int width_;
+  int height_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  const std::uint32_t* pixels_ = nullptr;
+};
+
+void FillWith(HDC dc, const RECT& area, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+}
+
+// --- the window under test ---------------------------------------------------
+
+struct WindowState {
+  WPARAM postedValue = 0;
+  int paints = 0;
+  int framePaints = 0;
+  bool paintsOwnFrame = false;
+};
+
+void PaintOwnFrame(HWND window) {
+  WindowDC dc(window, true);
+  RECT whole{};
+  GetWindowRect(window, &whole);
+  POINT clientOrigin{0, 0};
+  ClientToScreen(window, &clientOrigin);
+  RECT client{};
+  GetClientRect(window, &client);
+  OffsetRect(&client, clientOrigin.x - whole.left, clientOrigin.y - whole.top);
+  OffsetRect(&whole, -whole.left, -whole.top);
+  ExcludeClipRect(dc.get(), client.left, client.top, client.right, client.bottom);
+  FillWith(dc.get(), whole, kFrameColour);
+}
+
+LRESULT CALLBACK SmokeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_NCCREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      break;
+    }
+    case kDoubleAndAdd:
+      return static_cast<LRESULT>(wParam * 2 + static_cast<WPARAM>(lParam));
+    case kRecordPosted:
+      state->postedValue = wParam;
+      PostQuitMessage(0);
+      return 0;
+    case WM_TIMER:
+      // A guard against a message that never comes: the loop ends anyway.
+      PostQuitMessage(1);
+      return 0;
+    case WM_NCPAINT:
+      if (state && state->paintsOwnFrame) {
+        ++state->framePaints;
+        PaintOwnFrame(window);
+        return 0;
+      }
+      break;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(window, &ps);
+      RECT client{};
+      GetClientRect(window, &client);
+      FillWith(dc, client, kClientColour);
+      FillWith(dc, kMark, kMarkColour);
+      EndPaint(window, &ps);
+      if (state) ++state->paints;
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class WindowClass {
+public:
+  WindowClass() : instance_(GetModuleHandleA(nullptr)) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = SmokeWindowProc;
+    wc.hInstance = instance_;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = kName;
+    atom_ = RegisterClassExA(&wc);
+  }
+  ~WindowClass() {
+    if (atom_) UnregisterClassA(kName, instance_);
+  }
+  WindowClass(const WindowClass&) = delete;
+  WindowClass& operator=(const WindowClass&) = delete;
+  bool registered() const { return atom_ != 0; }
+
+  static constexpr const char* kName = "KestruneSmokeWindow";
+
+private:
+  HINSTANCE instance_;
+  ATOM atom_ = 0;
+};
+
+class Window {
+public:
+  Window(WindowState* state, const char* caption) {
+    RECT bounds{0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&bounds, kStyle, FALSE, 0);
+    handle_ = CreateWindowExA(0, WindowClass::kName, caption, kStyle, 40, 40, bounds.right - bounds.left,
+                              bounds.bottom - bounds.top, nullptr, nullptr, GetModuleHandleA(nullptr), state);
+  }
+  ~Window() {
+    if (handle_) DestroyWindow(handle_);
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  HWND get() const { return handle_; }
+
+  void ShowAndPaint() const {
+    ShowWindow(handle_, SW_SHOW);
+    UpdateWindow(handle_);
+    PumpPending();
+  }
+
+  static void PumpPending() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+
+private:
+  static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+  HWND handle_ = nullptr;
+};
+
+class WindowSmokeTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(windowClass_.registered()); }
+
+  WindowClass windowClass_;
+  WindowState state_;
+};
+
+// --- messages ------------------------------------------------------------------
+
+TEST_F(WindowSmokeTest, SentMessageReturnsTheProcedureResult) {
+  Window window(&state_, "smoke");
+  ASSERT_NE(window.get(), nullptr);
+  const struct {
+    WPARAM w;
+    LPARAM l;
+  } cases[] = {{0, 0}, {21, 0}, {1000, 7}, {0x12345, 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SendMessageA(window.get(), kDoubleAndAdd, c.w, c.l), static_cast<LRESULT>(c.w * 2 + c.l))
+        << "wParam " << c.w << " lParam " << c.l;
+  }
+}
+
+TEST_F(WindowSmokeTest, PostedMessageIsHandledByTheMessageLoop) {
+  Window window(&state_, "smoke");
+  ASSERT_NE(window.get(), nullptr);
+  ASSERT_TRUE(PostMessageA(window.get(), kRecordPosted, 4242, 0));
+  EXPECT_EQ(state_.postedValue, 0u) << "handled before the loop ran";
+
+  SetTimer(window.get(), 1, 10000, nullptr);
+  MSG msg;
+  int result;
+  while ((result = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  KillTimer(window.get(), 1);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(msg.wParam, 0u) << "the guard timer ended the loop";
+  EXPECT_EQ(state_.postedValue, 4242u);
+}
+
+// --- painting and reading back ------------------------------------------------
+
+TEST_F(WindowSmokeTest, PaintedClientPixelsReadBackFromTheWindowDC) {
+  Window window(&state_, "smoke");
+  ASSERT_NE(window.get(), nullptr);
+  window.ShowAndPaint();
+  EXPECT_GE(state_.paints, 1);
+
+  Dib32 dib(kClientWidth, kClientHeight);
+  ASSERT_TRUE(dib.valid());
+  WindowDC client(window.get(), false);
+  ASSERT_TRUE(dib.CopyFrom(client.get()));
+
+  const struct {
+    int x, y;
+    COLORREF expected;
+  } samples[] = {
+      {0, 0, kClientColour},
+      {kClientWidth - 1, kClientHeight - 1, kClientColour},
+      {kMark.left, kMark.top, kMarkColour},
+      {kMark.right - 1, kMark.bottom - 1, kMarkColour},
+      {kMark.right, kMark.bottom - 1, kClientColour},
+      {kMark.left - 1, kMark.top, kClientColour},
+  };
+  for (const auto& s : samples) {
+    EXPECT_EQ(dib.At(s.x, s.y), s.expected) << "at " << s.x << "," << s.y;
+  }
+}
+
+// Each channel of a gradient pixel lies between the channels of its two ends.
+bool BetweenColours(COLORREF pixel, COLORREF a, COLORREF b) {
+  auto between = [](int v, int x, int y) { return v >= std::min(x, y) - 2 && v <= std::max(x, y) + 2; };
+  return between(GetRValue(pixel), GetRValue(a), GetRValue(b)) &&
+         between(GetGValue(pixel), GetGValue(a), GetGValue(b)) &&
+         between(GetBValue(pixel), GetBValue(a), GetBValue(b));
+}
+
+TEST_F(WindowSmokeTest, SystemDrawsTheFrameAndCaption) {
+  Window window(&state_, "");
+  ASSERT_NE(window.get(), nullptr);
+  window.ShowAndPaint();
+
+  RECT whole{}, client{};
+  GetWindowRect(window.get(), &whole);
+  GetClientRect(window.get(), &client);
+  const int width = whole.right - whole.left;
+  const int height = whole.bottom - whole.top;
+  ASSERT_GT(width, client.right) << "the window has no frame of its own";
+  ASSERT_GT(height, client.bottom);
+
+  Dib32 dib(width, height);
+  ASSERT_TRUE(dib.valid());
+  WindowDC dc(window.get(), true);
+  ASSERT_TRUE(dib.CopyFrom(dc.get()));
+
+  // Away from the icon and the buttons, in the middle of the caption bar.
+  const int captionY = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  const COLORREF caption = dib.At(width * 2 / 5, captionY);
+  const bool active = BetweenColours(caption, GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_GRADIENTACTIVECAPTION));
+  const bool inactive =
+      BetweenColours(caption, GetSysColor(COLOR_INACTIVECAPTION), GetSysColor(COLOR_GRADIENTINACTIVECAPTION));
+  EXPECT_TRUE(active || inactive) << std::hex << "caption pixel 0x" << caption;
+}
+
+TEST_F(WindowSmokeTest, NonClientPaintOfTheWindowReachesTheScreen) {
+  state_.paintsOwnFrame = true;
+  Window window(&state_, "smoke");
+  ASSERT_NE(window.get(), nullptr);
+  window.ShowAndPaint();
+  // Frame changes come with a non-client paint, as a skinned form relies on.
+  const int before = state_.framePaints;
+  SetWindowPos(window.get(), nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Window::PumpPending();
+  EXPECT_GT(state_.framePaints, before);
+
+  RECT whole{};
+  GetWindowRect(window.get(), &whole);
+  const int width = whole.right - whole.left;
+  const int height = whole.bottom - whole.top;
+  Dib32 dib(width, height);
+  ASSERT_TRUE(dib.valid());
+  WindowDC dc(window.get(), true);
+  ASSERT_TRUE(dib.CopyFrom(dc.get()));
+
+  POINT origin{0, 0};
+  ClientToScreen(window.get(), &origin);
+  const int clientX = origin.x - whole.left;
+  const int clientY = origin.y - whole.top;
+  EXPECT_EQ(dib.At(1, 1), kFrameColour);
+  EXPECT_EQ(dib.At(width / 2, clientY / 2), kFrameColour);
+  EXPECT_EQ(dib.At(width - 2, height - 2), kFrameColour);
+  EXPECT_EQ(dib.At(clientX + 1, clientY + 1), kClientColour) << "the frame painted over the client area";
+}
+
+// --- fonts of the prefix ----------------------------------------------------------
+
+int CALLBACK CountFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM counter) {
+  ++*reinterpret_cast<int*>(counter);
+  return 1;
+}
+
+TEST(PrefixFontsTest, TahomaIsInstalled) {
+  WindowDC screen(nullptr, false);
+  LOGFONTA query{};
+  query.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(query.lfFaceName, "Tahoma", LF_FACESIZE);
+  int faces = 0;
+  EnumFontFamiliesExA(screen.get(), &query, CountFace, reinterpret_cast<LPARAM>(&faces), 0);
+  EXPECT_GT(faces, 0);
+}
+
+TEST(PrefixFontsTest, CaptionFontDrawsGlyphs) {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+  HFONT font = CreateFontIndirectA(&metrics.lfCaptionFont);
+  ASSERT_NE(font, nullptr);
+
+  Dib32 dib(120, 40);
+  ASSERT_TRUE(dib.valid());
+  const RECT area{0, 0, 120, 40};
+  FillWith(dib.dc(), area, RGB(255, 255, 255));
+  HGDIOBJ previous = SelectObject(dib.dc(), font);
+  SetBkMode(dib.dc(), TRANSPARENT);
+  SetTextColor(dib.dc(), RGB(0, 0, 0));
+  RECT text = area;
+  DrawTextA(dib.dc(), "Kestrune", -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  GdiFlush();
+  SelectObject(dib.dc(), previous);
+  DeleteObject(font);
+
+  int inked = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 120; ++x)
+      if (GetRValue(dib.At(x, y)) < 128) ++inked;
+  // A word of eight letters covers far more than a few stray pixels.
+  EXPECT_GT(inked, 40);
+}
+
+}  // namespace
