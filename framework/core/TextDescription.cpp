@@ -521,7 +521,12 @@ std::string CurrencyText(long double value) {
   std::string fraction = std::to_string(magnitude % 10000);
   fraction.insert(0, 4 - fraction.size(), '0');
   while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
-  return (n < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction + "c";
+  std::string text = n < 0 ? "-" : "";
+  text += std::to_string(magnitude / 10000);
+  text += '.';
+  text += fraction;
+  text += 'c';
+  return text;
 }
 
 std::string FloatText(const TDescValue& v) {
@@ -543,13 +548,22 @@ struct TAtom {
   std::string Text;
 };
 
+// "#" and the code in decimal, zero-padded to at least minDigits.
+std::string CodeText(unsigned code, std::size_t minDigits) {
+  const std::string digits = std::to_string(code);
+  std::string text(1, '#');
+  if (digits.size() < minDigits) text.append(minDigits - digits.size(), '0');
+  text += digits;
+  return text;
+}
+
 void AppendAsciiAtom(std::vector<TAtom>& atoms, unsigned unit) {
   if (unit == '\'')
     atoms.push_back({true, "''"});
   else if (unit >= 32 && unit < 127)
     atoms.push_back({true, std::string(1, static_cast<char>(unit))});
   else
-    atoms.push_back({false, "#" + std::to_string(unit)});
+    atoms.push_back({false, CodeText(unit, 0)});
 }
 
 std::vector<TAtom> StringAtoms(const TDescValue& v) {
@@ -563,9 +577,7 @@ std::vector<TAtom> StringAtoms(const TDescValue& v) {
     if (unit < 0x80) {
       AppendAsciiAtom(atoms, unit);
     } else {
-      std::string code = std::to_string(static_cast<unsigned>(unit));
-      code.insert(0, code.size() < 4 ? 4 - code.size() : 0, '0');  // four digits mark a wide string
-      atoms.push_back({false, "#" + code});
+      atoms.push_back({false, CodeText(unit, 4)});  // four digits mark a wide string
     }
   }
   return atoms;
