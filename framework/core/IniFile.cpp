@@ -198,7 +198,9 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key, st
   TIniSection* s = FindSection(section);
   if (!s) {
     sectionIndex_.emplace(LowerCase(section), sections_.size());
-    sections_.push_back(TIniSection{std::string(section), "[" + std::string(section) + "]", {}, {}});
+    std::string header = "[";
+    header.append(section).append("]");
+    sections_.push_back(TIniSection{std::string(section), std::move(header), {}, {}});
     s = &sections_.back();
   }
   const auto it = s->KeyIndex.find(LowerCase(key));
