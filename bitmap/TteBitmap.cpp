@@ -55,7 +55,9 @@ TteBitmap* FindBitmapByDC(void* DC) {
   return it == registry.end() ? nullptr : it->second;
 }
 
-TteBitmap::TteBitmap() = default;
+// Touching the registry here makes it older than every bitmap, so it is still
+// there when a long-lived (static) bitmap unregisters at exit.
+TteBitmap::TteBitmap() { Registry(); }
 
 TteBitmap::~TteBitmap() {
   Unregister(*this);
