@@ -30,6 +30,7 @@ int TStrings::AddObject(const std::string& s, std::any object) {
 }
 
 void TStrings::InsertObject(int index, const std::string& s, std::any object) {
+  TStringsUpdate update(*this);
   Insert(index, s);
   SetObjects(index, std::move(object));
 }
@@ -97,10 +98,11 @@ void TStrings::Move(int curIndex, int newIndex) {
   CheckIndex(curIndex, Count());
   CheckIndex(newIndex, Count());
   TStringsUpdate update(*this);
-  const std::string s = Strings(curIndex);
-  std::any object = Objects(curIndex);
-  Delete(curIndex);
-  InsertObject(newIndex, s, std::move(object));
+  // Insert the copy first: if the list refuses it, the line is still there.
+  const int insertAt = newIndex > curIndex ? newIndex + 1 : newIndex;
+  const int removeAt = newIndex > curIndex ? curIndex : curIndex + 1;
+  InsertObject(insertAt, Strings(curIndex), Objects(curIndex));
+  Delete(removeAt);
 }
 
 int TStrings::CompareStrings(std::string_view a, std::string_view b) const {
@@ -229,10 +231,12 @@ void TStringList::SetObjects(int index, std::any object) {
   Changed();
 }
 
-void TStringList::Insert(int index, const std::string& s) {
+void TStringList::Insert(int index, const std::string& s) { InsertObject(index, s, {}); }
+
+void TStringList::InsertObject(int index, const std::string& s, std::any object) {
   if (sorted_) throw EStringListError("Operation not allowed on sorted list");
   CheckIndex(index, Count() + 1);
-  InsertItem(index, s, {});
+  InsertItem(index, s, std::move(object));
 }
 
 void TStringList::InsertItem(int index, const std::string& s, std::any object) {
@@ -266,6 +270,7 @@ int TStringList::AddObject(const std::string& s, std::any object) {
 }
 
 void TStringList::Exchange(int index1, int index2) {
+  if (sorted_) throw EStringListError("Operation not allowed on sorted list");
   CheckIndex(index1, Count());
   CheckIndex(index2, Count());
   Changing();

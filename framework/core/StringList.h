@@ -53,7 +53,7 @@ public:
   // Appends (a sorted list puts it in order) and gives the line's index.
   int Add(const std::string& s) { return AddObject(s, {}); }
   virtual int AddObject(const std::string& s, std::any object);
-  void InsertObject(int index, const std::string& s, std::any object);
+  virtual void InsertObject(int index, const std::string& s, std::any object);
   void AddStrings(const TStrings& other);
   // From another TStrings: this list becomes a copy of its lines and objects.
   void Assign(const TPersistent& source) override;
@@ -61,6 +61,7 @@ public:
   void DefineProperties(TFiler& filer) override;
   bool Equals(const TStrings& other) const;
   virtual void Exchange(int index1, int index2);
+  // Fails (and changes nothing) where Insert would fail.
   void Move(int curIndex, int newIndex);
 
   virtual int IndexOf(std::string_view s) const;
@@ -134,11 +135,13 @@ public:
   void SetObjects(int index, std::any object) override;
   // Not allowed on a sorted list: use Add.
   void Insert(int index, const std::string& s) override;
+  void InsertObject(int index, const std::string& s, std::any object) override;
   void Delete(int index) override;
   void Clear() override;
   // A duplicate refused by dupIgnore leaves the existing line and its
   // object alone and gives its index.
   int AddObject(const std::string& s, std::any object) override;
+  // Not allowed on a sorted list (it would break the order Find relies on).
   void Exchange(int index1, int index2) override;
   int IndexOf(std::string_view s) const override;
 

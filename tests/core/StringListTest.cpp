@@ -72,6 +72,10 @@ TEST(StringList, SortedListsInsertInOrderAndFind) {
   EXPECT_EQ(index, 4);
   EXPECT_EQ(list.IndexOf("PEAR"), 4);
   EXPECT_THROW(list.Insert(0, "x"), EStringListError);
+  EXPECT_THROW(list.Exchange(0, 1), EStringListError);
+  EXPECT_THROW(list.Move(0, 2), EStringListError);
+  EXPECT_EQ(list.Strings(0), "a");
+  EXPECT_EQ(list.Count(), 6);
   // Changing a line moves it to its place.
   list.SetStrings(0, "yam");
   EXPECT_EQ(list.Strings(list.Count() - 2), "yam");
@@ -150,6 +154,10 @@ TEST(StringList, ObjectsAreTypedAndFollowTheirLines) {
   list.Move(2, 0);
   EXPECT_EQ(Lines(list), (std::vector<std::string>{"pointer", "none", "shared"}));
   EXPECT_EQ(list.ObjectAs<int*>(0), &value);
+  list.Move(0, 2);
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"none", "shared", "pointer"}));
+  EXPECT_EQ(list.ObjectAs<int*>(2), &value);
+  list.Move(2, 0);
   list.Delete(0);
   EXPECT_EQ(list.Strings(0), "none");
 }
