@@ -54,8 +54,12 @@ void TComponent::SetName(const std::string& name) {
   if (!name.empty() && !IsValidIdent(name)) {
     throw EComponentError("\"" + name + "\" is not a valid component name");
   }
-  if (owner_ != nullptr) owner_->ValidateRename(this, name_, name);
+  if (owner_ != nullptr) {
+    owner_->ValidateRename(this, name_, name);
+    owner_->UnindexName(*this);
+  }
   name_ = name;
+  if (owner_ != nullptr) owner_->IndexName(*this);
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -74,10 +78,18 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (const auto& component : components_) {
-    if (SameText(component->name_, name)) return component.get();
-  }
-  return nullptr;
+  auto it = byName_.find(LowerCase(name));
+  return it != byName_.end() ? it->second : nullptr;
+}
+
+void TComponent::IndexName(TComponent& component) {
+  if (!component.name_.empty()) byName_[LowerCase(component.name_)] = &component;
+}
+
+void TComponent::UnindexName(const TComponent& component) {
+  if (component.name_.empty()) return;
+  auto it = byName_.find(LowerCase(component.name_));
+  if (it != byName_.end() && it->second == &component) byName_.erase(it);
 }
 
 void TComponent::ValidateRename(const TComponent* component, std::string_view oldName,
@@ -101,6 +113,7 @@ void TComponent::InsertComponent(TComponent& component) {
   }
   components_.push_back(std::move(held));
   component.owner_ = this;
+  IndexName(component);
   Notification(&component, TOperation::opInsert);
 }
 
@@ -112,11 +125,13 @@ void TComponent::RemoveComponent(TComponent& component) {
 
 std::unique_ptr<TComponent> TComponent::Remove(TComponent& component) {
   std::unique_ptr<TComponent> held;
-  auto it = std::find_if(components_.begin(), components_.end(),
+  // The latest components are the likeliest to go.
+  auto it = std::find_if(components_.rbegin(), components_.rend(),
                          [&](const auto& owned) { return owned.get() == &component; });
-  if (it != components_.end()) {
+  if (it != components_.rend()) {
     held = std::move(*it);
-    components_.erase(it);
+    components_.erase(std::next(it).base());
+    UnindexName(component);
   }
   component.owner_ = nullptr;
   return held;
@@ -126,6 +141,7 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     std::unique_ptr<TComponent> last = std::move(components_.back());
     components_.pop_back();
+    UnindexName(*last);
     last->owner_ = nullptr;
     last.reset();
   }

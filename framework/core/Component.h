@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Exceptions.h"
@@ -114,6 +115,8 @@ protected:
 private:
   friend class TComponentReader;
   void SetStateFlags(TComponentStates flags, bool on) { state_ = on ? state_ + flags : state_ - flags; }
+  void IndexName(TComponent& component);
+  void UnindexName(const TComponent& component);
   void Insert(TComponent& component);
   std::unique_ptr<TComponent> Remove(TComponent& component);
 
@@ -122,6 +125,9 @@ private:
   std::intptr_t tag_ = 0;
   TComponentStates state_;
   std::vector<std::unique_ptr<TComponent>> components_;  // creation order
+  // Owned components by lower-case name, so descriptions with many
+  // components do not search the list for every name.
+  std::unordered_map<std::string, TComponent*> byName_;
   std::vector<TComponent*> freeNotifies_;                // links kept on both sides
 };
 

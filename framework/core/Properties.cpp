@@ -38,23 +38,19 @@ bool TPropertyInfo::IsDefault(const TObject& instance) const {
 }
 
 const TPropertyInfo* TPropertyList::Find(std::string_view name) const {
-  for (const TPropertyInfo& info : items_) {
-    if (SameText(info.Name(), name)) return &info;
-  }
-  return nullptr;
+  auto it = byName_.find(LowerCase(name));
+  return it != byName_.end() ? &items_[it->second] : nullptr;
 }
 
-void TPropertyList::Append(const TPropertyList& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); }
+void TPropertyList::Append(const TPropertyList& other) {
+  for (const TPropertyInfo& info : other.items_) Emplace(info.Name(), info.Kind()) = info;
+}
 
 TPropertyInfo& TPropertyList::Emplace(std::string name, TPropertyKind kind) {
   // A class may redeclare an inherited property (a new default, say); the
   // redeclaration keeps the old one's place in the order.
-  for (TPropertyInfo& info : items_) {
-    if (SameText(info.Name(), name)) {
-      info = TPropertyInfo(std::move(name), kind);
-      return info;
-    }
-  }
+  auto [it, inserted] = byName_.emplace(LowerCase(name), items_.size());
+  if (!inserted) return items_[it->second] = TPropertyInfo(std::move(name), kind);
   return items_.emplace_back(std::move(name), kind);
 }
 

@@ -46,6 +46,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -522,8 +523,8 @@ private:
 
   TPropertyInfo& Emplace(std::string name, TPropertyKind kind);
 
-  // A deque keeps each entry where it is, so the setters may refer to it.
-  std::deque<TPropertyInfo> items_;
+  std::deque<TPropertyInfo> items_;  // a deque: entries stay where they are as more arrive
+  std::unordered_map<std::string, std::size_t> byName_;  // lower-case name -> index
 };
 
 // Methods of a class that events can be bound to by name.

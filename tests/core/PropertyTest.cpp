@@ -38,6 +38,7 @@ TEST(PropertyTest, SettersRefuseValuesOutsideTheirType) {
       {"Shapes", std::int64_t{0b1000}, false},
       {"Visible", std::int64_t{2}, false},
       {"Ratio", std::int64_t{3}, true},  // integers widen to floats
+      {"Scale", 1e300L, false},           // beyond a float
       {"Hint", std::string("narrow"), false},
       {"Color", std::int64_t{0x1FFFFFFF}, true},
       {"Color", std::int64_t{0x100000000}, false},

@@ -92,7 +92,9 @@ void TSampleComponent::Loaded() {
 
 void TSampleComponent::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
-  Log(Name() + (operation == TOperation::opInsert ? " insert " : " remove ") + component->Name());
+  if (CallLog != nullptr) {
+    Log(Name() + (operation == TOperation::opInsert ? " insert " : " remove ") + component->Name());
+  }
   if (operation == TOperation::opRemove && component == link_) link_ = nullptr;
   if (operation == TOperation::opRemove && component == parent_) parent_ = nullptr;
 }
