@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "framework/win/Graphics.h"
 #include "tests/wingfx/TestImages.h"
 
@@ -53,39 +51,7 @@ TEST(BitmapTest, LoadsBothRowOrdersOfBothDepthsAndSavesThemBack) {
 }
 
 TEST(BitmapTest, MalformedFilesFailAndKeepTheEarlierPicture) {
-  struct Case {
-    const char* what;
-    std::vector<std::uint8_t> file;
-  };
-  std::vector<std::uint8_t> badSignature = MakeBmp({});
-  badSignature[0] = 'X';
-  std::vector<std::uint8_t> badHeaderSize = MakeBmp({});
-  badHeaderSize[14] = 39;
-  std::vector<std::uint8_t> fileHeaderOnly = MakeBmp({});
-  fileHeaderOnly.resize(14);
-  std::vector<std::uint8_t> bigHeaderSmallFile = MakeBmp({});
-  PutLe32(&bigHeaderSmallFile[18], 30000);
-  PutLe32(&bigHeaderSmallFile[22], 30000);
-  const std::vector<Case> cases = {
-      {"empty", {}},
-      {"file header only", fileHeaderOnly},
-      {"signature", badSignature},
-      {"header size", badHeaderSize},
-      {"zero width", MakeBmp({.Width = 0})},
-      {"negative width", MakeBmp({.Width = -4})},
-      {"zero height", MakeBmp({.Height = 0})},
-      {"smallest height", MakeBmp({.Height = INT_MIN})},
-      {"huge width", MakeBmp({.Width = 1 << 20, .Height = 1})},
-      {"16 bits", MakeBmp({.BitCount = 16})},
-      {"8 bits", MakeBmp({.BitCount = 8})},
-      {"two planes", MakeBmp({.Planes = 2})},
-      {"run-length compressed", MakeBmp({.Compression = 1})},
-      {"pixel offset inside the header", MakeBmp({.PixelOffsetDelta = -10})},
-      {"pixel offset past the end", MakeBmp({.PixelOffsetDelta = 1 << 20})},
-      {"pixels one byte short", MakeBmp({.PixelBytesDelta = -1})},
-      {"wide and tall but short", bigHeaderSmallFile},
-  };
-  for (const Case& c : cases) {
+  for (const test::TBadFile& c : test::MalformedBmpFiles()) {
     TBitmap bitmap;
     Load(bitmap, MakeBmp({.Width = 2, .Height = 2, .BitCount = 32}));
     EXPECT_THROW(Load(bitmap, c.file), EReadError) << c.what;

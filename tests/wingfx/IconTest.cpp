@@ -102,29 +102,7 @@ TEST(IconTest, SaveWritesTheFileAsRead) {
 }
 
 TEST(IconTest, MalformedFilesFailAndKeepTheEarlierIcon) {
-  const std::vector<std::uint8_t> good = MakeIco({{16, 0xFF112233}});
-  auto patched = [&](std::size_t at, std::uint32_t value) {
-    std::vector<std::uint8_t> file = good;
-    PutLe32(&file[at], value);
-    return file;
-  };
-  struct Case {
-    const char* what;
-    std::vector<std::uint8_t> file;
-  };
-  const std::vector<Case> cases = {
-      {"empty", {}},
-      {"cursor type", [&] { auto f = good; f[2] = 2; return f; }()},
-      {"no images", [&] { auto f = good; f[4] = 0; return f; }()},
-      {"more entries than bytes", [&] { auto f = good; f[4] = 200; return f; }()},
-      {"image past the end", patched(6 + 12, 1 << 30)},
-      {"image size past the end", patched(6 + 8, 1 << 30)},
-      {"offset plus size wraps", patched(6 + 12, 0xFFFFFFF0u)},
-      {"image overlapping the directory", patched(6 + 12, 2)},
-      {"image header claims more rows", patched(22 + 8, 64)},
-      {"image too short", std::vector<std::uint8_t>(good.begin(), good.end() - 10)},
-  };
-  for (const Case& c : cases) {
+  for (const test::TBadFile& c : test::MalformedIcoFiles()) {
     TIcon icon;
   ReadIcon(icon, MakeIco(kImages));
     TReadOnlyMemoryStream stream(c.file.data(), c.file.size());

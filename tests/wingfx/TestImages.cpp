@@ -1,5 +1,7 @@
 #include "tests/wingfx/TestImages.h"
 
+#include <climits>
+
 namespace kestrune::test {
 
 std::vector<std::uint8_t> MakeBmp(const TBmpSpec& s) {
@@ -88,4 +90,63 @@ const std::vector<std::uint8_t>& TinyJpeg() {
   };
   return bytes;
 }
+std::vector<TBadFile> MalformedBmpFiles() {
+  std::vector<std::uint8_t> badSignature = MakeBmp({});
+  badSignature[0] = 'X';
+  std::vector<std::uint8_t> badHeaderSize = MakeBmp({});
+  badHeaderSize[14] = 39;
+  std::vector<std::uint8_t> fileHeaderOnly = MakeBmp({});
+  fileHeaderOnly.resize(14);
+  std::vector<std::uint8_t> bigHeaderSmallFile = MakeBmp({});
+  PutLe32(&bigHeaderSmallFile[18], 30000);
+  PutLe32(&bigHeaderSmallFile[22], 30000);
+  return {
+      {"empty", {}},
+      {"file header only", fileHeaderOnly},
+      {"signature", badSignature},
+      {"header size", badHeaderSize},
+      {"zero width", MakeBmp({.Width = 0})},
+      {"negative width", MakeBmp({.Width = -4})},
+      {"zero height", MakeBmp({.Height = 0})},
+      {"smallest height", MakeBmp({.Height = INT_MIN})},
+      {"huge width", MakeBmp({.Width = 1 << 20, .Height = 1})},
+      {"16 bits", MakeBmp({.BitCount = 16})},
+      {"8 bits", MakeBmp({.BitCount = 8})},
+      {"two planes", MakeBmp({.Planes = 2})},
+      {"run-length compressed", MakeBmp({.Compression = 1})},
+      {"pixel offset inside the header", MakeBmp({.PixelOffsetDelta = -10})},
+      {"pixel offset past the end", MakeBmp({.PixelOffsetDelta = 1 << 20})},
+      {"pixels one byte short", MakeBmp({.PixelBytesDelta = -1})},
+      {"wide and tall but short", bigHeaderSmallFile},
+  };
+}
+
+std::vector<TBadFile> MalformedIcoFiles() {
+  const std::vector<std::uint8_t> good = MakeIco({{16, 0xFF112233}});
+  auto patched = [good](std::size_t at, std::uint32_t value) {
+    std::vector<std::uint8_t> file = good;
+    PutLe32(&file[at], value);
+    return file;
+  };
+  auto withByte = [good](std::size_t at, std::uint8_t value) {
+    std::vector<std::uint8_t> file = good;
+    file[at] = value;
+    return file;
+  };
+  return {
+      {"empty", {}},
+      {"cursor type", withByte(2, 2)},
+      {"no images", withByte(4, 0)},
+      {"more entries than bytes", withByte(4, 200)},
+      {"image of 16 bits per pixel", withByte(22 + 14, 16)},
+      {"compressed image", withByte(22 + 16, 1)},
+      {"image past the end", patched(6 + 12, 1 << 30)},
+      {"image size past the end", patched(6 + 8, 1 << 30)},
+      {"offset plus size wraps", patched(6 + 12, 0xFFFFFFF0u)},
+      {"image overlapping the directory", patched(6 + 12, 2)},
+      {"image header claims more rows", patched(22 + 8, 64)},
+      {"image too short", std::vector<std::uint8_t>(good.begin(), good.end() - 10)},
+  };
+}
+
 }  // namespace kestrune::test

@@ -37,6 +37,15 @@ std::vector<std::uint8_t> MakeIco(const std::vector<std::pair<int, std::uint32_t
 // (0x1040D0); baseline JPEG without subsampling, made for this test.
 const std::vector<std::uint8_t>& TinyJpeg();
 
+struct TBadFile {
+  const char* what;
+  std::vector<std::uint8_t> file;
+};
+// BMP files every reader must refuse: each breaks one header rule.
+std::vector<TBadFile> MalformedBmpFiles();
+// Icon files every reader must refuse.
+std::vector<TBadFile> MalformedIcoFiles();
+
 inline std::string ArtworkPath(const char* name) { return std::string(KESTRUNE_SOURCE_DIR) + "/resources/artwork/" + name; }
 
 }  // namespace kestrune::test
