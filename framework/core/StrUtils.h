@@ -95,4 +95,11 @@ std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
 
+// 8-bit text in the Western Windows code page (1252), the code page of the
+// stored themes and skins. Its five unassigned bytes map to the control
+// characters of the same value, so every byte converts and comes back;
+// characters the code page lacks become "?".
+std::u16string AnsiToUtf16(std::string_view s);
+std::string Utf16ToAnsi(std::u16string_view s);
+
 }  // namespace kestrune

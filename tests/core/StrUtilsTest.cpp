@@ -170,4 +170,11 @@ TEST(StrUtils, LoneSurrogatesBecomeReplacementCharacters) {
   const std::u16string lone{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)};
   EXPECT_EQ(Utf16ToUtf8(lone), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
 }
+TEST(StrUtils, WesternCodePageConvertsEveryByteBothWays) {
+  EXPECT_EQ(AnsiToUtf16("a\x80\xE4\x9F"), u"a\u20AC\u00E4\u0178");
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf16ToAnsi(AnsiToUtf16(all)), all);
+  EXPECT_EQ(Utf16ToAnsi(u"\u2013x\u4E00\U0001F600"), "\x96x??");
+}
 }  // namespace
