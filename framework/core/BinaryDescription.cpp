@@ -20,12 +20,6 @@ constexpr std::uint8_t kFlagInline = 4;
 constexpr int kExtendedBias = 16383;
 constexpr int kExtendedMantissaBits = 64;
 
-bool IsAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 bool IsIntegerTag(std::uint8_t tag) {
   const auto t = static_cast<TDescValueTag>(tag);
   return t == TDescValueTag::vaInt8 || t == TDescValueTag::vaInt16 || t == TDescValueTag::vaInt32 ||
@@ -358,18 +352,17 @@ private:
     }
   }
 
-  void WriteWideString(std::string_view utf8) {
-    if (IsAscii(utf8)) return WriteString(utf8);
+  void WriteWideString(const std::string& utf8) {
+    if (DescWideString(utf8).Kind == TDescValueKind::dvkString) return WriteString(utf8);
     const std::u16string units = Utf8ToUtf16(utf8);
     WriteTag(TDescValueTag::vaWString);
     WriteLength(units.size());
     for (char16_t unit : units) WriteLittleEndian(static_cast<std::uint16_t>(unit));
   }
 
-  void WriteIdent(std::string_view s) {
-    if (SameText(s, "True")) return WriteTag(TDescValueTag::vaTrue);
-    if (SameText(s, "False")) return WriteTag(TDescValueTag::vaFalse);
-    if (SameText(s, "nil")) return WriteTag(TDescValueTag::vaNil);
+  void WriteIdent(const std::string& s, int depth) {
+    const TDescValue named = DescIdentValue(s);
+    if (named.Kind != TDescValueKind::dvkIdent) return WriteValue(named, depth);
     WriteTag(TDescValueTag::vaIdent);
     WriteName(s, "identifier");
   }
@@ -409,7 +402,7 @@ private:
       case TDescValueKind::dvkFloat: return WriteFloat(v);
       case TDescValueKind::dvkString: return WriteString(v.Text);
       case TDescValueKind::dvkWideString: return WriteWideString(v.Text);
-      case TDescValueKind::dvkIdent: return WriteIdent(v.Text);
+      case TDescValueKind::dvkIdent: return WriteIdent(v.Text, depth);
       case TDescValueKind::dvkFalse: return WriteTag(TDescValueTag::vaFalse);
       case TDescValueKind::dvkTrue: return WriteTag(TDescValueTag::vaTrue);
       case TDescValueKind::dvkSet:

@@ -58,7 +58,7 @@ public:
 
 private:
   [[noreturn]] void Fail(const std::string& message) const { FailOnLine(line_, message); }
-  [[noreturn]] static void FailOnLine(int line, const std::string& message) {
+  [[noreturn]] static void FailOnLine(std::size_t line, const std::string& message) {
     throw EReadError("Text description, line " + std::to_string(line) + ": " + message);
   }
 
@@ -84,7 +84,7 @@ private:
     ++pos_;
   }
 
-  // A dotted name; what tells the caller whether it was a keyword or a name.
+  // A dotted name (or keyword); what names the expected thing in the error.
   std::string ReadWord(const char* what) {
     SkipBlanks();
     if (!IsIdentStart(Peek())) Fail(std::string("expected ") + what);
@@ -137,7 +137,7 @@ private:
   bool NextWordIsInlineKeyword() {
     SkipBlanks();
     const std::size_t at = pos_;
-    const int line = line_;
+    const std::size_t line = line_;
     bool keyword = false;
     if (IsIdentStart(Peek())) {
       while (!AtEnd() && IsIdentChar(text_[pos_])) ++pos_;
@@ -335,7 +335,7 @@ private:
   // ---- strings
 
   TDescValue ReadString() {
-    const int firstLine = line_;
+    const std::size_t firstLine = line_;
     std::vector<TStringPart> parts;
     for (;;) {
       ReadStringPiece(parts);
@@ -393,7 +393,7 @@ private:
     return part;
   }
 
-  static TDescValue StringValue(const std::vector<TStringPart>& parts, int line) {
+  static TDescValue StringValue(const std::vector<TStringPart>& parts, std::size_t line) {
     bool wideCodes = false, rawNonAscii = false, rawUtf8 = true;
     for (const TStringPart& p : parts) {
       wideCodes = wideCodes || p.MarksWide;
@@ -501,7 +501,7 @@ private:
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  int line_ = 1;
+  std::size_t line_ = 1;
 };
 
 // ---------------------------------------------------------------- writing
