@@ -5,6 +5,7 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Filer.h"
+#include "framework/core/PictureData.h"
 #include "framework/core/StrUtils.h"
 
 namespace kestrune {
@@ -51,20 +52,6 @@ void TGraphic::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
   Changed();
-}
-
-std::vector<std::uint8_t> TGraphic::ReadSizedBlock(TStream& stream) {
-  const auto size = stream.ReadValue<std::uint32_t>();
-  if (size > static_cast<std::uint64_t>(stream.Remaining()))
-    throw EReadError("Picture data is longer than its value", stream.Position());
-  std::vector<std::uint8_t> bytes(size);
-  stream.ReadBuffer(bytes.data(), bytes.size());
-  return bytes;
-}
-
-void TGraphic::WriteSizedBlock(TStream& stream, std::span<const std::uint8_t> bytes) {
-  stream.WriteValue(static_cast<std::uint32_t>(bytes.size()));
-  stream.WriteBuffer(bytes.data(), bytes.size());
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
@@ -430,9 +417,7 @@ void TPicture::DefineProperties(TFiler& filer) {
 }
 
 void TPicture::ReadData(TStream& stream) {
-  const auto length = stream.ReadValue<std::uint8_t>();
-  std::string className(length, '\0');
-  stream.ReadBuffer(className.data(), className.size());
+  const std::string className = ReadGraphicClassName(stream);
   if (className.empty()) return Adopt(nullptr);
   std::unique_ptr<TGraphic> graphic = CreateGraphicByName(className);
   if (!graphic) throw EReadError("Unknown picture format: " + className);
@@ -441,9 +426,7 @@ void TPicture::ReadData(TStream& stream) {
 }
 
 void TPicture::WriteData(TStream& stream) const {
-  const std::string className = graphic_ ? graphic_->ClassName() : std::string();
-  stream.WriteValue(static_cast<std::uint8_t>(className.size()));
-  stream.WriteBuffer(className.data(), className.size());
+  WriteGraphicClassName(stream, graphic_ ? graphic_->ClassName() : std::string());
   if (graphic_) graphic_->WriteData(stream);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/IcoFormat.h"
 #include "framework/core/Persistent.h"
+#include "framework/core/PictureData.h"
 #include "framework/core/Stream.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Handles.h"
@@ -47,10 +48,6 @@ public:
 
 protected:
   void Changed() { OnChange(this); }
-  // A 4-byte little-endian length and that many bytes, checked against the
-  // bytes the stream holds.
-  static std::vector<std::uint8_t> ReadSizedBlock(TStream& stream);
-  static void WriteSizedBlock(TStream& stream, std::span<const std::uint8_t> bytes);
 
 private:
   bool transparent_ = false;
