@@ -90,7 +90,9 @@ std::optional<TColor> IdentToColor(std::string_view ident) {
 
 std::string ColorToString(TColor color) {
   if (auto ident = ColorToIdent(color)) return *ident;
-  return "$" + IntToHex(color, 8);
+  std::string text = "$";
+  text += IntToHex(color, 8);
+  return text;
 }
 
 TColor StringToColor(std::string_view text) {
