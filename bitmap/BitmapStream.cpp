@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Exceptions.h"
@@ -55,13 +56,16 @@ void TteBitmap::LoadFromStream(TStream& Stream) {
   const std::int64_t pixelBytes = std::int64_t{width} * height * static_cast<std::int64_t>(sizeof(TteColor));
   if (pixelBytes > Stream.Remaining()) throw EReadError("Bitmap pixels cut short", start);
 
-  TteBitmap loaded;
-  loaded.SetSize(width, height);
+  // Everything is read before anything changes, so a short stream leaves the
+  // bitmap as it was; resizing to the size it has keeps its device context.
+  std::vector<TteColor> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  Stream.ReadBuffer(pixels.data(), pixels.size() * sizeof(TteColor));
+  SetSize(width, height);
   for (std::int32_t row = 0; row < height; ++row) {
-    Stream.ReadBuffer(loaded.ScanLine(bottomUp ? height - 1 - row : row), RowBytes(width));
+    const TteColor* stored = pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+    std::memcpy(ScanLine(bottomUp ? height - 1 - row : row), stored, RowBytes(width));
   }
-  loaded.name_ = std::move(name);
-  SwapContents(loaded);
+  name_ = std::move(name);
 }
 
 void TteBitmap::SaveToStream(TStream& Stream) const {

@@ -95,20 +95,6 @@ void TteBitmap::ReplaceSurface(std::unique_ptr<TteBitmapSurface> Surface, std::i
   if (canvasHook_) canvasHook_->Rebind(DC());
 }
 
-void TteBitmap::SwapContents(TteBitmap& Other) {
-  Unregister(*this);
-  Unregister(Other);
-  std::swap(surface_, Other.surface_);
-  std::swap(bits_, Other.bits_);
-  std::swap(width_, Other.width_);
-  std::swap(height_, Other.height_);
-  std::swap(name_, Other.name_);
-  Register(*this);
-  Register(Other);
-  if (canvasHook_) canvasHook_->Rebind(DC());
-  if (Other.canvasHook_) Other.canvasHook_->Rebind(Other.DC());
-}
-
 TteColor TteBitmap::Pixels(std::int32_t X, std::int32_t Y) const {
   return !Empty() && Contains(X, Y) ? *PixelPtr(X, Y) : 0;
 }

@@ -145,9 +145,6 @@ private:
     return static_cast<std::ptrdiff_t>(Y) * width_ + X;
   }
   void ReplaceSurface(std::unique_ptr<TteBitmapSurface> Surface, std::int32_t W, std::int32_t H);
-  // Exchanges pixels, size and name with Other, keeping each one's registry
-  // entry and canvas hook right.
-  void SwapContents(TteBitmap& Other);
 
   std::unique_ptr<TteBitmapSurface> surface_;
   TteColor* bits_ = nullptr;

@@ -246,5 +246,28 @@ TEST_F(SurfaceFactoryTest, CanvasIsReboundOnResizeAndFreedBeforeTheSurface) {
   EXPECT_EQ(log_.events, (std::vector<std::string>{"canvas freed", "surface freed"}));
 }
 
+TEST_F(SurfaceFactoryTest, LoadingKeepsTheDeviceContextWhenTheSizeStays) {
+  TteBitmap stored;
+  stored.SetSize(2, 1);
+  stored.SetPixels(1, 0, 0xFF00FF00u);
+  TMemoryStream stream;
+  stored.SaveToStream(stream);
+
+  TteBitmap bitmap;
+  bitmap.SetSize(2, 1);
+  void* dc = bitmap.DC();
+  stream.SetPosition(0);
+  bitmap.LoadFromStream(stream);
+  EXPECT_EQ(bitmap.DC(), dc);
+  EXPECT_EQ(bitmap.Pixels(1, 0), 0xFF00FF00u);
+
+  TteBitmap other;
+  other.SetSize(5, 5);
+  stream.SetPosition(0);
+  other.LoadFromStream(stream);
+  EXPECT_EQ(other.Width(), 2);
+  EXPECT_EQ(FindBitmapByDC(other.DC()), &other);
+}
+
 }  // namespace
 }  // namespace kestrune
