@@ -325,5 +325,42 @@ TEST(BinaryDescription, ReaderStopsAfterTheObject) {
   EXPECT_EQ(in.Remaining(), 1);
 }
 
+
+TEST(BinaryDescription, ObjectWithoutSignatureRoundTrips) {
+  TDescObject root = OneProperty(DescInt(5));
+  TMemoryStream stream;
+  WriteBinaryObject(stream, root);
+  const Bytes withSignature = OnePropertyStream({2, 5});
+  EXPECT_EQ(stream.Bytes(), Bytes(withSignature.begin() + 4, withSignature.end()));
+  stream.SetPosition(0);
+  EXPECT_EQ(ReadBinaryObject(stream), root);
+}
+
+TEST(BinaryDescription, WriterRefusesWhatCannotBeReadBack) {
+  TDescValue deep = DescNil();
+  for (int i = 0; i < kMaxDescriptionDepth; ++i) deep = DescList({deep});
+  struct Case {
+    const char* name;
+    TDescObject root;
+  };
+  TDescObject noClass = OneProperty(DescInt(1));
+  noClass.ClassName.clear();
+  const std::vector<Case> cases = {
+      {"property name with a space", [] { TDescObject r = OneProperty(DescInt(1)); r.Properties[0].Name = "a b"; return r; }()},
+      {"no class name", noClass},
+      {"identifier starting with a digit", OneProperty(DescIdent("1x"))},
+      {"empty set member", OneProperty(DescSet({""}))},
+      {"nesting beyond the cap", OneProperty(deep)},
+      {"NaN", OneProperty(DescFloat(std::numeric_limits<long double>::quiet_NaN()))},
+      {"single out of range", OneProperty(DescFloat(1e39L, TDescFloatKind::dfkSingle))},
+      {"currency out of range", OneProperty(DescFloat(1e20L, TDescFloatKind::dfkCurrency))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMemoryStream out;
+    EXPECT_THROW(WriteBinaryDescription(out, c.root), EWriteError);
+  }
+}
+
 }  // namespace
 }  // namespace kestrune
