@@ -39,20 +39,44 @@ KESTRUNE_AVX2 __m256i BlendEight(__m256i s, __m256i d, __m256i opaque) {
   return _mm256_blendv_epi8(_mm256_packus_epi16(low, high), s, opaque);
 }
 
+// Eight pixels with their own fast paths: all opaque is a copy, all clear
+// leaves the target.
+KESTRUNE_AVX2 void BlendBlock(TteColor* dst, __m256i s, __m256i alphaMask) {
+  const __m256i alpha = _mm256_and_si256(s, alphaMask);
+  const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphaMask);
+  if (LaneMask(opaque) == kAllLanes) {
+    StorePixels(dst, s);
+  } else if (!_mm256_testz_si256(alpha, alpha)) {
+    StorePixels(dst, BlendEight(s, LoadPixels(dst), opaque));
+  }
+}
+
+// Theme pictures are mostly long runs of opaque or clear pixels, so 32 pixels
+// are first tested together and only mixed stretches go block by block.
 KESTRUNE_AVX2 void BlendRow(TteColor* dst, const TteColor* src, std::int32_t count) {
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(kAlphaMask));
   std::int32_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i s = LoadPixels(src + i);
-    const __m256i alpha = _mm256_and_si256(s, alphaMask);
-    const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphaMask);
-    if (LaneMask(opaque) == kAllLanes) {
-      StorePixels(dst + i, s);
+  for (; i + 32 <= count; i += 32) {
+    const __m256i s0 = LoadPixels(src + i);
+    const __m256i s1 = LoadPixels(src + i + 8);
+    const __m256i s2 = LoadPixels(src + i + 16);
+    const __m256i s3 = LoadPixels(src + i + 24);
+    const __m256i all = _mm256_and_si256(_mm256_and_si256(s0, s1), _mm256_and_si256(s2, s3));
+    if (LaneMask(_mm256_cmpeq_epi32(_mm256_and_si256(all, alphaMask), alphaMask)) == kAllLanes) {
+      StorePixels(dst + i, s0);
+      StorePixels(dst + i + 8, s1);
+      StorePixels(dst + i + 16, s2);
+      StorePixels(dst + i + 24, s3);
       continue;
     }
-    if (_mm256_testz_si256(alpha, alpha)) continue;
-    StorePixels(dst + i, BlendEight(s, LoadPixels(dst + i), opaque));
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(s0, s1), _mm256_or_si256(s2, s3));
+    if (_mm256_testz_si256(any, alphaMask)) continue;
+    BlendBlock(dst + i, s0, alphaMask);
+    BlendBlock(dst + i + 8, s1, alphaMask);
+    BlendBlock(dst + i + 16, s2, alphaMask);
+    BlendBlock(dst + i + 24, s3, alphaMask);
   }
+  for (; i + 8 <= count; i += 8) BlendBlock(dst + i, LoadPixels(src + i), alphaMask);
   Sse2RowRoutines()->BlendRow(dst + i, src + i, count - i);
 }
 

@@ -100,7 +100,8 @@ public:
     std::vector<TteColor> row;
     while (row.size() < count) {
       const std::uint32_t kind = Next(5);
-      const std::size_t run = 1 + Next(12);
+      // Now and then a run long enough to fill several vector blocks.
+      const std::size_t run = 1 + Next(Next(4) == 0 ? 48 : 12);
       for (std::size_t i = 0; i < run && row.size() < count; ++i) row.push_back(Pixel(kind));
     }
     return row;
