@@ -20,7 +20,8 @@ class TCollectionItem : public TPersistent {
 public:
   using TOwnerClass = TCollection;
 
-  // Joins collection (when not nullptr), which then owns the item.
+  // Joins collection (when not nullptr), which then owns the item; items
+  // live on the heap.
   explicit TCollectionItem(TCollection* collection);
   // Leaves its collection first.
   ~TCollectionItem() override;

@@ -8,6 +8,9 @@
 // C can be cleared before it goes. Overrides of Notification call the
 // inherited one, which passes the notice on to the components it owns.
 //
+// A component with an owner lives on the heap and belongs to the owner; one
+// without an owner belongs to whoever created it.
+//
 // Destroying C, in this order: C and everything it owns are marked
 // csDestroying; C's free-notification subscribers get (C, opRemove); C's
 // own components are freed, last created first; C leaves its owner, which
@@ -75,7 +78,8 @@ public:
   TComponent* FindComponent(std::string_view name) const;
 
   // Takes ownership: component leaves its former owner (if any) and joins
-  // this one; its name must be free here.
+  // this one; its name must be free here. An ownerless component's creator
+  // hands its ownership over (release it from any unique_ptr first).
   void InsertComponent(TComponent& component);
   // Gives up ownership: the caller then owns component.
   void RemoveComponent(TComponent& component);
