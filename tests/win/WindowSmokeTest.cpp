@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -98,6 +99,7 @@ struct WindowState {
   int paints = 0;
   int framePaints = 0;
   bool paintsOwnFrame = false;
+  bool quitWhenDestroyed = false;
 };
 
 void PaintOwnFrame(HWND window) {
@@ -128,6 +130,9 @@ LRESULT CALLBACK SmokeWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       state->postedValue = wParam;
       PostQuitMessage(0);
       return 0;
+    case WM_DESTROY:
+      if (state && state->quitWhenDestroyed) PostQuitMessage(0);
+      break;
     case WM_TIMER:
       // A guard against a message that never comes: the loop ends anyway.
       PostQuitMessage(1);
@@ -397,4 +402,27 @@ TEST(PrefixFontsTest, CaptionFontDrawsGlyphs) {
   EXPECT_GT(inked, 40);
 }
 
+// The test window on its own until it is closed: a small program to try
+// scripts/run.sh's screenshot of a virtual display with.
+int ShowWindowUntilClosed() {
+  WindowClass windowClass;
+  WindowState state;
+  state.quitWhenDestroyed = true;
+  Window window(&state, "Kestrune smoke window");
+  if (!windowClass.registered() || !window.get()) return 1;
+  window.ShowAndPaint();
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--show-window") return ShowWindowUntilClosed();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
