@@ -30,6 +30,11 @@ bool IsNear(TteColor pixel, TteColor color) {
          near(TeBlue(pixel), TeBlue(color));
 }
 
+// Key pixels are holes when the bitmap is drawn in key mode. Recolouring
+// must leave them exactly the key, whatever their alpha, or holes would
+// turn into visible pixels.
+bool KeyMakesHoles(const TteBitmap& bitmap) { return bitmap.Transparent() && !bitmap.AlphaBlend(); }
+
 // Channel value -> channel value plus Delta, clamped.
 std::array<std::uint8_t, 256> BrightnessTable(int delta) {
   std::array<std::uint8_t, 256> table{};
@@ -123,10 +128,11 @@ void TteBitmap::FlipVert() {
 void TteBitmap::ChangeBrightness(int Delta) {
   if (Delta == 0 || Empty()) return;
   const std::array<std::uint8_t, 256> table = BrightnessTable(Delta);
+  const bool keepHoles = KeyMakesHoles(*this);
   const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   for (TteColor* pixel = bits_; pixel != bits_ + count; ++pixel) {
     const TteColor p = *pixel;
-    if (TeAlpha(p) == 0) continue;
+    if (TeAlpha(p) == 0 || (keepHoles && IsTransparentKey(p))) continue;
     *pixel = (p & kAlphaMask) | TteColor{table[TeRed(p)]} << 16 | TteColor{table[TeGreen(p)]} << 8 |
              TteColor{table[TeBlue(p)]};
   }
@@ -135,9 +141,11 @@ void TteBitmap::ChangeBrightness(int Delta) {
 void TteBitmap::ChangeHue(int Delta) {
   if (Delta == 0 || Empty()) return;
   THueCache cache(Delta);
+  const bool keepHoles = KeyMakesHoles(*this);
   const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   for (TteColor* pixel = bits_; pixel != bits_ + count; ++pixel) {
-    if (TeAlpha(*pixel) != 0) *pixel = cache.Turn(*pixel);
+    if (TeAlpha(*pixel) == 0 || (keepHoles && IsTransparentKey(*pixel))) continue;
+    *pixel = cache.Turn(*pixel);
   }
 }
 

@@ -68,6 +68,21 @@ TEST(DrawPixelOpsTest, ChangeHueTurnsVisiblePixels) {
   }
 }
 
+TEST(DrawPixelOpsTest, RecolouringKeepsTheHolesOfAKeyedBitmap) {
+  // An opaque key pixel is a hole only while the bitmap is drawn in key mode.
+  for (bool keyed : {true, false}) {
+    RowBitmap hue({0xFF7F007F});
+    RowBitmap brightness({0xFF7F007F});
+    hue.SetTransparent(keyed);
+    brightness.SetTransparent(keyed);
+    hue.ChangeHue(85);
+    brightness.ChangeBrightness(30);
+    EXPECT_EQ(hue.Pixels()[0] == 0xFF7F007F, keyed);
+    // 127 + 30 = 157 = 0x9D; 0 + 30 = 0x1E.
+    EXPECT_EQ(brightness.Pixels()[0], keyed ? 0xFF7F007F : 0xFF9D1E9D);
+  }
+}
+
 TEST(DrawPixelOpsTest, CheckingTransparentKeysNearColours) {
   // Red 251, green 4, blue 250 is within 5 of magenta; red 249 is not.
   RowBitmap bitmap({0xFFFB04FA, 0xFFF900FF, 0x10FF00FF, 0xFF000000});
