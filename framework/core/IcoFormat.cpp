@@ -41,6 +41,23 @@ void CheckDibImage(std::span<const std::uint8_t> image) {
   if (needed > image.size()) Fail("image cut short");
 }
 
+std::uint32_t Be32(std::span<const std::uint8_t> b, std::size_t at) {
+  return (static_cast<std::uint32_t>(b[at]) << 24) | (static_cast<std::uint32_t>(b[at + 1]) << 16) |
+         (static_cast<std::uint32_t>(b[at + 2]) << 8) | static_cast<std::uint32_t>(b[at + 3]);
+}
+
+// A PNG image: signature, then the IHDR chunk with the true size.
+void ReadPngImageSize(std::span<const std::uint8_t> image, TIcoEntry& entry) {
+  constexpr std::size_t kIhdrEnd = 8 + 8 + 13;
+  if (image.size() < kIhdrEnd || std::memcmp(image.data() + 12, "IHDR", 4) != 0) Fail("PNG image header");
+  const std::uint32_t width = Be32(image, 16);
+  const std::uint32_t height = Be32(image, 20);
+  if (width == 0 || width > 256 || height == 0 || height > 256) Fail("PNG image size");
+  entry.Width = static_cast<int>(width);
+  entry.Height = static_cast<int>(height);
+  entry.BitCount = 32;
+}
+
 }  // namespace
 
 std::vector<TIcoEntry> ReadIcoDirectory(std::span<const std::uint8_t> file) {
@@ -63,7 +80,9 @@ std::vector<TIcoEntry> ReadIcoDirectory(std::span<const std::uint8_t> file) {
     if (e.Offset < kDirHeaderSize + count * kFileEntrySize) Fail("image overlaps the directory");
     const std::span<const std::uint8_t> image = file.subspan(e.Offset, e.Size);
     e.Png = image.size() >= sizeof kPngSignature && std::memcmp(image.data(), kPngSignature, sizeof kPngSignature) == 0;
-    if (!e.Png) {
+    if (e.Png) {
+      ReadPngImageSize(image, e);
+    } else {
       CheckDibImage(image);
       // The image's own header decides; the directory's byte fields are often wrong.
       e.Width = static_cast<int>(GetLe32(image, 4));

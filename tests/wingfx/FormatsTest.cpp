@@ -103,6 +103,34 @@ TEST(IcoFormatTest, DirectoryTakesSizesFromTheImages) {
   EXPECT_EQ(GetLe16(lookup, 6 + 14 + 12), 2);            // identifier = index + 1
 }
 
+// An icon file whose one image is a PNG stream (only its header: the
+// directory reader looks no further).
+std::vector<std::uint8_t> IcoWithPng(std::uint32_t pngWidth, std::uint32_t pngHeight, std::size_t keepBytes = 33) {
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (std::uint32_t v : {pngWidth, pngHeight})
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(v >> shift));
+  png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});  // depth, colour type, methods, CRC
+  png.resize(keepBytes);
+  std::vector<std::uint8_t> file(22, 0);
+  PutLe16(&file[2], 1);
+  PutLe16(&file[4], 1);
+  PutLe32(&file[6 + 8], static_cast<std::uint32_t>(png.size()));
+  PutLe32(&file[6 + 12], 22);
+  file.insert(file.end(), png.begin(), png.end());
+  return file;
+}
+
+TEST(IcoFormatTest, PngImagesTakeTheirSizeFromTheirHeader) {
+  const std::vector<TIcoEntry> entries = ReadIcoDirectory(IcoWithPng(256, 256));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0].Png);
+  EXPECT_EQ(entries[0].Width, 256);
+  EXPECT_EQ(entries[0].Height, 256);
+  EXPECT_THROW(ReadIcoDirectory(IcoWithPng(256, 256, 20)), EReadError);  // header cut short
+  EXPECT_THROW(ReadIcoDirectory(IcoWithPng(0, 16)), EReadError);
+  EXPECT_THROW(ReadIcoDirectory(IcoWithPng(70000, 16)), EReadError);
+}
+
 TEST(IcoFormatTest, RefusesEveryMalformedFile) {
   for (const test::TBadFile& bad : test::MalformedIcoFiles())
     EXPECT_THROW(ReadIcoDirectory(bad.file), EReadError) << bad.what;
