@@ -151,6 +151,20 @@ TEST_F(ControlTest, HiddenControlIsNeitherPaintedNorClicked) {
   EXPECT_EQ(lowerEvents.clicks, 1);
 }
 
+TEST_F(ControlTest, PointerTakesTheCursorOfTheControlUnderIt) {
+  upper->SetCursor(crHandPoint);
+  auto cursorAt = [&](int x, int y) {
+    TPoint p = form.ClientToScreen({x, y});
+    ::SetCursorPos(p.X, p.Y);
+    ::SendMessageA(form.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form.Handle()),
+                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return ::GetCursor();
+  };
+  EXPECT_EQ(cursorAt(60, 45), ::LoadCursor(nullptr, IDC_HAND));
+  EXPECT_EQ(cursorAt(15, 15), ::LoadCursor(nullptr, IDC_ARROW));
+  EXPECT_EQ(cursorAt(150, 120), ::LoadCursor(nullptr, IDC_ARROW));
+}
+
 struct TThrowingHandler {
   void Throw(TObject*) { throw std::runtime_error("handler failed"); }
 };
