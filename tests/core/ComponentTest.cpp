@@ -101,10 +101,15 @@ TEST_F(ComponentTest, RemovalIsNotifiedToTheOwnerAndEveryComponentItOwns) {
     parts.push_back(new TSampleComponent(&owner));
     parts.back()->SetName(name);
   }
+  TComponent elsewhere(nullptr);
+  auto* watcher = new TSampleComponent(&elsewhere);
+  watcher->SetName("Watcher");
+  watcher->SetLink(parts[1]);
   log.clear();
   delete parts[1];
-  // The owner passes the notice on (last owned first) before its own part.
-  EXPECT_EQ(log, (std::vector<std::string>{"C remove B", "A remove B", "Owner remove B"}));
+  // Subscribers hear first; then the owner passes the notice on (last owned
+  // first) before its own part.
+  EXPECT_EQ(log, (std::vector<std::string>{"Watcher remove B", "C remove B", "A remove B", "Owner remove B"}));
 }
 
 TEST_F(ComponentTest, FreeNotificationWorksBothWays) {
