@@ -25,16 +25,16 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 void TMemIniFile::TIniSection::IndexKeys() {
   KeyIndex.clear();
   for (std::size_t i = 0; i < Lines.size(); ++i)
-    if (Lines[i].IsEntry()) KeyIndex.emplace(LowerCase(Lines[i].Key), i);
+    if (Lines[i].IsEntry()) KeyIndex.emplace(Lines[i].Key, i);
 }
 
 const TMemIniFile::TIniLine* TMemIniFile::TIniSection::Find(std::string_view key) const {
-  const auto it = KeyIndex.find(LowerCase(key));
+  const auto it = KeyIndex.find(key);
   return it == KeyIndex.end() ? nullptr : &Lines[it->second];
 }
 
 const TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) const {
-  const auto it = sectionIndex_.find(LowerCase(section));
+  const auto it = sectionIndex_.find(section);
   return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
@@ -44,7 +44,7 @@ TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) {
 
 void TMemIniFile::IndexSections() {
   sectionIndex_.clear();
-  for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(LowerCase(sections_[i].Name), i);
+  for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i].Name, i);
 }
 
 // ---------------------------------------------------------------------------
@@ -54,7 +54,7 @@ void TMemIniFile::ParseLine(std::string_view line) {
   const std::string_view trimmed = TrimView(line);
   if (IsSectionHeader(trimmed)) {
     std::string name = SectionName(trimmed);
-    const auto [it, added] = sectionIndex_.emplace(LowerCase(name), sections_.size());
+    const auto [it, added] = sectionIndex_.emplace(name, sections_.size());
     if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}});
     // Later lines go to the section just named, old or new: remember it last.
     current_ = it->second;
@@ -78,7 +78,7 @@ void TMemIniFile::ParseLine(std::string_view line) {
       entry.Value.clear();
     }
   }
-  if (entry.IsEntry()) section.KeyIndex.emplace(LowerCase(entry.Key), section.Lines.size());
+  if (entry.IsEntry()) section.KeyIndex.emplace(entry.Key, section.Lines.size());
   section.Lines.push_back(std::move(entry));
 }
 
@@ -140,7 +140,7 @@ void TMemIniFile::ReadSection(std::string_view section, TStrings& keys) const {
   keys.Clear();
   if (const TIniSection* s = FindSection(section)) {
     for (std::size_t i = 0; i < s->Lines.size(); ++i)
-      if (s->Lines[i].IsEntry() && s->KeyIndex.at(LowerCase(s->Lines[i].Key)) == i) keys.Add(s->Lines[i].Key);
+      if (s->Lines[i].IsEntry() && s->KeyIndex.find(s->Lines[i].Key)->second == i) keys.Add(s->Lines[i].Key);
   }
 }
 
@@ -197,13 +197,13 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key, st
 
   TIniSection* s = FindSection(section);
   if (!s) {
-    sectionIndex_.emplace(LowerCase(section), sections_.size());
+    sectionIndex_.emplace(std::string(section), sections_.size());
     std::string header = "[";
     header.append(section).append("]");
     sections_.push_back(TIniSection{std::string(section), std::move(header), {}, {}});
     s = &sections_.back();
   }
-  const auto it = s->KeyIndex.find(LowerCase(key));
+  const auto it = s->KeyIndex.find(key);
   if (it != s->KeyIndex.end()) {
     s->Lines[it->second].Value = std::string(value);
     return;
@@ -226,7 +226,7 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 void TMemIniFile::EraseSection(std::string_view section) {
-  const auto it = sectionIndex_.find(LowerCase(section));
+  const auto it = sectionIndex_.find(section);
   if (it == sectionIndex_.end()) return;
   sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
   IndexSections();
@@ -235,7 +235,7 @@ void TMemIniFile::EraseSection(std::string_view section) {
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
   TIniSection* s = FindSection(section);
   if (!s) return;
-  const auto it = s->KeyIndex.find(LowerCase(key));
+  const auto it = s->KeyIndex.find(key);
   if (it == s->KeyIndex.end()) return;
   s->Lines.erase(s->Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
   // A later line with the same key now answers for it.

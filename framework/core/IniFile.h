@@ -17,10 +17,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/StrUtils.h"
 
 namespace kestrune {
 
@@ -85,7 +85,7 @@ private:
     std::string Name;
     std::string Header;  // the "[...]" line as written
     std::vector<TIniLine> Lines;
-    std::unordered_map<std::string, std::size_t> KeyIndex;  // lower-case key -> first entry line
+    TTextMap<std::size_t> KeyIndex;  // key -> its first entry line
     void IndexKeys();
     const TIniLine* Find(std::string_view key) const;
   };
@@ -97,7 +97,7 @@ private:
 
   std::vector<std::string> preamble_;
   std::vector<TIniSection> sections_;
-  std::unordered_map<std::string, std::size_t> sectionIndex_;  // lower-case name -> section
+  TTextMap<std::size_t> sectionIndex_;  // name -> section
   std::size_t current_ = 0;  // while parsing: the section lines go to
 };
 

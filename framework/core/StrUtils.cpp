@@ -26,6 +26,16 @@ int CompareStr(std::string_view a, std::string_view b) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+std::size_t TTextHash::operator()(std::string_view s) const noexcept {
+  // FNV-1a over the lower-case bytes.
+  std::uint64_t h = 14695981039346656037ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(AsciiLower(c));
+    h *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
 std::string UpperCase(std::string_view s) {
   std::string result(s);
   std::transform(result.begin(), result.end(), result.begin(), AsciiUpper);

@@ -5,9 +5,11 @@
 //
 // The framework's wide string is std::u16string (UTF-16 code units), the same
 // on every platform, so wide text crosses into the Windows layer unchanged.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "framework/core/Set.h"
 
@@ -21,6 +23,19 @@ int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 // Byte-wise ordering: negative, zero or positive.
 int CompareStr(std::string_view a, std::string_view b);
+
+// Hash and equality of names ignoring ASCII case, for maps keyed by name.
+// Both are transparent: a lookup by string_view allocates nothing.
+struct TTextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept;
+};
+struct TTextEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return SameText(a, b); }
+};
+template <typename V>
+using TTextMap = std::unordered_map<std::string, V, TTextHash, TTextEqual>;
 
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
