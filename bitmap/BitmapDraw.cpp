@@ -1,6 +1,7 @@
 // Draw, Tile and DrawUnder between pixel views and between TteBitmaps.
 #include "bitmap/BitmapDraw.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
