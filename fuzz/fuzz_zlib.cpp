@@ -12,7 +12,8 @@ using namespace kestrune;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const std::size_t chunk = 1 + data[0] * 61;
-  const bool measure = (data[1] & 1) != 0;
+  // Measuring inflates everything; on small inputs only, to keep runs fast.
+  const bool measure = (data[1] & 1) != 0 && size <= 4096;
   TReadOnlyMemoryStream source(data + 2, size - 2);
   try {
     TDecompressionStream z(source);

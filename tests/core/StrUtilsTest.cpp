@@ -177,4 +177,13 @@ TEST(StrUtils, WesternCodePageConvertsEveryByteBothWays) {
   EXPECT_EQ(Utf16ToAnsi(AnsiToUtf16(all)), all);
   EXPECT_EQ(Utf16ToAnsi(u"\u2013x\u4E00\U0001F600"), "\x96x??");
 }
+TEST(StrUtils, TextMapsFindNamesIgnoringCase) {
+  TTextMap<int> map{{"Window.Caption", 1}, {"Button", 2}};
+  EXPECT_EQ(TTextHash{}("WINDOW.caption"), TTextHash{}("window.CAPTION"));
+  const std::string_view lookup = "wInDoW.cApTiOn";
+  ASSERT_NE(map.find(lookup), map.end());
+  EXPECT_EQ(map.find(lookup)->second, 1);
+  EXPECT_FALSE(map.emplace("BUTTON", 3).second);
+  EXPECT_EQ(map.find("Buttons"), map.end());
+}
 }  // namespace
