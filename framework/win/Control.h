@@ -30,8 +30,10 @@ namespace kestrune {
 class TWinControl;
 class TEnumInfo;
 
-// Notices controls send each other; they never reach the platform.
-inline constexpr UINT CM_BASE = 0xB000;
+// Notices controls send each other; they never reach the platform. The range
+// keeps clear of the library's own private messages (0xB0DE, 0xB1C8 ...).
+inline constexpr UINT CM_BASE = 0xB400;
+inline constexpr UINT CM_LAST = CM_BASE + 0xFF;
 inline constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 1;
 inline constexpr UINT CM_COLORCHANGED = CM_BASE + 2;
 inline constexpr UINT CM_FONTCHANGED = CM_BASE + 3;

@@ -186,7 +186,8 @@ void TWinControl::DefWndProc(TMessage& message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  if (handle_ && message.Msg < CM_BASE) DefWndProc(message);
+  bool notice = message.Msg >= CM_BASE && message.Msg <= CM_LAST;
+  if (handle_ && !notice) DefWndProc(message);
 }
 
 void TWinControl::WndProc(TMessage& message) {
@@ -444,19 +445,54 @@ void TWinControl::Update() {
 }
 
 void TWinControl::WMPaint(TMessage& message) {
-  auto paint = [this](HDC dc) {
-    {
-      TSavedDC saved(dc);
-      PaintWindow(dc);
-    }
-    PaintControls(dc);
-  };
   if (message.WParam != 0) {
-    paint(reinterpret_cast<HDC>(message.WParam));
-  } else {
-    TPaintDC dc(handle_);
-    paint(dc.get());
+    PaintHandler(reinterpret_cast<HDC>(message.WParam));
+    return;
   }
+  TPaintDC dc(handle_);
+  if (doubleBuffered_) {
+    PaintBuffered(dc.get(), dc.UpdateRect());
+  } else {
+    PaintHandler(dc.get());
+  }
+}
+
+void TWinControl::PaintHandler(HDC dc) {
+  {
+    TSavedDC saved(dc);
+    PaintWindow(dc);
+  }
+  PaintControls(dc);
+}
+
+void TWinControl::PaintBuffered(HDC dc, const RECT& area) {
+  int width = area.right - area.left;
+  int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+  TMemoryDC memory(::CreateCompatibleDC(dc));
+  TBitmapHandle buffer(::CreateCompatibleBitmap(dc, width, height));
+  if (!memory || !buffer) {
+    // No memory for a buffer: paint directly rather than not at all.
+    FillBackground(dc);
+    PaintHandler(dc);
+    return;
+  }
+  TSelectedObject selected(memory.get(), buffer.get());
+  // The buffer's (0, 0) is the corner of the area: client coordinates still apply.
+  ::SetWindowOrgEx(memory.get(), area.left, area.top, nullptr);
+  FillBackground(memory.get());
+  PaintHandler(memory.get());
+  ::BitBlt(dc, area.left, area.top, width, height, memory.get(), area.left, area.top, SRCCOPY);
+}
+
+void TWinControl::SetDoubleBuffered(bool value) {
+  if (doubleBuffered_ == value) return;
+  doubleBuffered_ = value;
+  Invalidate();
+}
+
+void TWinControl::DescribeProperties(TPropertyList& list) {
+  list.Bool("DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered).Default(false);
 }
 
 void TWinControl::PaintWindow(HDC dc) {
@@ -468,13 +504,17 @@ void TWinControl::PaintWindow(HDC dc) {
 }
 
 void TWinControl::WMEraseBkgnd(TMessage& message) {
-  if (!ControlStyle().Contains(TControlStyleFlag::csOpaque)) {
-    RECT r{};
-    ::GetClientRect(handle_, &r);
-    TBrushHandle brush(::CreateSolidBrush(ColorToRGB(Color())));
-    ::FillRect(reinterpret_cast<HDC>(message.WParam), &r, brush.get());
-  }
+  // A buffered paint fills its own background.
+  if (!doubleBuffered_) FillBackground(reinterpret_cast<HDC>(message.WParam));
   message.Result = 1;
+}
+
+void TWinControl::FillBackground(HDC dc) {
+  if (ControlStyle().Contains(TControlStyleFlag::csOpaque)) return;
+  RECT r{};
+  ::GetClientRect(handle_, &r);
+  TBrushHandle brush(::CreateSolidBrush(ColorToRGB(Color())));
+  ::FillRect(dc, &r, brush.get());
 }
 
 void TWinControl::PaintControls(HDC dc, TControl* first) {

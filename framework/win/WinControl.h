@@ -69,6 +69,13 @@ public:
   // coordinates), bottom first; with first set, only those above it.
   void PaintControls(HDC dc, TControl* first = nullptr);
 
+  // Paints into an off-screen picture first, so that nothing flickers while
+  // windowless children move.
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool value);
+
+  static void DescribeProperties(TPropertyList& list);
+
   void SetBounds(int left, int top, int width, int height) override;
   TRect ClientRect() const override;
   TPoint ClientOrigin() const override;
@@ -111,7 +118,10 @@ private:
   void DetachHandle();
   void CreateChildHandles();
   void WMPaint(TMessage& message);
+  void PaintHandler(HDC dc);
+  void PaintBuffered(HDC dc, const RECT& area);
   void WMEraseBkgnd(TMessage& message);
+  void FillBackground(HDC dc);
   void WMSetCursor(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   bool RouteMouseToChild(TMessage& message);
@@ -125,6 +135,7 @@ private:
   TControl* mouseControl_ = nullptr;    // the windowless child under the pointer
   TControl* captureControl_ = nullptr;  // the windowless child that has the mouse
   bool trackingLeave_ = false;
+  bool doubleBuffered_ = false;
 };
 
 }  // namespace kestrune

@@ -97,6 +97,18 @@ TEST_F(ControlTest, WindowlessControlsPaintAtTheirBoundsLaterOnTop) {
   EXPECT_EQ(pixels.At(70, 50), testing::ScreenRgb(kFormColor));
 }
 
+TEST_F(ControlTest, BufferedPaintingGivesTheSamePicture) {
+  form.SetDoubleBuffered(true);
+  lower->SetBounds(12, 12, 40, 30);
+  testing::Flush(form.Handle());
+  testing::TClientPixels pixels(form.Handle());
+  EXPECT_EQ(pixels.At(11, 11), testing::ScreenRgb(kFormColor));
+  EXPECT_EQ(pixels.At(12, 12), testing::ScreenRgb(kRed));
+  EXPECT_EQ(pixels.At(30, 20), testing::ScreenRgb(kGreen));
+  EXPECT_EQ(pixels.At(69, 49), testing::ScreenRgb(kGreen));
+  EXPECT_EQ(pixels.At(100, 100), testing::ScreenRgb(kFormColor));
+}
+
 TEST_F(ControlTest, ClickGoesOnceToTheTopmostControlUnderThePointer) {
   ClickAt(40, 30);  // where both are
   EXPECT_EQ(upperEvents.clicks, 1);
@@ -181,6 +193,23 @@ TEST_F(ControlTest, ErrorInAClickHandlerReachesTheApplicationAndIsSurvived) {
   ClickAt(15, 15);
   EXPECT_EQ(lowerEvents.clicks, 1);
   EXPECT_NE(::GetCapture(), form.Handle());
+}
+
+TEST_F(ControlTest, ParentColourAndFontAreFollowedUntilSetOwn) {
+  upper->SetParentColor(true);
+  EXPECT_EQ(upper->Color(), kFormColor);
+  form.SetColor(kRed);
+  EXPECT_EQ(upper->Color(), kRed);
+  form.Font().SetName("Tahoma");
+  EXPECT_EQ(upper->Font().Name(), "Tahoma");
+  upper->SetColor(kGreen);
+  upper->Font().SetName("Arial");
+  form.SetColor(kFormColor);
+  form.Font().SetName("Courier New");
+  EXPECT_EQ(upper->Color(), kGreen);
+  EXPECT_FALSE(upper->ParentColor());
+  EXPECT_EQ(upper->Font().Name(), "Arial");
+  EXPECT_FALSE(upper->ParentFont());
 }
 
 TEST_F(ControlTest, FreedControlLeavesItsParent) {
