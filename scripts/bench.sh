@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks: a Release native build without sanitizers (build/bench) runs
-# every bench/bench_* program; the Win32 benchmarks are built in
-# build/win32-bench and run under Wine in build/win32's prefix.
+# every bench/bench_* program; the same programs are built for Win32 in
+# build/win32-bench (with Google Benchmark built for mingw-w64 once, see
+# scripts/win32-benchmark.sh) and run under Wine in build/win32's prefix.
 #
 #   scripts/bench.sh [--native-only] [benchmark arguments...]
 #       e.g. scripts/bench.sh --benchmark_filter=Blend
@@ -48,7 +49,10 @@ fi
 
 echo "=== Win32 benchmarks ($win32_bench_build, under Wine)"
 mkdir -p "$win32_bench_build"
-if configure_win32 "$win32_bench_build" "${bench_options[@]}" >"$win32_bench_build.configure.log" 2>&1 &&
+win32_benchmark=$(bash "$repo/scripts/win32-benchmark.sh" | tail -1) ||
+  { echo "Google Benchmark for Win32 could not be built"; exit 1; }
+if configure_win32 "$win32_bench_build" "${bench_options[@]}" -DKESTRUNE_WIN32_BENCHMARK_DIR="$win32_benchmark" \
+     >"$win32_bench_build.configure.log" 2>&1 &&
    build "$win32_bench_build"; then
   wine_was_up=0
   wine_env_is_up "$win32_build" && wine_was_up=1

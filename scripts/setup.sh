@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every package the builds, the tests and the launcher need on Debian 12.
-# Quick when everything is already there: it only checks.
+# Installs every package the builds, the tests and the launcher need on Debian 12,
+# including the i386 architecture for 32-bit Wine. Quick when everything is
+# already there: it only checks.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
 )
 
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
 missing() {
   local p
   for p in "${packages[@]}"; do
@@ -20,16 +24,20 @@ missing() {
 }
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  dpkg --add-architecture i386
-  need_update=1
+  echo "setup: adding the i386 architecture (for 32-bit Wine)"
+  "${as_root[@]}" dpkg --add-architecture i386
 fi
 
 todo=$(missing)
 if [ -n "$todo" ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  echo "setup: installing" $todo
   export DEBIAN_FRONTEND=noninteractive
-  $sudo_cmd apt-get update -qq
+  "${as_root[@]}" apt-get update -qq
   # shellcheck disable=SC2086
-  $sudo_cmd apt-get install -y -qq --no-install-recommends $todo >/dev/null
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends $todo >/dev/null
+  still=$(missing)
+  if [ -n "$still" ]; then
+    echo "setup: still missing:" $still >&2
+    exit 1
+  fi
 fi
