@@ -8,4 +8,5 @@ if ! /usr/bin/python3 -c "import PIL" 2>/dev/null || [ ! -f /usr/share/fonts/tru
   $sudo_cmd apt-get install -y -qq python3-pil fonts-dejavu-core >/dev/null
 fi
 /usr/bin/python3 "$here/make_artwork.py" "$here/../../resources/artwork"
+/usr/bin/python3 "$here/make_description.py"
 echo "artwork written to resources/artwork"

@@ -1,0 +1,75 @@
+#include "launcher/MainForm.h"
+
+#include <windows.h>
+
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
+#include "framework/win/Bevel.h"
+#include "launcher/ToolLaunch.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TfMain)
+
+std::string LauncherFolderOf(const std::string& executablePath) {
+  return IncludeTrailingPathDelimiter(ExtractFilePath(executablePath));
+}
+
+std::string ExecutablePath() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);  // a long path was cut: try a larger buffer
+  }
+}
+
+TfMain::TfMain(TComponent* owner) : TForm(owner), versionText_(ExecutablePath()) {}
+
+void TfMain::DescribeMethods(TMethodTable& table) {
+  table.Add<&TfMain::FormCreate>("FormCreate");
+  table.Add<&TfMain::iPELClick>("iPELClick");
+  table.Add<&TfMain::tAnimationTimer>("tAnimationTimer");
+}
+
+void TfMain::FormCreate(TObject*) {
+  launcherFolder_ = LauncherFolderOf(ExecutablePath());
+  SetCaption(versionText_.ApplyVersion(Caption()));
+}
+
+void TfMain::iPELClick(TObject* sender) {
+  auto* tile = dynamic_cast<TControl*>(sender);
+  if (!tile) return;
+  pulses_.StartPulse(*tile);
+  for (const TToolTile& entry : kToolTiles) {
+    if (FindComponent(entry.Name) == tile) {
+      LaunchTile(entry);
+      return;
+    }
+  }
+}
+
+void TfMain::LaunchTile(const TToolTile& tile) {
+  const std::string fileName = launcherFolder_ + tile.RelativePath;
+  if (tile.Method == TLaunchMethod::lmShell)
+    LaunchShell(fileName, "", ".", SW_SHOWNORMAL);
+  else
+    LaunchProcess(fileName);
+}
+
+void TfMain::tAnimationTimer(TObject*) { pulses_.Step(); }
+
+void TfMain::Notification(TComponent* component, TOperation operation) {
+  TForm::Notification(component, operation);
+  if (operation == TOperation::opRemove)
+    if (auto* control = dynamic_cast<TControl*>(component)) pulses_.Forget(*control);
+}
+
+// TBevel stands in for the themed divider of the description.
+void RegisterLauncherClasses() { RegisterClasses<TBevel, TfMain>(); }
+
+}  // namespace kestrune

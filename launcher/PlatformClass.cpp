@@ -1,0 +1,46 @@
+#include "launcher/PlatformClass.h"
+
+#include <windows.h>
+
+namespace kestrune {
+
+namespace {
+TVersionQuery& CurrentQuery() {
+  static TVersionQuery query;
+  return query;
+}
+}  // namespace
+
+int PlatformClassOf(const std::optional<TPlatformVersion>& version) {
+  if (!version) return 5;
+  switch (version->PlatformId) {
+    case 0: return 6;
+    case 1: return 0;
+    case 2: break;
+    default: return 3;
+  }
+  int result = 2;
+  if (version->MajorVersion == 5 && version->MinorVersion >= 1) result = 1;
+  if (version->MajorVersion == 6) result = 4;
+  return result;
+}
+
+std::optional<TPlatformVersion> QueryPlatformVersion() {
+  OSVERSIONINFOA info{};
+  info.dwOSVersionInfoSize = sizeof info;  // the basic record: 148 bytes
+  static_assert(sizeof(OSVERSIONINFOA) == 148);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!::GetVersionExA(&info)) return std::nullopt;
+#pragma GCC diagnostic pop
+  return TPlatformVersion{info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion};
+}
+
+void SetVersionQuery(TVersionQuery query) { CurrentQuery() = std::move(query); }
+
+int GetPlatformClass() {
+  const TVersionQuery& query = CurrentQuery();
+  return PlatformClassOf(query ? query() : QueryPlatformVersion());
+}
+
+}  // namespace kestrune
