@@ -2,6 +2,7 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/win/Form.h"
+#include "framework/win/WindowClass.h"
 
 namespace kestrune {
 
@@ -52,18 +53,8 @@ void TApplication::Initialize() { Handle(); }
 HWND TApplication::Handle() {
   if (handle_) return handle_;
   HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof(existing);
-  if (!::GetClassInfoExA(instance, kApplicationWindowClass, &existing)) {
-    WNDCLASSEXA cls{};
-    cls.cbSize = sizeof(cls);
-    cls.lpfnWndProc = &TApplication::WndProc;
-    cls.hInstance = instance;
-    cls.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    cls.hIcon = ::LoadIconA(instance, "MAINICON");
-    cls.lpszClassName = kApplicationWindowClass;
-    ::RegisterClassExA(&cls);
-  }
+  EnsureWindowClass({kApplicationWindowClass, &TApplication::WndProc, 0, ::LoadCursor(nullptr, IDC_ARROW),
+                     ::LoadIconA(instance, "MAINICON"), nullptr});
   // No size: the window is never seen, it only carries the taskbar button.
   int x = ::GetSystemMetrics(SM_CXSCREEN) / 2;
   int y = ::GetSystemMetrics(SM_CYSCREEN) / 2;

@@ -2,28 +2,16 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/win/Application.h"
+#include "framework/win/WindowClass.h"
 
 namespace kestrune {
 
 namespace {
 const char kUtilWindowClass[] = "TPUtilWindow";
-
-void RegisterUtilWindowClass(WNDPROC proc) {
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof(existing);
-  if (::GetClassInfoExA(instance, kUtilWindowClass, &existing)) return;
-  WNDCLASSEXA cls{};
-  cls.cbSize = sizeof(cls);
-  cls.lpfnWndProc = proc;
-  cls.hInstance = instance;
-  cls.lpszClassName = kUtilWindowClass;
-  if (!::RegisterClassExA(&cls)) throw Exception("Cannot register the utility window class");
-}
 }  // namespace
 
 TUtilWindow::TUtilWindow(TObject* sender, THandler handler) : sender_(sender), handler_(std::move(handler)) {
-  RegisterUtilWindowClass(&TUtilWindow::WndProc);
+  EnsureWindowClass({kUtilWindowClass, &TUtilWindow::WndProc});
   handle_ = ::CreateWindowExA(0, kUtilWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               ::GetModuleHandleA(nullptr), nullptr);
   if (!handle_) throw EOutOfResources("Error creating a utility window");

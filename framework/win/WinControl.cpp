@@ -8,6 +8,7 @@
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
 #include "framework/win/Handles.h"
+#include "framework/win/WindowClass.h"
 
 namespace kestrune {
 
@@ -80,19 +81,8 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void TWinControl::RegisterWindowClass(const TCreateParams& params) {
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof(existing);
-  if (::GetClassInfoExA(instance, params.WinClassName.c_str(), &existing)) return;
-  WNDCLASSEXA cls{};
-  cls.cbSize = sizeof(cls);
-  cls.style = params.ClassStyle;
-  cls.lpfnWndProc = &TWinControl::StdWndProc;
-  cls.hInstance = instance;
-  cls.hCursor = params.ClassCursor;
-  cls.hbrBackground = params.ClassBackground;
-  cls.lpszClassName = params.WinClassName.c_str();
-  if (!::RegisterClassExA(&cls)) throw Exception("Cannot register the window class " + params.WinClassName);
+  EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle, params.ClassCursor,
+                     nullptr, params.ClassBackground});
 }
 
 void TWinControl::CreateWnd() {
