@@ -63,9 +63,9 @@ void TStrings::DefineProperties(TFiler& filer) {
         // Read every line first: a malformed list leaves the old lines.
         std::vector<std::string> lines;
         for (int i = 0; i < value.ListCount(); ++i) lines.push_back(value.ListItem(i).ReadString());
-        TStringsUpdate update(*this);
-        Clear();
-        for (const std::string& line : lines) Add(line);
+        ReplaceLines([&] {
+          for (const std::string& line : lines) Add(line);
+        });
       },
       [this](TWriterValue& value) {
         value.BeginList();
@@ -121,10 +121,25 @@ std::string TStrings::Text() const {
   return text;
 }
 
-void TStrings::SetText(std::string_view text) {
+void TStrings::ReplaceLines(const std::function<void()>& addLines) {
   TStringsUpdate update(*this);
-  Clear();
-  ForEachLine(text, [this](std::string_view line) { Add(std::string(line)); });
+  // A list that refuses a line (a sorted list without duplicates) gets its
+  // old lines back, so bad input never leaves it half filled.
+  std::vector<std::pair<std::string, std::any>> old;
+  old.reserve(static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) old.emplace_back(Strings(i), Objects(i));
+  try {
+    Clear();
+    addLines();
+  } catch (const EStringListError&) {
+    Clear();
+    for (auto& [line, object] : old) AddObject(line, std::move(object));
+    throw;
+  }
+}
+
+void TStrings::SetText(std::string_view text) {
+  ReplaceLines([&] { ForEachLine(text, [this](std::string_view line) { Add(std::string(line)); }); });
 }
 
 std::string TStrings::Names(int index) const { return std::string(NamePart(Strings(index))); }

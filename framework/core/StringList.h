@@ -73,7 +73,8 @@ public:
 
   // Every line followed by CR LF.
   std::string Text() const;
-  // Lines end at CR LF, LF or CR; a final line end adds no empty line.
+  // Lines end at CR LF, LF or CR; a final line end adds no empty line. When
+  // the list refuses a line (EStringListError) it keeps its old lines.
   void SetText(std::string_view text);
 
   // name=value lines: the name is the text before the first "=", the value
@@ -102,6 +103,9 @@ protected:
   // last EndUpdate ends.
   virtual void SetUpdateState(bool updating) { (void)updating; }
   void CheckIndex(int index, int count) const;
+  // Clears the list and runs addLines; if the list refuses a line, its old
+  // lines come back and the error goes on.
+  void ReplaceLines(const std::function<void()>& addLines);
 
 private:
   int updateCount_ = 0;

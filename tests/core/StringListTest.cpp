@@ -115,6 +115,18 @@ TEST_P(StringListDuplicates, SortedListsHonourTheDuplicatesRule) {
   EXPECT_EQ(list.ObjectAs<int*>(static_cast<int>(at)), &first);
 }
 
+TEST(StringList, RefusedTextKeepsTheOldLines) {
+  TStringList list;
+  list.SetSorted(true);
+  list.SetDuplicates(TDuplicates::dupError);
+  int tag = 5;
+  list.AddObject("kept", &tag);
+  list.Add("also kept");
+  EXPECT_THROW(list.SetText("x\ny\nX\n"), EStringListError);
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"also kept", "kept"}));
+  EXPECT_EQ(list.ObjectAs<int*>(1), &tag);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, StringListDuplicates,
                          ::testing::Values(DuplicateCase{TDuplicates::dupIgnore, false, 2},
                                            DuplicateCase{TDuplicates::dupAccept, false, 3},
