@@ -205,11 +205,23 @@ void TCustomForm::SetIcon(const TIcon& value) { icon_->Assign(value); }
 
 void TCustomForm::IconChanged(TObject*) { ApplyIcon(); }
 
+namespace {
+// The program's own icon (its MAINICON resource) in one size; shared, never
+// destroyed. Null when the program has none.
+HICON ProgramIcon(int metric) {
+  int size = ::GetSystemMetrics(metric);
+  return static_cast<HICON>(
+      ::LoadImageA(::GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, size, size, LR_SHARED));
+}
+}  // namespace
+
 void TCustomForm::ApplyIcon() {
   HWND window = HandleIfAllocated();
   if (!window) return;
-  HICON big = icon_->Empty() ? nullptr : icon_->Handle();
-  HICON small = icon_->Empty() ? nullptr : icon_->SmallHandle();
+  // A form without an icon of its own shows the program's.
+  bool own = !icon_->Empty();
+  HICON big = own ? icon_->Handle() : ProgramIcon(SM_CXICON);
+  HICON small = own ? icon_->SmallHandle() : ProgramIcon(SM_CXSMICON);
   ::SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
   ::SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }

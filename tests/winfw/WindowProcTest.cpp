@@ -124,6 +124,16 @@ TEST(FormTest, RecreatingTheWindowKeepsCaptionAndBounds) {
   EXPECT_EQ(window.right - window.left, 250);
 }
 
+TEST(FormTest, AFormWithoutAnIconShowsTheProgramsIcon) {
+  TForm form(nullptr);
+  form.Show();
+  auto big = reinterpret_cast<HICON>(::SendMessageA(form.Handle(), WM_GETICON, ICON_BIG, 0));
+  ASSERT_NE(big, nullptr);
+  int size = ::GetSystemMetrics(SM_CXICON);
+  EXPECT_EQ(big, ::LoadImageA(::GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, size, size, LR_SHARED));
+  EXPECT_NE(::SendMessageA(form.Handle(), WM_GETICON, ICON_SMALL, 0), 0);
+}
+
 TEST(FormTest, ClosingTheMainFormEndsTheMessageLoop) {
   TForm* main = nullptr;
   Application().CreateForm(main);
