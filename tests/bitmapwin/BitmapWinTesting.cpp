@@ -1,0 +1,55 @@
+#include "BitmapWinTesting.h"
+
+#include <gtest/gtest.h>
+
+#include "bitmap/win/BitmapWinBinding.h"
+
+namespace kestrune::testing {
+namespace {
+
+class TBindingEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override { RegisterBitmapWinBinding(); }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TBindingEnvironment);
+
+const char* TestWindowClass() {
+  static const char* name = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "KestruneBitmapWinTest";
+    ::RegisterClassA(&wc);
+    return wc.lpszClassName;
+  }();
+  return name;
+}
+
+}  // namespace
+
+TTestWindow::TTestWindow(int width, int height)
+    : window_(::CreateWindowExA(WS_EX_TOPMOST, TestWindowClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
+                                nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr)) {
+  ::UpdateWindow(window_.get());
+  MSG msg;
+  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+  Fill(RGB(0, 0, 0));
+}
+
+void TTestWindow::Fill(COLORREF color) {
+  TWindowDC dc = TWindowDC::Client(window_.get());
+  TBrushHandle brush(::CreateSolidBrush(color));
+  RECT client{};
+  ::GetClientRect(window_.get(), &client);
+  ::FillRect(dc.get(), &client, brush.get());
+  ::GdiFlush();
+}
+
+void ReadBack(HDC DC, int X, int Y, int Width, int Height, TteBitmap& Into) {
+  Into.SetSize(Width, Height);
+  ::BitBlt(static_cast<HDC>(Into.DC()), 0, 0, Width, Height, DC, X, Y, SRCCOPY);
+  ::GdiFlush();
+}
+
+}  // namespace kestrune::testing

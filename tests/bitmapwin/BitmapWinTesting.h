@@ -1,0 +1,32 @@
+#pragma once
+// Shared by the binding's tests: the binding installed once for the whole
+// program, a visible window to draw on, and reading pixels back.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "bitmap/TteBitmap.h"
+#include "framework/win/Handles.h"
+
+namespace kestrune::testing {
+
+// A visible top-most popup window of the given client size at the screen's
+// top-left, painted black.
+class TTestWindow {
+public:
+  TTestWindow(int width, int height);
+  HWND Handle() const { return window_.get(); }
+  // Fills the client area with one colour.
+  void Fill(COLORREF color);
+
+private:
+  TWindowHandle window_;
+};
+
+// Width x Height pixels of the DC from (X, Y), as a TteBitmap.
+void ReadBack(HDC DC, int X, int Y, int Width, int Height, TteBitmap& Into);
+
+// The low 24 bits: what a screen keeps of a pixel.
+constexpr std::uint32_t Rgb(TteColor c) { return c & 0x00FFFFFFu; }
+
+}  // namespace kestrune::testing
