@@ -172,10 +172,11 @@ void TCollection::InsertItem(TCollectionItem& item) {
 
 std::unique_ptr<TCollectionItem> TCollection::RemoveItem(TCollectionItem& item) {
   std::unique_ptr<TCollectionItem> held;
-  auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& owned) { return owned.get() == &item; });
-  if (it != items_.end()) {
+  // Clear frees from the back: searching from there keeps it linear.
+  auto it = std::find_if(items_.rbegin(), items_.rend(), [&](const auto& owned) { return owned.get() == &item; });
+  if (it != items_.rend()) {
     held = std::move(*it);
-    items_.erase(it);
+    items_.erase(std::next(it).base());
   }
   item.collection_ = nullptr;
   Changed();

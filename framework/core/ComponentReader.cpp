@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/core/BinaryDescription.h"
@@ -291,6 +292,7 @@ private:
     }
     TClass cls = GetClass(child.ClassName);
     if (cls == nullptr || !cls->InheritsFrom(&TComponent::StaticClassInfo()) || !cls->CanCreate()) return nullptr;
+    if (created_.size() >= kMaxDescriptionComponents) throw EReadError("Too many components in one description");
     TObject* object = cls->NewInstance(root_);
     auto* component = dynamic_cast<TComponent*>(object);
     if (component == nullptr || component->Owner() != root_) {
@@ -342,24 +344,22 @@ private:
       delete root_;
       return;
     }
+    // Only what is still the root or one of its components is touched: user
+    // code may have freed a component the read created.
+    std::unordered_set<const TComponent*> alive;
+    for (int i = 0; i < root_->ComponentCount(); ++i) alive.insert(root_->Components(i));
     for (TComponent* component : loading_) {
-      if (IsAlive(component)) component->SetStateFlags(kReadingStates, false);
+      if (component == root_ || alive.contains(component)) component->SetStateFlags(kReadingStates, false);
     }
     loading_.clear();
-    for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
-      if (IsAlive(*it)) delete *it;
-    }
+    // The created components sit after the earlier ones in the root's list;
+    // freeing from the back frees them last created first.
+    const std::unordered_set<const TComponent*> created(created_.begin(), created_.end());
     created_.clear();
-  }
-
-  // Still the root or one of its components: user code may have freed a
-  // component the read created.
-  bool IsAlive(const TComponent* component) const {
-    if (component == root_) return true;
-    for (int i = 0; i < root_->ComponentCount(); ++i) {
-      if (root_->Components(i) == component) return true;
+    for (int i = root_->ComponentCount() - 1; i >= 0; i = std::min(i - 1, root_->ComponentCount() - 1)) {
+      TComponent* component = root_->Components(i);
+      if (created.contains(component)) delete component;
     }
-    return false;
   }
 
   TComponent* root_ = nullptr;

@@ -17,6 +17,7 @@
 // Any failure throws EReadError (a value of the wrong kind: "Invalid property
 // value"; an unknown root class: "Class X not found") and frees what the read
 // created. Properties already set on an existing root keep their new values.
+#include <cstddef>
 #include <memory>
 
 #include "framework/core/Component.h"
@@ -24,6 +25,11 @@
 #include "framework/core/Stream.h"
 
 namespace kestrune {
+
+// The most components one read creates. Every new component is announced to
+// all the root already owns, so the cost grows with the square of the count:
+// a hostile description could otherwise keep the reader busy for minutes.
+inline constexpr std::size_t kMaxDescriptionComponents = 2000;
 
 std::unique_ptr<TComponent> ReadComponent(const TDescObject& description);
 void ReadComponent(const TDescObject& description, TComponent& root);

@@ -296,6 +296,12 @@ TEST_F(ComponentStreamTest, StructuralFaultsFail) {
                EReadError);
   EXPECT_THROW(ReadComponent(Object("TSampleComponent", "Root", {}, {Object("TSampleComponent", "bad name")})),
                EReadError);
+  TDescObject crowded = Object("TSampleComponent", "Root");
+  crowded.Children.resize(kMaxDescriptionComponents + 1, Object("TComponent", ""));
+  TSampleComponent existing(nullptr);
+  EXPECT_THROW(ReadComponent(crowded, existing), EReadError);
+  EXPECT_EQ(existing.ComponentCount(), 0);
+
   TDescObject deep = Object("TSampleComponent", "Leaf");
   for (int i = 0; i < kMaxDescriptionDepth + 1; ++i) deep = Object("TSampleComponent", "", {}, {std::move(deep)});
   EXPECT_THROW(ReadComponent(deep), EReadError);
