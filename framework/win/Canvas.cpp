@@ -179,7 +179,7 @@ void TFont::DefineProperties(TFiler& filer) {
 
 void TFont::Changed() {
   TFontHandle old = std::move(handle_);
-  Notify();
+  TGraphicsObject::Changed();
 }
 
 void TFont::Assign(const TPersistent& persistent) {
@@ -203,45 +203,23 @@ bool TFont::operator==(const TFont& other) const {
          pitch_ == other.pitch_ && style_ == other.style_ && pixelsPerInch_ == other.pixelsPerInch_;
 }
 
-void TFont::SetCharset(TFontCharset value) {
-  if (value == charset_) return;
-  charset_ = value;
-  Changed();
-}
+void TFont::SetCharset(TFontCharset value) { Update(charset_, value); }
 
-void TFont::SetColor(TColor value) {
-  if (value == color_) return;
-  color_ = value;
-  Changed();
-}
+void TFont::SetColor(TColor value) { Update(color_, value); }
 
-void TFont::SetHeight(int value) {
-  if (value == height_) return;
-  height_ = value;
-  Changed();
-}
+void TFont::SetHeight(int value) { Update(height_, value); }
 
 void TFont::SetName(const std::string& value) {
-  if (value == name_ || value.empty()) return;
-  name_ = value;
-  Changed();
+  if (!value.empty()) Update(name_, value);
 }
 
-void TFont::SetPitch(TFontPitch value) {
-  if (value == pitch_) return;
-  pitch_ = value;
-  Changed();
-}
+void TFont::SetPitch(TFontPitch value) { Update(pitch_, value); }
 
 int TFont::Size() const { return -::MulDiv(height_, 72, pixelsPerInch_); }
 
 void TFont::SetSize(int points) { SetHeight(PointsToHeight(points, pixelsPerInch_)); }
 
-void TFont::SetStyle(TFontStyles value) {
-  if (value == style_) return;
-  style_ = value;
-  Changed();
-}
+void TFont::SetStyle(TFontStyles value) { Update(style_, value); }
 
 void TFont::SetPixelsPerInch(int value) {
   if (value <= 0 || value == pixelsPerInch_) return;
@@ -284,7 +262,7 @@ void TPen::DescribeProperties(TPropertyList& list) {
 
 void TPen::Changed() {
   TPenHandle old = std::move(handle_);
-  Notify();
+  TGraphicsObject::Changed();
 }
 
 void TPen::Assign(const TPersistent& persistent) {
@@ -299,29 +277,15 @@ void TPen::Assign(const TPersistent& persistent) {
   Changed();
 }
 
-void TPen::SetColor(TColor value) {
-  if (value == color_) return;
-  color_ = value;
-  Changed();
-}
+void TPen::SetColor(TColor value) { Update(color_, value); }
 
 void TPen::SetWidth(int value) {
-  if (value == width_ || value < 0) return;
-  width_ = value;
-  Changed();
+  if (value >= 0) Update(width_, value);
 }
 
-void TPen::SetStyle(TPenStyle value) {
-  if (value == style_) return;
-  style_ = value;
-  Changed();
-}
+void TPen::SetStyle(TPenStyle value) { Update(style_, value); }
 
-void TPen::SetMode(TPenMode value) {
-  if (value == mode_) return;
-  mode_ = value;
-  Changed();
-}
+void TPen::SetMode(TPenMode value) { Update(mode_, value); }
 
 HPEN TPen::Handle() {
   if (!handle_) handle_.reset(::CreatePen(PenStyleToPlatform(style_), width_, ColorToRGB(color_)));
@@ -337,7 +301,7 @@ void TBrush::DescribeProperties(TPropertyList& list) {
 
 void TBrush::Changed() {
   TBrushHandle old = std::move(handle_);
-  Notify();
+  TGraphicsObject::Changed();
 }
 
 void TBrush::Assign(const TPersistent& persistent) {
@@ -358,11 +322,7 @@ void TBrush::SetColor(TColor value) {
   Changed();
 }
 
-void TBrush::SetStyle(TBrushStyle value) {
-  if (value == style_) return;
-  style_ = value;
-  Changed();
-}
+void TBrush::SetStyle(TBrushStyle value) { Update(style_, value); }
 
 HBRUSH TBrush::Handle() {
   if (!handle_ && style_ != TBrushStyle::bsClear) {

@@ -57,7 +57,15 @@ public:
   TNotifyEvent OnChange;
 
 protected:
-  void Notify() { OnChange(this); }
+  // Drops the platform handle (kept alive until OnChange has run) and notifies.
+  virtual void Changed() { OnChange(this); }
+  // Sets one value; a real change is notified.
+  template <typename T>
+  void Update(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+  }
 };
 
 class TFont : public TGraphicsObject {
@@ -99,7 +107,7 @@ public:
   void DefineProperties(TFiler& filer) override;
 
 private:
-  void Changed();
+  void Changed() override;
 
   TFontHandle handle_;
 
@@ -142,7 +150,7 @@ public:
   bool HandleAllocated() const { return static_cast<bool>(handle_); }
 
 private:
-  void Changed();
+  void Changed() override;
 
   TPenHandle handle_;
 
@@ -176,7 +184,7 @@ public:
   bool HandleAllocated() const { return static_cast<bool>(handle_); }
 
 private:
-  void Changed();
+  void Changed() override;
 
   TBrushHandle handle_;
 
