@@ -72,6 +72,41 @@ struct TSectionTarget {
   std::int64_t Top = 0;
 };
 
+// Whether the section's rows are stored bottom-up. The header the platform
+// reports does not keep the sign of the height it was made with, so the
+// answer is found by marking the first stored row and asking the DC which
+// row it sees at the top; it is remembered for the last section asked about.
+bool StoredBottomUp(HDC dc, HBITMAP handle, const BITMAP& bm) {
+  struct TLastAnswer {
+    HBITMAP Handle = nullptr;
+    void* Bits = nullptr;
+    LONG Width = 0;
+    LONG Height = 0;
+    bool BottomUp = false;
+  };
+  static TLastAnswer last;
+  if (bm.bmHeight < 2) return false;
+  if (last.Handle == handle && last.Bits == bm.bmBits && last.Width == bm.bmWidth && last.Height == bm.bmHeight)
+    return last.BottomUp;
+
+  static TteBitmap probe;
+  probe.SetSize(1, 1);
+  auto* firstStored = static_cast<TteColor*>(bm.bmBits);
+  TteColor* lastStored = firstStored + static_cast<std::ptrdiff_t>(bm.bmHeight - 1) * (bm.bmWidthBytes / 4);
+  const TteColor keptFirst = *firstStored;
+  const TteColor keptLast = *lastStored;
+  *firstStored = 0x00010203u;
+  *lastStored = 0x00040506u;
+  const POINT origin = WindowOrigin(dc);
+  ::BitBlt(static_cast<HDC>(probe.DC()), 0, 0, 1, 1, dc, origin.x, origin.y, SRCCOPY);
+  ::GdiFlush();
+  const bool bottomUp = (*probe.Bits() & 0x00FFFFFFu) == 0x00040506u;
+  *firstStored = keptFirst;
+  *lastStored = keptLast;
+  last = {handle, bm.bmBits, bm.bmWidth, bm.bmHeight, bottomUp};
+  return bottomUp;
+}
+
 std::optional<TSectionTarget> SelectedSection(HDC dc) {
   auto* bitmap = static_cast<HBITMAP>(::GetCurrentObject(dc, OBJ_BITMAP));
   DIBSECTION section{};
@@ -96,8 +131,7 @@ std::optional<TSectionTarget> SelectedSection(HDC dc) {
   if (clipKind == NULLREGION || device.IsEmpty()) return target;  // empty view: draws nothing
 
   const std::ptrdiff_t stride = bm.bmWidthBytes / 4;
-  // A positive height in the section's header means rows are stored bottom-up.
-  const bool bottomUp = section.dsBmih.biHeight > 0;
+  const bool bottomUp = StoredBottomUp(dc, bitmap, bm);
   auto* first = static_cast<TteColor*>(bm.bmBits);
   TteColor* row0 = bottomUp ? first + static_cast<std::ptrdiff_t>(bm.bmHeight - 1) * stride : first;
   const std::ptrdiff_t step = bottomUp ? -stride : stride;
