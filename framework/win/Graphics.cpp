@@ -409,6 +409,13 @@ void TPicture::SaveToFile(const std::string& fileName) const {
   if (graphic_) graphic_->SaveToFile(fileName);
 }
 
+void TGraphic::DefineProperties(TFiler& filer) {
+  inherited::DefineProperties(filer);
+  filer.DefineBinaryProperty(
+      "Data", [this](TStream& stream) { ReadData(stream); }, [this](TStream& stream) { WriteData(stream); },
+      !Empty());
+}
+
 void TPicture::DefineProperties(TFiler& filer) {
   inherited::DefineProperties(filer);
   filer.DefineBinaryProperty(

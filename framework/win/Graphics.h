@@ -46,6 +46,10 @@ public:
 
   TNotifyEvent OnChange;
 
+  // A graphic published on its own (a form's Icon) is stored as "Data":
+  // its ReadData/WriteData value, without a picture's class name.
+  void DefineProperties(TFiler& filer) override;
+
 protected:
   void Changed() { OnChange(this); }
 

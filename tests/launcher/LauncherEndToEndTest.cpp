@@ -99,7 +99,6 @@ TEST(LauncherProgram, FixedCentredWindowWithEveryTileInPlace) {
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN), screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
   EXPECT_NEAR(frame.left, (screenWidth - (frame.right - frame.left)) / 2, 1);
   EXPECT_NEAR(frame.top, (screenHeight - (frame.bottom - frame.top)) / 2, 1);
-  EXPECT_NE(::SendMessageA(window, WM_GETICON, ICON_BIG, 0), 0);
   for (const TTilePlace& tile : kTilePlaces)
     EXPECT_TRUE(WaitUntil([&] { return TileShowsItsPicture(window, tile); }, 10s)) << tile.name;
 }

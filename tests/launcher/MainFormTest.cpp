@@ -1,0 +1,92 @@
+// The main window made in-process from the description stored in the
+// program's resources: every stored value where it belongs.
+#include <gtest/gtest.h>
+
+#include "framework/core/CoreClasses.h"
+#include "framework/win/Application.h"
+#include "framework/win/Bevel.h"
+#include "framework/win/GraphicsClasses.h"
+#include "framework/win/Image.h"
+#include "framework/win/Timer.h"
+#include "framework/win/WinClasses.h"
+#include "launcher/MainForm.h"
+
+namespace kestrune {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterCoreClasses();
+    RegisterGraphicsClasses();
+    RegisterWinClasses();
+    RegisterLauncherClasses();
+    Application().Initialize();
+    Application().CreateForm(form);
+    ASSERT_NE(form, nullptr);
+  }
+  void TearDown() override { delete form; }
+
+  TfMain* form = nullptr;
+};
+
+TEST_F(MainFormTest, TheWindowHasEveryStoredValue) {
+  HWND window = form->Handle();
+  RECT client{};
+  ::GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 744);
+  EXPECT_EQ(client.bottom, 504);
+  EXPECT_EQ(form->BorderStyle(), TFormBorderStyle::bsDialog);
+  EXPECT_EQ(form->BorderIcons(), (TBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize}));
+  EXPECT_EQ(form->Position(), TPosition::poScreenCenter);
+  EXPECT_EQ(form->Color(), clBtnFace);
+  EXPECT_EQ(form->Font().Name(), "MS Sans Serif");
+  EXPECT_EQ(form->Font().Height(), -11);
+  EXPECT_EQ(form->PixelsPerInch(), 96);
+  EXPECT_EQ(form->TextHeight(), 13);
+  EXPECT_NE(::SendMessageA(window, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(::SendMessageA(window, WM_GETICON, ICON_SMALL, 0), 0);
+  // FormCreate ran: the folder is the test program's, ending in a delimiter.
+  EXPECT_EQ(form->LauncherFolder(), LauncherFolderOf(ExecutablePath()));
+  EXPECT_EQ(form->LauncherFolder().back(), '\\');
+  EXPECT_EQ(form->Caption().find("x.x"), std::string::npos);
+}
+
+TEST_F(MainFormTest, BackgroundTilesAndTimerInTheirPlaces) {
+  auto* image = dynamic_cast<TImage*>(form->FindComponent("Image1"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Width(), 750);
+  EXPECT_EQ(image->Height(), 510);
+  EXPECT_EQ(image->Picture().Graphic()->Width(), 750);
+  ASSERT_NE(dynamic_cast<TBevel*>(form->FindComponent("TeDivider1")), nullptr);
+
+  struct Place {
+    const char* name;
+    int left, top;
+  } const places[] = {{"iFAS", 534, 301}, {"iTRM", 277, 101}, {"iPEL", 10, 101},
+                      {"iORV", 534, 101}, {"iQUO", 10, 301},  {"iZEN", 277, 301}};
+  const auto click = TNotifyEvent::Bind<&TfMain::iPELClick>(form);
+  int previousIndex = -1;
+  for (const Place& place : places) {
+    auto* tile = dynamic_cast<TImage*>(form->FindComponent(place.name));
+    ASSERT_NE(tile, nullptr) << place.name;
+    EXPECT_EQ(tile->Left(), place.left);
+    EXPECT_EQ(tile->Top(), place.top);
+    EXPECT_EQ(tile->Width(), 200);
+    EXPECT_EQ(tile->Height(), 200);
+    EXPECT_TRUE(tile->Stretch());
+    EXPECT_EQ(tile->Cursor(), crHandPoint);
+    EXPECT_EQ(tile->OnClick, click) << place.name;  // one handler for all six
+    EXPECT_EQ(tile->Picture().Graphic()->Width(), 200);
+    EXPECT_GT(tile->ComponentIndex(), previousIndex) << "z-order of " << place.name;
+    previousIndex = tile->ComponentIndex();
+  }
+  auto* timer = dynamic_cast<TTimer*>(form->FindComponent("tAnimation"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->Interval(), 100u);
+  EXPECT_TRUE(timer->Enabled());
+  EXPECT_EQ(timer->OnTimer, TNotifyEvent::Bind<&TfMain::tAnimationTimer>(form));
+}
+
+}  // namespace
+}  // namespace kestrune
