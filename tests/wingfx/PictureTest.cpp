@@ -138,15 +138,21 @@ TEST_F(PictureTest, ChangesOfTheGraphicReachThePicturesListener) {
 }
 
 // Stands for a picture control: a component with a published picture.
+// and, like a form, a published icon.
 class TPictureHolder : public TComponent {
   KESTRUNE_CLASS(TPictureHolder, TComponent)
 public:
   using TComponent::TComponent;
   TPicture& Picture() { return picture_; }
-  static void DescribeProperties(TPropertyList& list) { list.Object("Picture", &TPictureHolder::picture_); }
+  TIcon& Icon() { return icon_; }
+  static void DescribeProperties(TPropertyList& list) {
+    list.Object("Picture", &TPictureHolder::picture_);
+    list.Object("Icon", &TPictureHolder::icon_);
+  }
 
 private:
   TPicture picture_;
+  TIcon icon_;
 };
 KESTRUNE_IMPLEMENT_CLASS(TPictureHolder)
 
@@ -162,6 +168,21 @@ TEST_F(PictureTest, PictureDataTravelsThroughADescription) {
   auto* bitmap = dynamic_cast<TBitmap*>(again.Picture().Graphic());
   ASSERT_NE(bitmap, nullptr);
   EXPECT_EQ(bitmap->Pixels().Rows, holder.Picture().Bitmap().Pixels().Rows);
+  EXPECT_EQ(text.find("Icon.Data"), std::string::npos) << "an empty icon is not stored";
+}
+
+TEST_F(PictureTest, IconPublishedOnItsOwnIsStoredAsItsFile) {
+  RegisterClasses<TPictureHolder>();
+  TPictureHolder holder(nullptr);
+  LoadGraphic(holder.Icon(), test::MakeIco({{16, 0xFF123456}, {32, 0xFF654321}}));
+  const TDescObject description = WriteComponent(holder);
+  const std::string text = WriteTextDescription(description);
+  EXPECT_NE(text.find("Icon.Data"), std::string::npos) << text;
+
+  TPictureHolder again(nullptr);
+  ReadComponent(ReadTextDescription(text), again);
+  EXPECT_EQ(again.Icon().Data(), holder.Icon().Data());
+  EXPECT_EQ(again.Icon().ImageCount(), 2);
 }
 
 }  // namespace
