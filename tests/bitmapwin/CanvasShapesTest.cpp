@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "BitmapWinTesting.h"
+#include "bitmap/win/BitmapCanvas.h"
+#include "bitmap/win/CanvasShapes.h"
+#include "framework/win/CanvasBinding.h"
+
+namespace kestrune::testing {
+namespace {
+
+// The same fill on a bitmap's canvas (pixel path, opaque) and on a window's
+// (platform path) gives the same colours.
+TEST(CanvasFills, AgreeOnBitmapsAndWindows) {
+  TTestWindow window(40, 20);
+  TWindowDC dc = TWindowDC::Client(window.Handle());
+  TCanvas onWindow;
+  TCanvasBinding binding(onWindow, dc.get());
+  TteBitmap bitmap;
+  bitmap.SetSize(40, 20);
+  const TRect gradient{0, 0, 30, 10};
+  const TRect checker{0, 10, 16, 20};
+  for (TCanvas* canvas : {&GetCanvas(bitmap), &onWindow}) {
+    FillGradient(*canvas, gradient, RGB(0, 0, 0), RGB(255, 255, 255), false);
+    CheckerFill(*canvas, checker, RGB(255, 0, 0), RGB(0, 0, 255));
+  }
+  TteBitmap shot;
+  ReadBack(dc.get(), 0, 0, 40, 20, shot);
+  for (int y : {0, 9, 10, 11, 19})
+    for (int x : {0, 1, 14, 15, 29}) {
+      EXPECT_EQ(Rgb(shot.Pixels(x, y)), Rgb(bitmap.Pixels(x, y))) << x << "," << y;
+      const bool filled = gradient.Contains({x, y}) || checker.Contains({x, y});
+      EXPECT_EQ(TeAlpha(bitmap.Pixels(x, y)), filled ? 255 : 0) << x << "," << y;
+    }
+  EXPECT_NE(Rgb(bitmap.Pixels(0, 0)), Rgb(bitmap.Pixels(29, 0)));
+  EXPECT_NE(Rgb(bitmap.Pixels(0, 10)), Rgb(bitmap.Pixels(1, 10)));
+}
+
+TEST(EdgeRect3D, LightTopLeftDarkBottomRight) {
+  TteBitmap bitmap;
+  bitmap.SetSize(10, 10);
+  EdgeRect3D(GetCanvas(bitmap), {1, 1, 8, 8}, RGB(255, 255, 255), RGB(80, 80, 80));
+  ::GdiFlush();
+  EXPECT_EQ(Rgb(bitmap.Pixels(1, 3)), Rgb(TeColor(255, 255, 255)));
+  EXPECT_EQ(Rgb(bitmap.Pixels(4, 1)), Rgb(TeColor(255, 255, 255)));
+  EXPECT_EQ(Rgb(bitmap.Pixels(7, 4)), Rgb(TeColor(80, 80, 80)));
+  EXPECT_EQ(Rgb(bitmap.Pixels(4, 7)), Rgb(TeColor(80, 80, 80)));
+  EXPECT_EQ(Rgb(bitmap.Pixels(4, 4)), 0u);
+}
+
+}  // namespace
+}  // namespace kestrune::testing
