@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "bitmap/BitmapDraw.h"
@@ -224,6 +225,26 @@ TRect VisibleArea(HDC dc) {
   return FromPlatform(clip);
 }
 
+// One platform region from a list of rectangles, made in a single call.
+TRegionHandle RegionOf(std::span<const TRect> runs, const RECT& bounds) {
+  // The header and the rectangles in one block, as the platform reads them.
+  std::vector<std::uint8_t> block(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+  RGNDATAHEADER header{};
+  header.dwSize = sizeof(RGNDATAHEADER);
+  header.iType = RDH_RECTANGLES;
+  header.nCount = static_cast<DWORD>(runs.size());
+  header.nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
+  header.rcBound = bounds;
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(&header), sizeof(header), block.data());
+  auto* rects = block.data() + sizeof(RGNDATAHEADER);
+  for (const TRect& run : runs) {
+    const RECT r{run.Left, run.Top, run.Right, run.Bottom};
+    rects = std::copy_n(reinterpret_cast<const std::uint8_t*>(&r), sizeof(r), rects);
+  }
+  return TRegionHandle(
+      ::ExtCreateRegion(nullptr, static_cast<DWORD>(block.size()), reinterpret_cast<const RGNDATA*>(block.data())));
+}
+
 }  // namespace
 
 bool TransparentBlitAvailable() { return PlatformBlits().TransparentBlt != nullptr; }
@@ -279,22 +300,16 @@ void Tile(const TteBitmap& Source, TCanvas& Canvas, const TRect& DstRect, const 
 TRegionHandle GetRegion(const TteBitmap& Bitmap, std::int32_t X, std::int32_t Y) {
   if (Bitmap.Empty()) return {};
   const std::vector<TRect> runs = Bitmap.GetRegionRects(X, Y);
-  // The header and the rectangles in one block, as the platform reads them.
-  std::vector<std::uint8_t> block(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
-  RGNDATAHEADER header{};
-  header.dwSize = sizeof(RGNDATAHEADER);
-  header.iType = RDH_RECTANGLES;
-  header.nCount = static_cast<DWORD>(runs.size());
-  header.nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
-  header.rcBound = {X, Y, Saturate(std::int64_t{X} + Bitmap.Width()), Saturate(std::int64_t{Y} + Bitmap.Height())};
-  std::copy_n(reinterpret_cast<const std::uint8_t*>(&header), sizeof(header), block.data());
-  auto* rects = block.data() + sizeof(RGNDATAHEADER);
-  for (const TRect& run : runs) {
-    const RECT r{run.Left, run.Top, run.Right, run.Bottom};
-    rects = std::copy_n(reinterpret_cast<const std::uint8_t*>(&r), sizeof(r), rects);
+  const RECT bounds{X, Y, Saturate(std::int64_t{X} + Bitmap.Width()), Saturate(std::int64_t{Y} + Bitmap.Height())};
+  if (TRegionHandle whole = RegionOf(runs, bounds)) return whole;
+  // Some platforms refuse very long lists in one call: join it from pieces.
+  constexpr std::size_t kPiece = 2000;
+  TRegionHandle joined(::CreateRectRgn(0, 0, 0, 0));
+  for (std::size_t at = 0; joined && at < runs.size(); at += kPiece) {
+    TRegionHandle piece = RegionOf(std::span(runs).subspan(at, std::min(kPiece, runs.size() - at)), bounds);
+    if (!piece || ::CombineRgn(joined.get(), joined.get(), piece.get(), RGN_OR) == ERROR) return {};
   }
-  return TRegionHandle(
-      ::ExtCreateRegion(nullptr, static_cast<DWORD>(block.size()), reinterpret_cast<const RGNDATA*>(block.data())));
+  return joined;
 }
 
 }  // namespace kestrune
