@@ -35,6 +35,24 @@ TEST(LoadFromResource, ThirtyTwoBitsKeepAlpha) {
   EXPECT_TRUE(bitmap.AlphaBlend());
 }
 
+TEST(LoadFromResource, ColourTablesComeOpaque) {
+  constexpr TteColor kRed = TeColor(255, 0, 0);
+  constexpr TteColor kGreen = TeColor(0, 255, 0);
+  TteBitmap bitmap;
+  ASSERT_TRUE(LoadFromResource(bitmap, ThisProgram(), "INDEXED4"));  // 4 bits, stored bottom-up
+  ASSERT_EQ(bitmap.Width(), 3);
+  ASSERT_EQ(bitmap.Height(), 2);
+  const TteColor expected[2][3] = {{kGreen, kGreen, kRed}, {kRed, kGreen, kGreen}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(bitmap.Pixels(x, y), expected[y][x]) << x << "," << y;
+
+  ASSERT_TRUE(LoadFromResource(bitmap, ThisProgram(), "MONO1"));  // 1 bit, stored top-down
+  ASSERT_EQ(bitmap.Width(), 8);
+  const std::uint8_t bits = 0xA5;
+  for (int x = 0; x < 8; ++x)
+    EXPECT_EQ(bitmap.Pixels(x, 0), (bits >> (7 - x)) & 1 ? TeColor(255, 255, 255) : TeColor(0, 0, 0)) << x;
+}
+
 class LoadFromResourceRefuses : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LoadFromResourceRefuses, LeavingTheBitmapAsItWas) {
@@ -49,7 +67,7 @@ TEST_P(LoadFromResourceRefuses, LeavingTheBitmapAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, LoadFromResourceRefuses,
-                         ::testing::Values("BAD_HEADER_SIZE", "BAD_DEPTH", "BAD_PIXELS_OUTSIDE", "BAD_SHORT_HEADER",
+                         ::testing::Values("BAD_HEADER_SIZE", "BAD_DEPTH", "BAD_PIXELS_OUTSIDE", "BAD_SHORT_HEADER", "BAD_COLOUR_COUNT", "BAD_INDEXED_SHORT",
                                            "NO_SUCH_BITMAP"));
 
 TEST(LoadFromResource, MissingModuleIsRefused) {
