@@ -8,7 +8,9 @@ win32_build=${KESTRUNE_WIN32_BUILD:-$kestrune_repo/build/win32}
 
 # One cache for every clone on this machine: CI builds a fresh clone in
 # another folder, so paths are made relative to the source folder.
-export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune-ccache}
+kestrune_cache=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
+kestrune_cache=${kestrune_cache:-/var/cache}
+export CCACHE_DIR=${CCACHE_DIR:-$kestrune_cache/kestrune-ccache}
 export CCACHE_BASEDIR=$kestrune_repo
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}

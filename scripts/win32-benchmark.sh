@@ -9,7 +9,8 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-deps=${KESTRUNE_DEPS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune-deps}
+cache=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
+deps=${KESTRUNE_DEPS_DIR:-${cache:-/var/cache}/kestrune-deps}
 prefix=$deps/benchmark-i686
 if [ -f "$prefix/lib/cmake/benchmark/benchmarkConfig.cmake" ]; then
   echo "$prefix"
