@@ -17,6 +17,8 @@ source "$repo/scripts/build-env.sh"
 native_only=0
 if [ "${1:-}" = --native-only ]; then native_only=1; shift; fi
 bench_args=("$@")
+# Colour codes only for a terminal, not in a saved log.
+[ -t 1 ] || bench_args=(--benchmark_color=false "${bench_args[@]}")
 bench_build=$kestrune_repo/build/bench
 win32_bench_build=$kestrune_repo/build/win32-bench
 results=$bench_build/results
