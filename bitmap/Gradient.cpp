@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bitmap/RectUtils.h"
-#include "bitmap/SysColors.h"
+#include "framework/core/SysColors.h"
 #include "framework/core/MathUtils.h"
 
 namespace kestrune {

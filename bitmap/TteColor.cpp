@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bitmap/SysColors.h"
+#include "framework/core/SysColors.h"
 
 namespace kestrune {
 namespace {

@@ -1,9 +1,8 @@
-// Kept apart from the canvas headers, which declare their own ColorToRGB.
 #include "bitmap/win/SystemColours.h"
 
 #include <windows.h>
 
-#include "bitmap/SysColors.h"
+#include "framework/core/SysColors.h"
 
 namespace kestrune {
 namespace {

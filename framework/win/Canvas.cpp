@@ -100,7 +100,7 @@ std::string_view CharsetToIdent(TFontCharset value) {
   return {};
 }
 
-COLORREF ColorToRGB(TColor color) {
+COLORREF PlatformColor(TColor color) {
   const auto bits = static_cast<std::uint32_t>(color);
   if (bits & 0x80000000u) return ::GetSysColor(static_cast<int>(bits & 0xFF));
   if (color == clNone || color == clDefault) return RGB(0, 0, 0);
@@ -288,7 +288,7 @@ void TPen::SetStyle(TPenStyle value) { Update(style_, value); }
 void TPen::SetMode(TPenMode value) { Update(mode_, value); }
 
 HPEN TPen::Handle() {
-  if (!handle_) handle_.reset(::CreatePen(PenStyleToPlatform(style_), width_, ColorToRGB(color_)));
+  if (!handle_) handle_.reset(::CreatePen(PenStyleToPlatform(style_), width_, PlatformColor(color_)));
   return handle_.get();
 }
 
@@ -326,7 +326,7 @@ void TBrush::SetStyle(TBrushStyle value) { Update(style_, value); }
 
 HBRUSH TBrush::Handle() {
   if (!handle_ && style_ != TBrushStyle::bsClear) {
-    const COLORREF rgb = ColorToRGB(color_);
+    const COLORREF rgb = PlatformColor(color_);
     handle_.reset(style_ == TBrushStyle::bsSolid ? ::CreateSolidBrush(rgb) : ::CreateHatchBrush(HatchOf(style_), rgb));
   }
   return handle_.get();
@@ -367,7 +367,7 @@ void TCanvas::RequireFont() {
   HDC dc = Handle();
   if (!dc) return;
   if (!fontSelection_) fontSelection_ = TSelectedObject(dc, font_.Handle());
-  ::SetTextColor(dc, ColorToRGB(font_.Color()));
+  ::SetTextColor(dc, PlatformColor(font_.Color()));
 }
 
 void TCanvas::RequirePen() {
@@ -394,7 +394,7 @@ void TCanvas::ApplyTextColours() {
     ::SetBkMode(dc, TRANSPARENT);
   } else {
     ::SetBkMode(dc, OPAQUE);
-    ::SetBkColor(dc, ColorToRGB(brush_.Color()));
+    ::SetBkColor(dc, PlatformColor(brush_.Color()));
   }
 }
 
@@ -573,7 +573,7 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
   HDC dc = Handle();
   if (!dc) return;
   Changing();
-  ::SetPixel(dc, x, y, ColorToRGB(color));
+  ::SetPixel(dc, x, y, PlatformColor(color));
   Changed();
 }
 

@@ -194,7 +194,7 @@ private:
 
 // A platform colour value (0x00BBGGRR) for a TColor; system colours resolved
 // through GetSysColor. clNone and clDefault give black.
-COLORREF ColorToRGB(TColor color);
+COLORREF PlatformColor(TColor color);
 
 class TCanvas : public TPersistent {
   KESTRUNE_CLASS(TCanvas, TPersistent)

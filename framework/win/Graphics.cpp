@@ -245,7 +245,7 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
   HDC source = DC();
   if (Transparent()) {
     ::TransparentBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, width_, height_,
-                     ColorToRGB(TransparentColor()));
+                     PlatformColor(TransparentColor()));
     return;
   }
   const int oldMode = ::SetStretchBltMode(target, COLORONCOLOR);

@@ -503,7 +503,7 @@ void TWinControl::FillBackground(HDC dc) {
   if (ControlStyle().Contains(TControlStyleFlag::csOpaque)) return;
   RECT r{};
   ::GetClientRect(handle_, &r);
-  TBrushHandle brush(::CreateSolidBrush(ColorToRGB(Color())));
+  TBrushHandle brush(::CreateSolidBrush(PlatformColor(Color())));
   ::FillRect(dc, &r, brush.get());
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bitmap/SysColors.h"
+#include "framework/core/SysColors.h"
 #include "bitmap/TteColor.h"
 
 namespace kestrune {

@@ -4,7 +4,7 @@
 
 #include "bitmap/Checker.h"
 #include "bitmap/Gradient.h"
-#include "bitmap/SysColors.h"
+#include "framework/core/SysColors.h"
 
 namespace kestrune {
 namespace {

@@ -51,7 +51,7 @@ std::uint32_t TClientPixels::At(int x, int y) const {
 }
 
 std::uint32_t ScreenRgb(TColor color) {
-  COLORREF c = ColorToRGB(color);
+  COLORREF c = PlatformColor(color);
   return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 

@@ -44,19 +44,19 @@ TEST_F(CanvasTest, FillRectPaintsBrushColourInsideOnly) {
     Clear(clWhite);
     Canvas().Brush().SetColor(c.colour);
     Canvas().FillRect(Rect(10, 5, 20, 15));
-    const std::uint32_t expected = Rgb(ColorToRGB(c.colour));
+    const std::uint32_t expected = Rgb(PlatformColor(c.colour));
     EXPECT_EQ(Pixel(10, 5), expected) << std::hex << c.colour;
     EXPECT_EQ(Pixel(19, 14), expected);
     EXPECT_EQ(Pixel(20, 14), 0xFFFFFFu);  // right edge exclusive
     EXPECT_EQ(Pixel(19, 15), 0xFFFFFFu);  // bottom edge exclusive
-    EXPECT_EQ(Canvas().Pixels(12, 7), static_cast<TColor>(ColorToRGB(c.colour)));
+    EXPECT_EQ(Canvas().Pixels(12, 7), static_cast<TColor>(PlatformColor(c.colour)));
   }
 }
 
 TEST_F(CanvasTest, SystemColoursResolveThroughThePlatform) {
-  EXPECT_EQ(ColorToRGB(clBtnFace), ::GetSysColor(COLOR_BTNFACE));
-  EXPECT_EQ(ColorToRGB(clWindowText), ::GetSysColor(COLOR_WINDOWTEXT));
-  EXPECT_EQ(ColorToRGB(static_cast<TColor>(0x00336699)), 0x00336699u);
+  EXPECT_EQ(PlatformColor(clBtnFace), ::GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PlatformColor(clWindowText), ::GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(PlatformColor(static_cast<TColor>(0x00336699)), 0x00336699u);
 }
 
 TEST_F(CanvasTest, TextOutDrawsInsideItsExtentAndNowhereElse) {

@@ -1,4 +1,4 @@
-#include "bitmap/SysColors.h"
+#include "framework/core/SysColors.h"
 
 #include <array>
 
