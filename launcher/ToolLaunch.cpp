@@ -6,6 +6,7 @@
 #include "framework/core/Stream.h"
 #include "framework/win/Application.h"
 #include "framework/win/Handles.h"
+#include "framework/win/LateBoundLibrary.h"
 #include "launcher/PlatformClass.h"
 
 namespace kestrune {
@@ -23,8 +24,12 @@ struct KernelHandleRelease {
 };
 using TKernelHandle = TUniqueHandle<HANDLE, KernelHandleRelease>;
 
+// The shell is loaded on the first launch, not at every start of the launcher.
 std::intptr_t PlatformShellExecute(const TShellRequest& request) {
-  HINSTANCE result = ::ShellExecuteA(nullptr, request.Verb.c_str(), request.File.c_str(),
+  static TLateBoundLibrary shell32("shell32.dll");
+  static auto* const shellExecute = shell32.Function<decltype(::ShellExecuteA)>("ShellExecuteA");
+  if (!shellExecute) return SE_ERR_DLLNOTFOUND;
+  HINSTANCE result = shellExecute(nullptr, request.Verb.c_str(), request.File.c_str(),
                                      request.Parameters.c_str(), request.Directory.c_str(), request.ShowCommand);
   return reinterpret_cast<std::intptr_t>(result);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/win/LateBoundLibrary.h"
 
 namespace kestrune {
 
@@ -36,13 +37,31 @@ private:
   T* pointer_ = nullptr;
 };
 
+// COM and the imaging component, loaded on the first decode.
+struct TImagingLibraries {
+  TLateBoundLibrary ole32{"ole32.dll"};
+  TLateBoundLibrary codecs{"windowscodecs.dll"};
+  decltype(&::CoInitializeEx) CoInitializeEx = ole32.Function<decltype(::CoInitializeEx)>("CoInitializeEx");
+  decltype(&::CoUninitialize) CoUninitialize = ole32.Function<decltype(::CoUninitialize)>("CoUninitialize");
+  decltype(&::CoCreateInstance) CoCreateInstance = ole32.Function<decltype(::CoCreateInstance)>("CoCreateInstance");
+  decltype(&::WICConvertBitmapSource) WICConvertBitmapSource =
+      codecs.Function<decltype(::WICConvertBitmapSource)>("WICConvertBitmapSource");
+
+  bool Available() const { return CoInitializeEx && CoUninitialize && CoCreateInstance && WICConvertBitmapSource; }
+};
+
+TImagingLibraries& Imaging() {
+  static TImagingLibraries libraries;
+  return libraries;
+}
+
 // COM for the calling thread for as long as the decode runs. A thread that
 // already has COM in another apartment mode keeps it (and is not uninitialised).
 class TComScope {
 public:
-  TComScope() : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  TComScope() : result_(Imaging().CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
   ~TComScope() {
-    if (SUCCEEDED(result_)) ::CoUninitialize();
+    if (SUCCEEDED(result_)) Imaging().CoUninitialize();
   }
   TComScope(const TComScope&) = delete;
   TComScope& operator=(const TComScope&) = delete;
@@ -60,10 +79,11 @@ void Check(HRESULT result, const char* step) {
 
 TDibPixels DecodeImageWithPlatform(std::span<const std::uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<DWORD>::max()) throw EReadError("Picture data is empty");
+  if (!Imaging().Available()) throw EReadError("Picture could not be decoded: no imaging component");
   TComScope com;
   if (!com.Usable()) throw EReadError("Picture could not be decoded: COM is not available");
   TComPtr<IWICImagingFactory> factory;
-  Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+  Check(Imaging().CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                            factory.put_void()),
         "no imaging component");
   TComPtr<IWICStream> stream;
@@ -75,7 +95,7 @@ TDibPixels DecodeImageWithPlatform(std::span<const std::uint8_t> bytes) {
   TComPtr<IWICBitmapFrameDecode> frame;
   Check(decoder->GetFrame(0, frame.put()), "frame");
   TComPtr<IWICBitmapSource> converted;
-  Check(::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.get(), converted.put()), "conversion");
+  Check(Imaging().WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.get(), converted.put()), "conversion");
   UINT width = 0;
   UINT height = 0;
   Check(converted->GetSize(&width, &height), "size");
