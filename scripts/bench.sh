@@ -34,8 +34,8 @@ bench_programs() {
 }
 
 echo "=== native benchmarks ($bench_build)"
-mkdir -p "$bench_build" "$results"
-if configure_native "$bench_build" -DCMAKE_BUILD_TYPE=Release "${bench_options[@]}" >"$bench_build.configure.log" 2>&1 &&
+mkdir -p "$results"
+if configure_logged configure_native "$bench_build" -DCMAKE_BUILD_TYPE=Release "${bench_options[@]}" &&
    build "$bench_build"; then
   for exe in $(bench_programs "$bench_build" ""); do
     name=$(basename "$exe")
@@ -50,11 +50,10 @@ fi
 [ "$native_only" = 1 ] && exit $status
 
 echo "=== Win32 benchmarks ($win32_bench_build, under Wine)"
-mkdir -p "$win32_bench_build"
 win32_benchmark=$(bash "$repo/scripts/win32-benchmark.sh" | tail -1) ||
   { echo "Google Benchmark for Win32 could not be built"; exit 1; }
-if configure_win32 "$win32_bench_build" "${bench_options[@]}" -DKESTRUNE_WIN32_BENCHMARK_DIR="$win32_benchmark" \
-     >"$win32_bench_build.configure.log" 2>&1 &&
+if configure_logged configure_win32 "$win32_bench_build" "${bench_options[@]}" \
+     -DKESTRUNE_WIN32_BENCHMARK_DIR="$win32_benchmark" &&
    build "$win32_bench_build"; then
   wine_was_up=0
   wine_env_is_up "$win32_build" && wine_was_up=1

@@ -4,6 +4,7 @@
 
 kestrune_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 native_build=${KESTRUNE_NATIVE_BUILD:-$kestrune_repo/build/native}
+native32_build=${KESTRUNE_NATIVE32_BUILD:-$kestrune_repo/build/native32}
 win32_build=${KESTRUNE_WIN32_BUILD:-$kestrune_repo/build/win32}
 
 # One cache for every clone on this machine: CI builds a fresh clone in
@@ -30,6 +31,16 @@ configure_native() {
     -DCMAKE_BUILD_TYPE=Debug "${ccache_args[@]}" "$@"
 }
 
+# configure_native32 <build-dir> [cmake args...]: the same portable core,
+# tests and fuzz targets as 32-bit code (clang -m32), where size_t is 32 bits
+# as in the shipped program; no benchmarks.
+configure_native32() {
+  local dir=$1
+  shift
+  configure_native "$dir" -DCMAKE_TOOLCHAIN_FILE="$kestrune_repo/cmake/clang-i386.cmake" \
+    -DKESTRUNE_BENCH=OFF "$@"
+}
+
 # configure_win32 <build-dir> [cmake args...]
 configure_win32() {
   local dir=$1
@@ -37,6 +48,15 @@ configure_win32() {
   cmake -S "$kestrune_repo" -B "$dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$kestrune_repo/cmake/mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release "${ccache_args[@]}" "$@"
+}
+
+# configure_logged <configure function> <build-dir> [cmake args...]: configures
+# that build folder with its output in <build-dir>.configure.log beside it;
+# creates the folder first, as a fresh clone has no build/ at all.
+configure_logged() {
+  local configure=$1 dir=$2
+  mkdir -p "$dir"
+  "$configure" "${@:2}" >"$dir.configure.log" 2>&1
 }
 
 # build <build-dir> [targets...]: keeps going past a failed file, so that one

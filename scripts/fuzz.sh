@@ -28,7 +28,7 @@ fi
 [ ${#names[@]} -gt 0 ] || { echo "no fuzz targets in fuzz/"; exit 1; }
 
 bash "$repo/scripts/setup.sh" || exit 1
-configure_native "$native_build" -DKESTRUNE_FUZZ=ON >"$native_build.configure.log" 2>&1 ||
+configure_logged configure_native "$native_build" -DKESTRUNE_FUZZ=ON ||
   { cat "$native_build.configure.log"; exit 1; }
 build "$native_build" "${names[@]}" || exit 1
 

@@ -36,7 +36,7 @@ if [ "$do_build" = 1 ]; then
     [ -n "$(find "$repo/launcher" -maxdepth 1 -name '*.cpp' -print -quit)" ] ||
       die "the launcher is not written yet: launcher/ holds no sources, so there is no kestrune.exe to start"
     echo "run.sh: building the launcher in $win32_build"
-    configure_win32 "$win32_build" >"$win32_build.configure.log" 2>&1 ||
+    configure_logged configure_win32 "$win32_build" ||
       die "configuring the Win32 build failed (see $win32_build.configure.log)"
     build "$win32_build" kestrune >"$win32_build.run-build.log" 2>&1 || {
       tail -40 "$win32_build.run-build.log"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every package the builds, the tests and the launcher need on Debian 12,
-# including the i386 architecture for 32-bit Wine. Quick when everything is
+# including the i386 architecture for 32-bit Wine and the 32-bit native build. Quick when everything is
 # already there: it only checks.
 set -euo pipefail
 
@@ -11,6 +11,8 @@ packages=(
   zlib1g-dev libpixman-1-dev libpng-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev
   wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
+  # the 32-bit native build (clang -m32): Debian's multiarch i386 libraries
+  libc6-dev:i386 libstdc++-12-dev:i386 zlib1g-dev:i386 libgtest-dev:i386 libgmock-dev:i386
 )
 
 as_root=()

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds both builds and runs every test: the native build (clang, ASan and
-# UBSan, the fuzz targets for KESTRUNE_FUZZ_SECONDS each) and the 32-bit
-# Windows build under Wine on a virtual display. Sets up the machine first
-# (packages, i386, the Wine prefix); quick when all that is done already.
+# Builds the three builds and runs every test: the native build (clang, ASan
+# and UBSan, the fuzz targets for KESTRUNE_FUZZ_SECONDS each), the same
+# portable core and fuzz targets as 32-bit code (build/native32, where size_t
+# is 32 bits as in the shipped program), and the 32-bit Windows build under
+# Wine on a virtual display. Before that it runs the README's first command,
+# scripts/run.sh, as a new user would on this clone (no display: it must save
+# a screenshot of the launcher's window), and checks that every script the
+# README names is executable in git. Sets up the machine first (packages,
+# i386, the Wine prefix); quick when all that is done already.
 #
 #   scripts/test.sh [ctest arguments...]     e.g. scripts/test.sh -R Bitmap
 #
@@ -23,6 +28,70 @@ section() { printf '\n=== %s\n' "$*"; }
 
 bash "$repo/scripts/setup.sh" || { echo "setup failed"; echo "0 passed, 1 failed"; exit 1; }
 
+failed_names=()
+passed=0
+failed=0
+
+# record <name> <exit status>: one test of this script's own.
+record() {
+  if [ "$2" -eq 0 ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    failed_names+=("$1")
+  fi
+}
+
+# The scripts under scripts/ and tools/ that the README names must run as
+# written: executable in git (a fresh clone's modes come from there) and here.
+check_readme_scripts_executable() {
+  local name mode bad=()
+  while read -r name; do
+    [ -f "$repo/$name" ] && head -c 2 "$repo/$name" | grep -q '^#!' || continue
+    mode=$(git -C "$repo" ls-files -s -- "$name" 2>/dev/null | cut -d' ' -f1)
+    if { [ -n "$mode" ] && [ "$mode" != 100755 ]; } || [ ! -x "$repo/$name" ]; then
+      bad+=("$name")
+    fi
+  done < <(grep -oE '(scripts|tools)/[A-Za-z0-9_./-]*[A-Za-z0-9_]' "$repo/README.md" | sort -u)
+  if [ ${#bad[@]} -gt 0 ]; then
+    echo "not executable (git update-index --chmod=+x): ${bad[*]}"
+    return 1
+  fi
+  echo "every script the README names is executable"
+}
+
+# The README's first command exactly as written, without a display: it must
+# save a non-empty PNG screenshot of the launcher's window. On a fresh clone
+# this is also the first build, so it runs before anything creates build/.
+check_first_command() {
+  local log shot status
+  log=$(mktemp)
+  (cd "$repo" && env -u DISPLAY scripts/run.sh </dev/null) 2>&1 | tee "$log"
+  status=${PIPESTATUS[0]}
+  mkdir -p "$repo/build" && cp "$log" "$repo/build/first-command.log"
+  shot=$(sed -n 's/^run\.sh: screenshot saved to //p' "$log" | tail -1)
+  rm -f "$log"
+  [ "$status" -eq 0 ] || { echo "scripts/run.sh exited with $status"; return 1; }
+  [ -n "$shot" ] && [ -s "$shot" ] || { echo "scripts/run.sh saved no screenshot"; return 1; }
+  [ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    { echo "$shot is not a PNG file"; return 1; }
+  local width height colours
+  read -r width height colours < <(identify -format '%w %h %k\n' "$shot" 2>/dev/null) ||
+    { echo "$shot does not read as a picture"; return 1; }
+  echo "screenshot ${width}x${height} with $colours colours: $shot"
+  # The launcher's window is a few hundred pixels each way and shows pictures.
+  [ "$width" -ge 200 ] && [ "$height" -ge 200 ] || { echo "too small for the launcher's window"; return 1; }
+  [ "$colours" -ge 16 ] || { echo "hardly any colours: the window is not painted"; return 1; }
+}
+
+section "README: the scripts it names are executable"
+check_readme_scripts_executable
+record "README: a script it names is not executable" $?
+
+section "README: the first command, scripts/run.sh, without a display"
+check_first_command
+record "README: scripts/run.sh saved no screenshot of the launcher (see build/first-command.log)" $?
+
 # The Wine environment comes up while the builds run; it is taken down at the
 # end unless it was up before (a developer's scripts/wine-up.sh).
 wine_was_up=0
@@ -37,10 +106,6 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
-
-failed_names=()
-passed=0
-failed=0
 
 # run_ctest <label> <build-dir>: adds the results of one ctest run.
 run_ctest() {
@@ -72,7 +137,7 @@ run_ctest() {
 build_and_test() {
   local label=$1 dir=$2 configure=$3
   section "$label: configure and build ($dir)"
-  if ! "$configure" "$dir" -DKESTRUNE_FUZZ_SECONDS="$KESTRUNE_FUZZ_SECONDS" >"$dir.configure.log" 2>&1; then
+  if ! configure_logged "$configure" "$dir" -DKESTRUNE_FUZZ_SECONDS="$KESTRUNE_FUZZ_SECONDS"; then
     cat "$dir.configure.log"
     failed=$((failed + 1))
     failed_names+=("$label: configure failed (see $dir.configure.log)")
@@ -89,8 +154,8 @@ build_and_test() {
   run_ctest "$label" "$dir"
 }
 
-mkdir -p "$native_build" "$win32_build"
 build_and_test native "$native_build" configure_native
+build_and_test native32 "$native32_build" configure_native32
 build_and_test win32 "$win32_build" configure_win32
 
 section "summary"
