@@ -54,22 +54,40 @@ function(kestrune_add_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
-# kestrune_add_fuzzer(name SOURCES f.cpp LIBS lib): a libFuzzer target and a
-# short bounded run over its seed corpus in fuzz/corpus/<name>.
+# kestrune_add_fuzzer(name SOURCES f.cpp LIBS lib MAX_LEN bytes MALLOC_LIMIT_MB mb RSS_LIMIT_MB mb)
+#
+# A libFuzzer target and a bounded run over its seed corpus in
+# fuzz/corpus/<name> (KESTRUNE_FUZZ_SECONDS, for the test command). The limits
+# are what its reader may use: inputs up to MAX_LEN bytes, tried at full
+# length from the start (-len_control=0) so that size-dependent paths are
+# reached in a short run; no single allocation of MALLOC_LIMIT_MB or more and
+# no more than RSS_LIMIT_MB in all; and no input taking KESTRUNE_FUZZ_TIMEOUT
+# seconds, so that a quadratic path is a finding. The same options go to
+# <build>/fuzz/<name>.options for scripts/fuzz.sh.
 set(KESTRUNE_FUZZ_SECONDS 8 CACHE STRING "Seconds each fuzz target runs in the test command")
+set(KESTRUNE_FUZZ_TIMEOUT 4 CACHE STRING "Seconds one fuzz input may take before it is a finding")
 function(kestrune_add_fuzzer name)
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "MAX_LEN;MALLOC_LIMIT_MB;RSS_LIMIT_MB" "SOURCES;LIBS" ${ARGN})
+  foreach(required MAX_LEN MALLOC_LIMIT_MB RSS_LIMIT_MB)
+    if(NOT F_${required})
+      message(FATAL_ERROR "kestrune_add_fuzzer(${name}): ${required} is missing")
+    endif()
+  endforeach()
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS} kestrune_options)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(options -max_len=${F_MAX_LEN} -len_control=0 -malloc_limit_mb=${F_MALLOC_LIMIT_MB}
+    -rss_limit_mb=${F_RSS_LIMIT_MB} -timeout=${KESTRUNE_FUZZ_TIMEOUT})
+  list(JOIN options " " options_line)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.options "${options_line}\n")
   set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
   # The seed corpus stays read-only: new inputs go to a scratch folder.
   add_test(NAME fuzz.${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-      sh -c "mkdir -p '${work}' && exec '$<TARGET_FILE:${name}>' -max_total_time=${KESTRUNE_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 '${work}' '${corpus}'")
+      sh -c "mkdir -p '${work}' && exec '$<TARGET_FILE:${name}>' ${options_line} -max_total_time=${KESTRUNE_FUZZ_SECONDS} -print_final_stats=0 '${work}' '${corpus}'")
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
 endfunction()
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# A longer fuzz run: builds every libFuzzer target of the native build and
-# runs each for SECONDS (default 300), two at a time, starting from its seed
-# corpus in fuzz/corpus/<name>.
+# A longer fuzz run: builds every libFuzzer target of the native build (with
+# --32, of the 32-bit build in build/native32) and runs each for SECONDS
+# (default 300), two at a time, starting from its seed corpus in
+# fuzz/corpus/<name>, with the limits the test command uses (input length,
+# memory, time per input: <build>/fuzz/<name>.options, set in
+# fuzz/CMakeLists.txt).
 #
-#   scripts/fuzz.sh [SECONDS] [NAME...]       e.g. scripts/fuzz.sh 600 fuzz_ini
+#   scripts/fuzz.sh [--32] [SECONDS] [NAME...]     e.g. scripts/fuzz.sh 600 fuzz_ini
 #
-# New inputs gather in build/native/fuzz/<name>_corpus (the seed corpus stays
-# as it is); a crash, leak or time-out is saved as
-# build/native/fuzz/findings/<name>-crash-... with the fuzzer's log beside it.
+# New inputs gather in <build>/fuzz/<name>_corpus (the seed corpus stays as
+# it is); a crash, leak, time-out or excess of memory is saved as
+# <build>/fuzz/findings/<name>-crash-... with the fuzzer's log beside it.
 # Exits non-zero when any target found something.
 set -uo pipefail
 
@@ -15,8 +18,14 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=build-env.sh
 source "$repo/scripts/build-env.sh"
 
+configure=configure_native
+if [ "${1:-}" = --32 ]; then
+  configure=configure_native32
+  native_build=$native32_build
+  shift
+fi
 seconds=${1:-300}
-[[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS] [NAME...]" >&2; exit 2; }
+[[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [--32] [SECONDS] [NAME...]" >&2; exit 2; }
 shift $(($# > 0 ? 1 : 0))
 
 names=("$@")
@@ -28,7 +37,7 @@ fi
 [ ${#names[@]} -gt 0 ] || { echo "no fuzz targets in fuzz/"; exit 1; }
 
 bash "$repo/scripts/setup.sh" || exit 1
-configure_logged configure_native "$native_build" -DKESTRUNE_FUZZ=ON ||
+configure_logged "$configure" "$native_build" -DKESTRUNE_FUZZ=ON ||
   { cat "$native_build.configure.log"; exit 1; }
 build "$native_build" "${names[@]}" || exit 1
 
@@ -43,7 +52,9 @@ run_one() {
   [ -n "$exe" ] || { echo "$name: not built"; return 1; }
   work=$native_build/fuzz/${name}_corpus
   mkdir -p "$work"
-  if "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+  local options
+  read -r -a options <"$native_build/fuzz/$name.options"
+  if "$exe" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$findings/$name-" "$work" "$repo/fuzz/corpus/$name" \
       >"$findings/$name.log" 2>&1; then
     echo "$name: nothing found ($(find "$work" -type f | wc -l) inputs in its corpus)"

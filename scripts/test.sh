@@ -21,6 +21,7 @@ cd "$repo" || exit 1
 source "$repo/scripts/build-env.sh"
 
 export KESTRUNE_FUZZ_SECONDS=${KESTRUNE_FUZZ_SECONDS:-8}
+export KESTRUNE_FUZZ_TIMEOUT=${KESTRUNE_FUZZ_TIMEOUT:-4}
 jobs=${KESTRUNE_TEST_JOBS:-2}
 ctest_args=("$@")
 
@@ -137,7 +138,8 @@ run_ctest() {
 build_and_test() {
   local label=$1 dir=$2 configure=$3
   section "$label: configure and build ($dir)"
-  if ! configure_logged "$configure" "$dir" -DKESTRUNE_FUZZ_SECONDS="$KESTRUNE_FUZZ_SECONDS"; then
+  if ! configure_logged "$configure" "$dir" -DKESTRUNE_FUZZ_SECONDS="$KESTRUNE_FUZZ_SECONDS" \
+       -DKESTRUNE_FUZZ_TIMEOUT="$KESTRUNE_FUZZ_TIMEOUT"; then
     cat "$dir.configure.log"
     failed=$((failed + 1))
     failed_names+=("$label: configure failed (see $dir.configure.log)")
