@@ -84,10 +84,12 @@ function(kestrune_add_fuzzer name)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.options "${options_line}\n")
   set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
-  # The seed corpus stays read-only: new inputs go to a scratch folder.
+  set(findings ${CMAKE_CURRENT_BINARY_DIR}/findings)
+  # The seed corpus stays read-only: new inputs go to a scratch folder, and a
+  # finding to findings/ as scripts/fuzz.sh keeps them.
   add_test(NAME fuzz.${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-      sh -c "mkdir -p '${work}' && exec '$<TARGET_FILE:${name}>' ${options_line} -max_total_time=${KESTRUNE_FUZZ_SECONDS} -print_final_stats=0 '${work}' '${corpus}'")
+      sh -c "mkdir -p '${work}' '${findings}' && exec '$<TARGET_FILE:${name}>' ${options_line} -max_total_time=${KESTRUNE_FUZZ_SECONDS} -print_final_stats=0 -artifact_prefix='${findings}/${name}-' '${work}' '${corpus}'")
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
 endfunction()
 

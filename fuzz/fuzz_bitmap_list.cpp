@@ -112,9 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(SameText(link->Name(), request.Name) && link->Bitmap() == list.GetBitmapByName(request.Name));
       Require(link->Rect() == request.Rect);
       link->CheckingMasked(request.Margins);
-      const std::int64_t area = (std::int64_t{request.Rect.Right} - request.Rect.Left) *
-                                (std::int64_t{request.Rect.Bottom} - request.Rect.Top);
-      if (link->IsValid() && area <= 4096) CheckFlagsByCounting(*link, request.Margins);
+      const bool countable = std::int64_t{request.Rect.Right} - request.Rect.Left <= 64 &&
+                             std::int64_t{request.Rect.Bottom} - request.Rect.Top <= 64;
+      if (link->IsValid() && countable) CheckFlagsByCounting(*link, request.Margins);
     }
   } catch (const EReadError&) {
   }

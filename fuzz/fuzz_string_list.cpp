@@ -1,5 +1,6 @@
 // Untrusted text into a string list, through SetText or LoadFromStream, with
-// the list's settings (case, duplicates, sorted) taken from the first byte.
+// the list's settings taken from the first byte (bit 0 case-sensitive, bits
+// 1-2 duplicates, bit 3 sorted, bit 4 through a stream).
 // The list then holds lines of the text, in order when sorted and without
 // equal neighbours unless duplicates are accepted, all of them when nothing
 // may be refused; a refused duplicate (dupError) leaves the earlier lines;
@@ -39,7 +40,7 @@ std::vector<std::string> LinesOf(std::string_view text) {
 
 void Configure(TStringList& list, std::uint8_t settings) {
   list.SetCaseSensitive((settings & 1) != 0);
-  list.SetDuplicates(static_cast<TDuplicates>((settings >> 1) % 3));
+  list.SetDuplicates(static_cast<TDuplicates>(((settings >> 1) & 3) % 3));
   list.SetSorted((settings & 8) != 0);
 }
 
@@ -81,9 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  // Lines a sorted list holds as equal may come back in another order.
   TStringList again;
   Configure(again, settings);
   again.SetText(list.Text());
-  Require(again.Equals(list));
+  Require(again.Count() == list.Count());
+  for (int i = 0; i < list.Count(); ++i) {
+    Require(list.Sorted() ? list.CompareStrings(again.Strings(i), list.Strings(i)) == 0
+                          : again.Strings(i) == list.Strings(i));
+  }
   return 0;
 }
