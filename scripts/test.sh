@@ -117,8 +117,7 @@ run_ctest() {
   local summary
   summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$summary" ]; then
-    failed=$((failed + 1))
-    failed_names+=("$label: no test ran (see $log)")
+    record "$label: no test ran (see $log)" 1
     return
   fi
   local bad total
@@ -141,16 +140,14 @@ build_and_test() {
   if ! configure_logged "$configure" "$dir" -DKESTRUNE_FUZZ_SECONDS="$KESTRUNE_FUZZ_SECONDS" \
        -DKESTRUNE_FUZZ_TIMEOUT="$KESTRUNE_FUZZ_TIMEOUT"; then
     cat "$dir.configure.log"
-    failed=$((failed + 1))
-    failed_names+=("$label: configure failed (see $dir.configure.log)")
+    record "$label: configure failed (see $dir.configure.log)" 1
     return
   fi
-  if ! build "$dir"; then
-    failed=$((failed + 1))
-    failed_names+=("$label: build failed")
-  fi
-  if [ "$label" = win32 ]; then
-    wait "$wine_up_pid" || { cat "$win32_build/wine-up.log"; failed=$((failed + 1)); failed_names+=("win32: Wine environment did not come up"); return; }
+  build "$dir" || record "$label: build failed" 1
+  if [ "$label" = win32 ] && ! wait "$wine_up_pid"; then
+    cat "$win32_build/wine-up.log"
+    record "win32: Wine environment did not come up" 1
+    return
   fi
   section "$label: tests"
   run_ctest "$label" "$dir"
