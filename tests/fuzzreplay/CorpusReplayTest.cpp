@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -86,6 +87,8 @@ void Replay(const std::string& target, const std::function<void(TPicture&, const
   const std::vector<TCorpusInput> inputs = Corpus(target);
   ASSERT_FALSE(inputs.empty()) << "no corpus for " << target;
   for (const TCorpusInput& input : inputs) {
+    std::printf("replaying %s/%s\n", target.c_str(), input.Name.c_str());
+    std::fflush(stdout);
     SCOPED_TRACE(target + "/" + input.Name);
     TPicture picture;
     MakeEarlier(picture);
