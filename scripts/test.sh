@@ -48,6 +48,10 @@ record() {
 check_readme_scripts_executable() {
   local name mode bad=()
   while read -r name; do
+    if [[ $name == *.sh || $name == *.py ]] && [ ! -f "$repo/$name" ]; then
+      bad+=("$name (missing)")
+      continue
+    fi
     [ -f "$repo/$name" ] && head -c 2 "$repo/$name" | grep -q '^#!' || continue
     mode=$(git -C "$repo" ls-files -s -- "$name" 2>/dev/null | cut -d' ' -f1)
     if { [ -n "$mode" ] && [ "$mode" != 100755 ]; } || [ ! -x "$repo/$name" ]; then
@@ -55,7 +59,7 @@ check_readme_scripts_executable() {
     fi
   done < <(grep -oE '(scripts|tools)/[A-Za-z0-9_./-]*[A-Za-z0-9_]' "$repo/README.md" | sort -u)
   if [ ${#bad[@]} -gt 0 ]; then
-    echo "not executable (git update-index --chmod=+x): ${bad[*]}"
+    echo "not executable (git update-index --chmod=+x) or missing: ${bad[*]}"
     return 1
   fi
   echo "every script the README names is executable"
@@ -85,9 +89,9 @@ check_first_command() {
   [ "$colours" -ge 16 ] || { echo "hardly any colours: the window is not painted"; return 1; }
 }
 
-section "README: the scripts it names are executable"
+section "README: the scripts it names exist and are executable"
 check_readme_scripts_executable
-record "README: a script it names is not executable" $?
+record "README: a script it names is missing or not executable" $?
 
 section "README: the first command, scripts/run.sh, without a display"
 check_first_command
