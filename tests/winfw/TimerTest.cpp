@@ -8,6 +8,7 @@
 #include "WindowTesting.h"
 #include "framework/win/Application.h"
 #include "framework/win/Timer.h"
+#include "tests/support/win/ApplicationErrors.h"
 
 namespace kestrune {
 namespace {
@@ -33,18 +34,8 @@ struct TTicker {
   }
 };
 
-struct TErrors {
-  std::vector<std::string> messages;
-  std::vector<TObject*> senders;
-  void Record(TObject* sender, const std::exception& error) {
-    senders.push_back(sender);
-    messages.push_back(error.what());
-  }
-};
-
 class TimerTest : public ::testing::Test {
 protected:
-  void TearDown() override { Application().OnException = {}; }
   TTicker ticker;
 };
 
@@ -60,8 +51,7 @@ TEST_F(TimerTest, KeepsTickingWhileAMessageBoxIsOpen) {
 }
 
 TEST_F(TimerTest, ErrorsInTheHandlerAreReportedAndTheTimerGoesOn) {
-  TErrors errors;
-  Application().OnException = TExceptionEvent::Bind<&TErrors::Record>(&errors);
+  testing::TApplicationErrors errors;
   TTimer timer(nullptr);
   timer.SetInterval(10);
   timer.OnTimer = TNotifyEvent::Bind<&TTicker::Fail>(&ticker);

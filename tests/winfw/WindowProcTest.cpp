@@ -157,7 +157,7 @@ TEST(PanelTest, PaintsItsColourInsideARaisedBevel) {
   form.Show();
   testing::Flush(panel->Handle());
   EXPECT_NE(::GetParent(panel->Handle()), nullptr);
-  testing::TClientPixels pixels(panel->Handle());
+  const auto pixels = testing::TPixels::Client(panel->Handle());
   EXPECT_EQ(pixels.At(50, 25), testing::ScreenRgb(0x0000FF));
   EXPECT_EQ(pixels.At(0, 0), testing::ScreenRgb(clBtnHighlight));
   EXPECT_EQ(pixels.At(99, 49), testing::ScreenRgb(clBtnShadow));
