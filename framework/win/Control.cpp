@@ -19,11 +19,13 @@ const TEnumInfo& EnumTypeInfo(TAlign) {
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
   font_->OnChange = TNotifyEvent::Bind<&TControl::FontChanged>(this);
-  windowProc_ = DefaultWindowProc();
 }
 
-TControl::~TControl() {
+TControl::~TControl() { BeginDestruction(); }
+
+void TControl::BeforeDestruction() {
   if (parent_) parent_->RemoveControl(*this);
+  inherited::BeforeDestruction();
 }
 
 void TControl::DescribeProperties(TPropertyList& list) {
@@ -183,7 +185,7 @@ void TControl::SetText(const std::string& value) {
 
 std::intptr_t TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
   TMessage message{msg, wParam, lParam, 0};
-  windowProc_(message);
+  chain_.Dispatch(message);
   return message.Result;
 }
 

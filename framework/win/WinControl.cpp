@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
@@ -16,15 +17,29 @@ KESTRUNE_IMPLEMENT_CLASS(TWinControl)
 
 namespace {
 
-// The window property that leads from a window to its control.
-const char* ControlPropertyName() {
-  static const ATOM atom = ::GlobalAddAtomA("KestruneControl");
-  return reinterpret_cast<const char*>(static_cast<ULONG_PTR>(atom));
+// The controls of this thread's windows. Windows belong to the thread that
+// made them, and so do the calls of their procedures.
+std::unordered_map<HWND, TWinControl*>& ControlWindows() {
+  thread_local std::unordered_map<HWND, TWinControl*> windows;
+  return windows;
+}
+
+// The procedure of each wrapped platform class, by the name of the class
+// registered for it.
+std::unordered_map<std::string, WNDPROC>& WrappedProcedures() {
+  static std::unordered_map<std::string, WNDPROC> procedures;
+  return procedures;
 }
 
 // The control whose CreateWindowEx is running: its window is attached when its
 // first message arrives (before WM_NCCREATE, some messages already come).
 thread_local TWinControl* creatingControl = nullptr;
+
+std::string ClassNameOf(HWND window) {
+  char name[256] = {};
+  int length = ::GetClassNameA(window, name, sizeof(name));
+  return std::string(name, static_cast<std::size_t>(std::max(length, 0)));
+}
 
 bool IsMouseButtonDown(UINT msg) {
   return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
@@ -40,6 +55,7 @@ bool IsClientMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || IsMouseButto
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  BeginDestruction();
   DestroyHandle();
   // The children outlive this object when an owner frees them later: they
   // must not come back to a parent that is gone.
@@ -47,9 +63,16 @@ TWinControl::~TWinControl() {
   controls_.clear();
 }
 
+void TWinControl::BeforeDestruction() {
+  DestroyHandle();
+  inherited::BeforeDestruction();
+}
+
 TWinControl* TWinControl::FromHandle(HWND window) {
   if (!window) return nullptr;
-  return static_cast<TWinControl*>(::GetPropA(window, ControlPropertyName()));
+  const auto& windows = ControlWindows();
+  auto it = windows.find(window);
+  return it != windows.end() ? it->second : nullptr;
 }
 
 // ---- the window
@@ -81,8 +104,22 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void TWinControl::RegisterWindowClass(const TCreateParams& params) {
-  EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle, params.ClassCursor,
-                     nullptr, params.ClassBackground});
+  if (params.PlatformClass.empty()) {
+    EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle,
+                       params.ClassCursor, nullptr, params.ClassBackground});
+    return;
+  }
+  auto& wrapped = WrappedProcedures();
+  if (wrapped.contains(params.WinClassName)) return;
+  WNDPROC platformProcedure = WrapWindowClass(params.PlatformClass.c_str(), params.WinClassName.c_str(),
+                                              &TWinControl::StdWndProc);
+  wrapped.emplace(params.WinClassName, platformProcedure);
+}
+
+WNDPROC TWinControl::DefaultProcedureOf(const std::string& className) {
+  const auto& wrapped = WrappedProcedures();
+  auto it = wrapped.find(className);
+  return it != wrapped.end() ? it->second : &::DefWindowProcA;
 }
 
 void TWinControl::CreateWnd() {
@@ -92,6 +129,7 @@ void TWinControl::CreateWnd() {
     throw Exception("Control '" + Name() + "' has no parent window");
   }
   RegisterWindowClass(params);
+  defWndProc_ = DefaultProcedureOf(params.WinClassName);
   controlState_ += TControlStateFlag::csCreating;
   try {
     CreateWindowHandle(params);
@@ -141,11 +179,11 @@ void TWinControl::RecreateWnd() {
 
 void TWinControl::AttachHandle(HWND window) {
   handle_ = window;
-  ::SetPropA(window, ControlPropertyName(), static_cast<HANDLE>(this));
+  ControlWindows()[window] = this;
 }
 
 void TWinControl::DetachHandle() {
-  ::RemovePropA(handle_, ControlPropertyName());
+  ControlWindows().erase(handle_);
   handle_ = nullptr;
   mouseControl_ = nullptr;
   captureControl_ = nullptr;
@@ -158,10 +196,10 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND window, UINT msg, WPARAM wParam, L
     control = creatingControl;
     control->AttachHandle(window);
   }
-  if (!control) return ::DefWindowProcA(window, msg, wParam, lParam);
+  if (!control) return ::CallWindowProcA(DefaultProcedureOf(ClassNameOf(window)), window, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
   try {
-    control->windowProc_(message);
+    control->Perform(message);
   } catch (...) {
     Application().HandleException(control);
   }
@@ -176,7 +214,7 @@ void TWinControl::DefWndProc(TMessage& message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  bool notice = message.Msg >= CM_BASE && message.Msg <= CM_LAST;
+  bool notice = IsFrameworkNotice(message.Msg);
   if (handle_ && !notice) DefWndProc(message);
 }
 
@@ -215,7 +253,7 @@ void TWinControl::Dispatch(TMessage& message) {
       DefWndProc(message);
       return;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(message.LParam) != handle_) captureControl_ = nullptr;
+      if (reinterpret_cast<HWND>(message.LParam) != handle_) LoseChildCapture();
       DefWndProc(message);
       return;
     case CM_COLORCHANGED:
@@ -237,7 +275,28 @@ void TWinControl::NotifyControls(UINT msg) {
   }
 }
 
+void TWinControl::NotifyTree(UINT msg, WPARAM wParam, LPARAM lParam) {
+  Perform(msg, wParam, lParam);
+  std::vector<TControl*> children = controls_;
+  for (TControl* child : children) {
+    if (std::find(controls_.begin(), controls_.end(), child) == controls_.end()) continue;
+    if (auto* windowed = dynamic_cast<TWinControl*>(child))
+      windowed->NotifyTree(msg, wParam, lParam);
+    else
+      child->Perform(msg, wParam, lParam);
+  }
+}
+
 // ---- mouse
+
+void TWinControl::LoseChildCapture() {
+  TControl* lost = std::exchange(captureControl_, nullptr);
+  if (!lost) return;
+  // A press, a repeat or a drag of the windowless child ends here.
+  lost->controlState_ -= TControlStateFlag::csLButtonDown;
+  lost->controlState_ -= TControlStateFlag::csClicked;
+  lost->Perform(CM_CAPTURELOST);
+}
 
 bool TWinControl::RouteMouseToChild(TMessage& message) {
   TPoint p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
@@ -261,7 +320,7 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
   }
   TMessage local = message;
   local.LParam = MAKELPARAM(p.X - target->Left(), p.Y - target->Top());
-  target->windowProc_(local);
+  target->Perform(local);
   message.Result = local.Result;
   return true;
 }
@@ -337,7 +396,7 @@ void TWinControl::RemoveControl(TControl& control) {
   }
   if (mouseControl_ == &control) mouseControl_ = nullptr;
   if (captureControl_ == &control) {
-    captureControl_ = nullptr;
+    LoseChildCapture();
     if (handle_ && ::GetCapture() == handle_) ::ReleaseCapture();
   }
   std::erase(controls_, &control);

@@ -3,7 +3,11 @@
 // controls.
 //
 // The window is made on demand (Handle, HandleNeeded) from CreateParams and
-// finds its control again through a window property. Once it exists, text,
+// finds its control again through a per-thread map (no request to the
+// platform per message). A control can wrap a platform window class (a
+// common control): CreateParams names it in PlatformClass, the framework
+// registers a class of its own with that class's procedure as the default
+// one, and every message still runs down the control's chain first. Once it exists, text,
 // bounds and visibility go through SetWindowText, SetWindowPos and
 // ShowWindow, so that code watching the window's messages sees every change;
 // the bounds and the client size are read back from the window.
@@ -33,6 +37,9 @@ struct TCreateParams {
   HWND WndParent = nullptr;
   // The window class: registered under WinClassName on first use.
   std::string WinClassName;
+  // A platform window class to wrap (e.g. "msctls_progress32"): its
+  // procedure becomes the window's default procedure.
+  std::string PlatformClass;
   UINT ClassStyle = CS_DBLCLKS;
   HCURSOR ClassCursor = nullptr;
   HBRUSH ClassBackground = nullptr;
@@ -74,6 +81,11 @@ public:
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value);
 
+  // Performs a notice on this control, then on every control inside it,
+  // windowed or not, parents before their children (a focus change, a
+  // platform broadcast: see Messages.h).
+  void NotifyTree(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
   static void DescribeProperties(TPropertyList& list);
 
   void SetBounds(int left, int top, int width, int height) override;
@@ -96,6 +108,8 @@ protected:
   virtual void CreateWindowHandle(const TCreateParams& params);
   virtual void DestroyWnd();
   void DestroyHandle();
+  // Destroys the window while the control is whole.
+  void BeforeDestruction() override;
   // The platform's handling of a message.
   virtual void DefWndProc(TMessage& message);
   void WndProc(TMessage& message) override;
@@ -114,6 +128,8 @@ protected:
 private:
   static LRESULT CALLBACK StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   static void RegisterWindowClass(const TCreateParams& params);
+  // DefWindowProcA, or the procedure of the platform class a class wraps.
+  static WNDPROC DefaultProcedureOf(const std::string& className);
   void AttachHandle(HWND window);
   void DetachHandle();
   void CreateChildHandles();
@@ -125,12 +141,14 @@ private:
   void WMSetCursor(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   bool RouteMouseToChild(TMessage& message);
+  // The windowless child that had the mouse loses it: CM_CAPTURELOST.
+  void LoseChildCapture();
   void TrackMouseLeave();
   void SetMouseControl(TControl* control);
 
   HWND handle_ = nullptr;
   HWND parentWindow_ = nullptr;
-  WNDPROC defWndProc_ = &::DefWindowProcA;
+  WNDPROC defWndProc_ = &::DefWindowProcA;  // the window class's own procedure
   std::vector<TControl*> controls_;
   TControl* mouseControl_ = nullptr;    // the windowless child under the pointer
   TControl* captureControl_ = nullptr;  // the windowless child that has the mouse
