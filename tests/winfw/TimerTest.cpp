@@ -103,3 +103,32 @@ TEST(ApplicationTest, StandardErrorBoxShowsTheMessageUnderTheTitle) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(SharedTimerWindowTest, EveryTimerTicksOnOneWindow) {
+  const int before = RunningTimerCount();
+  TTicker first, second;
+  {
+    TTimer a(nullptr), b(nullptr);
+    a.SetInterval(10);
+    b.SetInterval(15);
+    a.OnTimer = TNotifyEvent::Bind<&TTicker::Tick>(&first);
+    b.OnTimer = TNotifyEvent::Bind<&TTicker::Tick>(&second);
+    EXPECT_EQ(RunningTimerCount(), before + 2);
+    EXPECT_TRUE(testing::PumpUntil([&] { return first.ticks >= 3 && second.ticks >= 3; }));
+    b.SetEnabled(false);
+    EXPECT_EQ(RunningTimerCount(), before + 1);
+    const int stopped = second.ticks;
+    const int target = first.ticks + 3;
+    EXPECT_TRUE(testing::PumpUntil([&] { return first.ticks >= target; }));
+    EXPECT_EQ(second.ticks, stopped);
+    // One hidden window for all of them.
+    EXPECT_FALSE(::IsWindowVisible(TimerWindowHandle()));
+  }
+  EXPECT_EQ(RunningTimerCount(), before);
+}
+
+}  // namespace
+}  // namespace kestrune
