@@ -97,6 +97,9 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   if (parent == this) throw Exception("A control cannot have itself as its parent");
+  if (parent && !parent->ControlStyle().Contains(TControlStyleFlag::csAcceptsControls)) {
+    throw Exception("Control '" + parent->Name() + "' cannot be the parent of other controls");
+  }
   if (parent_) parent_->RemoveControl(*this);
   if (parent) parent->InsertControl(*this);
   if (parentColor_) ParentColorChanged();
@@ -113,6 +116,8 @@ void TControl::SetVisible(bool value) {
   if (visible_ == value) return;
   visible_ = value;
   Perform(CM_VISIBLECHANGED, value ? 1 : 0);
+  // A windowed control hears it from its window (WM_SHOWWINDOW).
+  if (parent_ && parent_->Showing() && !dynamic_cast<TWinControl*>(this)) Perform(CM_SHOWINGCHANGED, value ? 1 : 0);
   InvalidateRectInParent(BoundsRect(), true);
 }
 

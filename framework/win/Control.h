@@ -38,7 +38,7 @@ const TEnumInfo& EnumTypeInfo(TAlign);
 // What a control is: chosen by its class at construction.
 enum class TControlStyleFlag {
   csOpaque,            // paints its whole rectangle: the parent need not erase under it
-  csAcceptsControls,   // may be a parent
+  csAcceptsControls,   // may be a parent (SetParent refuses a parent without it)
   csCaptureMouse,      // keeps the mouse while a button is down
   csClickEvents,       // a release inside after a press inside is a Click
   csParentBackground,  // shows its parent's background where it paints nothing

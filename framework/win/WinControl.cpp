@@ -52,7 +52,9 @@ bool IsClientMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || IsMouseButto
 
 }  // namespace
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+  SetControlStyle(ControlStyle() + TControlStyleFlag::csAcceptsControls);
+}
 
 TWinControl::~TWinControl() {
   BeginDestruction();
@@ -245,6 +247,12 @@ void TWinControl::Dispatch(TMessage& message) {
       return;
     case WM_WINDOWPOSCHANGED:
       WMWindowPosChanged(message);
+      return;
+    case WM_SHOWWINDOW:
+      DefWndProc(message);
+      // Child windows hear nothing when their parent shows or hides: the
+      // notice goes down to every control inside.
+      NotifyTree(CM_SHOWINGCHANGED, message.WParam ? 1 : 0);
       return;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
@@ -560,30 +568,127 @@ void TWinControl::WMEraseBkgnd(TMessage& message) {
 
 void TWinControl::FillBackground(HDC dc) {
   if (ControlStyle().Contains(TControlStyleFlag::csOpaque)) return;
+  if (ControlStyle().Contains(TControlStyleFlag::csParentBackground) && Parent()) {
+    Parent()->PaintBackgroundFor(*this, dc);
+    return;
+  }
   RECT r{};
   ::GetClientRect(handle_, &r);
   TBrushHandle brush(::CreateSolidBrush(PlatformColor(Color())));
   ::FillRect(dc, &r, brush.get());
 }
 
-void TWinControl::PaintControls(HDC dc, TControl* first) {
-  bool painting = first == nullptr;
-  // A child's paint handler may change the list: walk a copy.
+namespace {
+
+// Sets a state flag of a control for as long as it lives, and restores the
+// flag as it was on every path.
+class TStateFlagScope {
+public:
+  TStateFlagScope(TControl& control, TControlStateFlag flag)
+      : control_(control), flag_(flag), had_(control.ControlState().Contains(flag)) {
+    control_.SetControlState(control_.ControlState() + flag_);
+  }
+  ~TStateFlagScope() {
+    if (!had_) control_.SetControlState(control_.ControlState() - flag_);
+  }
+  TStateFlagScope(const TStateFlagScope&) = delete;
+  TStateFlagScope& operator=(const TStateFlagScope&) = delete;
+
+private:
+  TControl& control_;
+  TControlStateFlag flag_;
+  bool had_;
+};
+
+// Moves dc's origin by (dx, dy) device units.
+void OffsetOrigin(HDC dc, int dx, int dy) {
+  POINT origin{};
+  ::GetViewportOrgEx(dc, &origin);
+  ::SetViewportOrgEx(dc, origin.x + dx, origin.y + dy, nullptr);
+}
+
+// Tells a windowless control that its parent's background is being painted
+// for it (so it paints nothing of itself into that background), and that it
+// is done, on every path.
+class TParentPaintingScope {
+public:
+  explicit TParentPaintingScope(TControl& control) : control_(control), windowless_(!dynamic_cast<TWinControl*>(&control)) {
+    if (windowless_) control_.Perform(CM_TEPARENTPAINTING, 1);
+  }
+  ~TParentPaintingScope() {
+    if (!windowless_) return;
+    try {
+      control_.Perform(CM_TEPARENTPAINTING, 0);
+    } catch (...) {
+      Application().HandleException(&control_);
+    }
+  }
+  TParentPaintingScope(const TParentPaintingScope&) = delete;
+  TParentPaintingScope& operator=(const TParentPaintingScope&) = delete;
+
+private:
+  TControl& control_;
+  bool windowless_;
+};
+
+}  // namespace
+
+void TWinControl::PaintTo(HDC dc, int x, int y) {
+  TStateFlagScope copy(*this, TControlStateFlag::csPaintCopy);
+  TSavedDC saved(dc);
+  OffsetOrigin(dc, x, y);
+  const TRect client = ClientRect();
+  ::IntersectClipRect(dc, 0, 0, client.Width(), client.Height());
+  FillBackground(dc);
+  PaintHandler(dc);
   std::vector<TControl*> children = controls_;
   for (TControl* child : children) {
-    if (!painting) {
-      painting = child == first;
-      continue;
-    }
+    auto* windowed = dynamic_cast<TWinControl*>(child);
+    if (!windowed || !windowed->Visible()) continue;
+    if (std::find(controls_.begin(), controls_.end(), child) == controls_.end()) continue;
+    windowed->PaintTo(dc, windowed->Left(), windowed->Top());
+  }
+}
+
+void TWinControl::PaintBackgroundFor(TControl& child, HDC dc) {
+  if (child.Width() <= 0 || child.Height() <= 0) return;
+  TParentPaintingScope painting(child);
+  TStateFlagScope copy(child, TControlStateFlag::csPaintCopy);
+  TSavedDC saved(dc);
+  OffsetOrigin(dc, -child.Left(), -child.Top());
+  FillBackground(dc);
+  {
+    TSavedDC own(dc);
+    PaintWindow(dc);
+  }
+  // The windowless children below child show through it too.
+  std::vector<TControl*> below;
+  for (TControl* sibling : controls_) {
+    if (sibling == &child) break;
+    below.push_back(sibling);
+  }
+  PaintControlList(dc, below);
+}
+
+void TWinControl::PaintControls(HDC dc, TControl* first) {
+  // A child's paint handler may change the list: walk a copy.
+  std::vector<TControl*> children = controls_;
+  if (first) {
+    auto it = std::find(children.begin(), children.end(), first);
+    children.erase(children.begin(), it == children.end() ? it : std::next(it));
+  }
+  PaintControlList(dc, children);
+}
+
+void TWinControl::PaintControlList(HDC dc, const std::vector<TControl*>& children) {
+  for (TControl* child : children) {
     if (std::find(controls_.begin(), controls_.end(), child) == controls_.end()) continue;
     if (dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
     TRect bounds = child->BoundsRect();
     RECT r{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
     if (bounds.IsEmpty() || !::RectVisible(dc, &r)) continue;
     TSavedDC saved(dc);
-    POINT origin{};
-    ::GetViewportOrgEx(dc, &origin);
-    ::SetViewportOrgEx(dc, origin.x + bounds.Left, origin.y + bounds.Top, nullptr);
+    OffsetOrigin(dc, bounds.Left, bounds.Top);
     ::IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
     child->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
   }

@@ -76,6 +76,17 @@ public:
   // coordinates), bottom first; with first set, only those above it.
   void PaintControls(HDC dc, TControl* first = nullptr);
 
+  // Paints the control's client area (background, own drawing, windowless
+  // and windowed children) into dc with its top-left at (x, y) of dc's
+  // current origin. The control is in csPaintCopy meanwhile.
+  void PaintTo(HDC dc, int x, int y);
+  // Paints what lies behind child, in this control, into dc, which has the
+  // child's coordinates: the background, this control's own drawing and the
+  // windowless children below child. Meanwhile child is in csPaintCopy and, if
+  // windowless, is told CM_TEPARENTPAINTING 1 before and 0 after. A windowed
+  // child with csParentBackground erases its background this way.
+  void PaintBackgroundFor(TControl& child, HDC dc);
+
   // Paints into an off-screen picture first, so that nothing flickers while
   // windowless children move.
   bool DoubleBuffered() const { return doubleBuffered_; }
@@ -115,6 +126,10 @@ protected:
   void WndProc(TMessage& message) override;
   // Paints what the control itself shows; windowless children come after.
   virtual void PaintWindow(HDC dc);
+  // Paints the client area into dc, whose background is erased already:
+  // PaintWindow, then the windowless children. WM_PAINT comes here, for the
+  // window's own DC, a buffer, or a DC given in WParam.
+  virtual void PaintHandler(HDC dc);
   std::string GetText() const override;
   void SetText(const std::string& value) override;
   // Reads the bounds back from the window.
@@ -134,10 +149,12 @@ private:
   void DetachHandle();
   void CreateChildHandles();
   void WMPaint(TMessage& message);
-  void PaintHandler(HDC dc);
   void PaintBuffered(HDC dc, const RECT& area);
   void WMEraseBkgnd(TMessage& message);
   void FillBackground(HDC dc);
+  // Paints those of children that are windowless, visible and still
+  // children, in the list's order.
+  void PaintControlList(HDC dc, const std::vector<TControl*>& children);
   void WMSetCursor(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   bool RouteMouseToChild(TMessage& message);
