@@ -50,15 +50,7 @@ protected:
     testing::Flush(form.Handle());
   }
 
-  TImage* MakeImage(TRect bounds, TColor color) {
-    auto* image = new TImage(&form);
-    image->SetBoundsRect(bounds);
-    image->SetStretch(true);
-    auto bitmap = testing::SolidBitmap(4, 4, color);
-    image->Picture().SetGraphic(bitmap.get());
-    image->SetParent(&form);
-    return image;
-  }
+  TImage* MakeImage(TRect bounds, TColor color) { return testing::SolidImage(form, bounds, color); }
 
   void Post(UINT msg, WPARAM keys, int x, int y) { ::PostMessageA(form.Handle(), msg, keys, MAKELPARAM(x, y)); }
   void ClickAt(int x, int y) {

@@ -19,16 +19,6 @@ constexpr TColor kBlue = 0xFF0000;
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kGreen = 0x00FF00;
 
-TImage* SolidImage(TWinControl& parent, TRect bounds, TColor color) {
-  auto* image = new TImage(&parent);
-  image->SetBoundsRect(bounds);
-  image->SetStretch(true);
-  auto bitmap = testing::SolidBitmap(4, 4, color);
-  image->Picture().SetGraphic(bitmap.get());
-  image->SetParent(&parent);
-  return image;
-}
-
 // A memory picture to paint into.
 class TMemoryPicture {
 public:
@@ -54,7 +44,7 @@ TEST(PaintingTest, PaintToDrawsTheClientAreaWithEveryChildAtAnOffset) {
   form.SetBorderStyle(TFormBorderStyle::bsNone);
   form.SetBounds(20, 20, 100, 80);
   form.SetColor(kBlue);
-  SolidImage(form, Rect(10, 10, 30, 30), kRed);
+  testing::SolidImage(form, Rect(10, 10, 30, 30), kRed);
   auto* panel = new TPanel(&form);
   panel->SetBevelOuter(TPanelBevel::bvNone);
   panel->SetBounds(50, 40, 30, 20);
@@ -102,7 +92,7 @@ TEST(PaintingTest, AWindowedChildWithParentBackgroundShowsItsParentBehindIt) {
   form.SetBorderStyle(TFormBorderStyle::bsNone);
   form.SetBounds(20, 20, 120, 90);
   form.SetColor(kBlue);
-  SolidImage(form, Rect(20, 20, 40, 40), kGreen);  // below the child
+  testing::SolidImage(form, Rect(20, 20, 40, 40), kGreen);  // below the child
   auto* child = new TSeeThrough(&form);
   child->SetBounds(10, 10, 60, 60);
   child->SetParent(&form);

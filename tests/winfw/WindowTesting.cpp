@@ -10,6 +10,16 @@ std::unique_ptr<TBitmap> SolidBitmap(int width, int height, TColor color) {
   return bitmap;
 }
 
+TImage* SolidImage(TWinControl& parent, TRect bounds, TColor color) {
+  auto* image = new TImage(&parent);
+  image->SetBoundsRect(bounds);
+  image->SetStretch(true);
+  auto bitmap = SolidBitmap(4, 4, color);
+  image->Picture().SetGraphic(bitmap.get());
+  image->SetParent(&parent);
+  return image;
+}
+
 namespace {
 void Put16(std::vector<std::uint8_t>& out, unsigned v) {
   out.push_back(static_cast<std::uint8_t>(v));

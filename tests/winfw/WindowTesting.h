@@ -10,6 +10,8 @@
 
 #include "framework/core/Colors.h"
 #include "framework/win/Graphics.h"
+#include "framework/win/Image.h"
+#include "framework/win/WinControl.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
 
@@ -17,6 +19,8 @@ namespace kestrune::testing {
 
 // A bitmap of one colour.
 std::unique_ptr<TBitmap> SolidBitmap(int width, int height, TColor color);
+// A stretched picture control of one colour at bounds, owned by and inside parent.
+TImage* SolidImage(TWinControl& parent, TRect bounds, TColor color);
 // An .ico file with one 32-bit image per size, each filled with one colour.
 std::vector<std::uint8_t> IconFile(const std::vector<int>& sizes, std::uint32_t argb);
 // Bytes as the hex digits of a text description's binary value.
