@@ -1,5 +1,7 @@
 #include "framework/win/Canvas.h"
 
+#include "framework/core/SysColors.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -100,11 +102,21 @@ std::string_view CharsetToIdent(TFontCharset value) {
   return {};
 }
 
+namespace {
+TColor PlatformSysColor(int index) { return ::GetSysColor(index); }
+}  // namespace
+
+void InstallPlatformSysColors() { SetSysColorFunction(&PlatformSysColor); }
+
 COLORREF PlatformColor(TColor color) {
-  const auto bits = static_cast<std::uint32_t>(color);
-  if (bits & 0x80000000u) return ::GetSysColor(static_cast<int>(bits & 0xFF));
+  if (IsSystemColor(color)) {
+    // With nothing installed, the platform's own colours rather than the
+    // portable core's classic scheme.
+    if (SysColorFunction() == &ClassicSysColor) return ::GetSysColor(SystemColorIndex(color));
+    return ColorToRGB(color) & 0x00FFFFFFu;
+  }
   if (color == clNone || color == clDefault) return RGB(0, 0, 0);
-  return bits & 0x00FFFFFFu;
+  return static_cast<std::uint32_t>(color) & 0x00FFFFFFu;
 }
 
 KESTRUNE_IMPLEMENT_CLASS(TGraphicsObject)
