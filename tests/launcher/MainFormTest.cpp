@@ -5,7 +5,6 @@
 #include "framework/core/CoreClasses.h"
 #include "framework/win/Application.h"
 #include "framework/win/Bevel.h"
-#include "framework/win/GraphicsClasses.h"
 #include "framework/win/Image.h"
 #include "framework/win/Timer.h"
 #include "framework/win/WinClasses.h"
@@ -18,7 +17,6 @@ class MainFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterCoreClasses();
-    RegisterGraphicsClasses();
     RegisterWinClasses();
     RegisterLauncherClasses();
     Application().Initialize();

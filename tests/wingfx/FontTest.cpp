@@ -6,7 +6,7 @@
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/TextDescription.h"
 #include "framework/win/Canvas.h"
-#include "framework/win/GraphicsClasses.h"
+#include "framework/win/WinClasses.h"
 
 namespace kestrune {
 namespace {
@@ -26,7 +26,7 @@ private:
 KESTRUNE_IMPLEMENT_CLASS(TFontHolder)
 
 std::unique_ptr<TFontHolder> ReadHolder(const std::string& text) {
-  RegisterGraphicsClasses();
+  RegisterWinClasses();
   RegisterClasses<TFontHolder>();
   auto holder = std::make_unique<TFontHolder>(nullptr);
   ReadComponent(ReadTextDescription(text), *holder);
