@@ -9,6 +9,7 @@
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
 #include "framework/win/Handles.h"
+#include "framework/win/MouseCapture.h"
 #include "framework/win/WindowClass.h"
 
 namespace kestrune {
@@ -47,6 +48,12 @@ bool IsMouseButtonDown(UINT msg) {
 }
 
 bool IsMouseButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP; }
+
+// A button went up and none is left down.
+bool IsLastButtonUp(const TMessage& message) {
+  const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+  return IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0;
+}
 
 bool IsClientMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || IsMouseButtonDown(msg) || IsMouseButtonUp(msg); }
 
@@ -185,6 +192,7 @@ void TWinControl::AttachHandle(HWND window) {
 }
 
 void TWinControl::DetachHandle() {
+  if (std::exchange(pressCapture_, false)) CaptureTakenFrom(handle_);
   ControlWindows().erase(handle_);
   handle_ = nullptr;
   mouseControl_ = nullptr;
@@ -224,11 +232,10 @@ void TWinControl::WndProc(TMessage& message) {
   if (IsClientMouseMessage(message.Msg)) {
     if (RouteMouseToChild(message)) return;
     // The control's own press: keep the mouse until the last button is up.
-    const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
     if (IsMouseButtonDown(message.Msg) && ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
-      ::SetCapture(handle_);
-    } else if (IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0 && ::GetCapture() == handle_) {
-      ::ReleaseCapture();
+      StartPressCapture();
+    } else if (IsLastButtonUp(message)) {
+      EndPressCapture();
     }
   }
   TControl::WndProc(message);
@@ -261,7 +268,10 @@ void TWinControl::Dispatch(TMessage& message) {
       DefWndProc(message);
       return;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(message.LParam) != handle_) LoseChildCapture();
+      if (reinterpret_cast<HWND>(message.LParam) != handle_) {
+        if (std::exchange(pressCapture_, false)) CaptureTakenFrom(handle_);
+        LoseChildCapture();
+      }
       DefWndProc(message);
       return;
     case CM_COLORCHANGED:
@@ -297,6 +307,16 @@ void TWinControl::NotifyTree(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // ---- mouse
 
+void TWinControl::StartPressCapture() {
+  if (pressCapture_ || !handle_) return;
+  pressCapture_ = true;
+  BeginCapture(handle_);
+}
+
+void TWinControl::EndPressCapture() {
+  if (std::exchange(pressCapture_, false)) EndCapture();
+}
+
 void TWinControl::LoseChildCapture() {
   TControl* lost = std::exchange(captureControl_, nullptr);
   if (!lost) return;
@@ -318,13 +338,12 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
   if (!target) return false;
   if (IsMouseButtonDown(message.Msg) && target->ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
     captureControl_ = target;
-    if (::GetCapture() != handle_) ::SetCapture(handle_);
+    StartPressCapture();
   }
-  const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
-  if (IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0 && captureControl_) {
+  if (IsLastButtonUp(message) && captureControl_) {
     // Let go before the control's handlers run: a click may open a modal loop.
     captureControl_ = nullptr;
-    if (::GetCapture() == handle_) ::ReleaseCapture();
+    EndPressCapture();
   }
   TMessage local = message;
   local.LParam = MAKELPARAM(p.X - target->Left(), p.Y - target->Top());
@@ -405,7 +424,7 @@ void TWinControl::RemoveControl(TControl& control) {
   if (mouseControl_ == &control) mouseControl_ = nullptr;
   if (captureControl_ == &control) {
     LoseChildCapture();
-    if (handle_ && ::GetCapture() == handle_) ::ReleaseCapture();
+    EndPressCapture();
   }
   std::erase(controls_, &control);
   control.parent_ = nullptr;

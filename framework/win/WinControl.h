@@ -160,6 +160,9 @@ private:
   bool RouteMouseToChild(TMessage& message);
   // The windowless child that had the mouse loses it: CM_CAPTURELOST.
   void LoseChildCapture();
+  // A press keeps the mouse (MouseCapture.h) until its last button is up.
+  void StartPressCapture();
+  void EndPressCapture();
   void TrackMouseLeave();
   void SetMouseControl(TControl* control);
 
@@ -170,6 +173,7 @@ private:
   TControl* mouseControl_ = nullptr;    // the windowless child under the pointer
   TControl* captureControl_ = nullptr;  // the windowless child that has the mouse
   bool trackingLeave_ = false;
+  bool pressCapture_ = false;  // this control's press holds a capture
   bool doubleBuffered_ = false;
 };
 

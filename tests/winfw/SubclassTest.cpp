@@ -16,6 +16,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/GraphicControl.h"
+#include "framework/win/MouseCapture.h"
 #include "framework/win/Panel.h"
 #include "framework/win/Subclass.h"
 
@@ -331,6 +332,29 @@ TEST(NoticeTest, EnabledAndVisibleChangesAndTreeNoticesReachControls) {
   EXPECT_EQ(probe->Count(CM_VISIBLECHANGED), 1);
   form.NotifyTree(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(panel));
   EXPECT_EQ(probe->Count(CM_FOCUSCHANGED), 1);
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(NoticeTest, AControlsPressAndNestedCapturesShareOneCount) {
+  TForm form(nullptr);
+  form.SetBounds(30, 30, 200, 120);
+  form.Show();
+  testing::Flush(form.Handle());
+  ::SendMessageA(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  ASSERT_EQ(::GetCapture(), form.Handle());
+  EXPECT_EQ(CaptureDepth(), 1);
+  // A part pressed inside captures again: the press's release keeps the mouse.
+  BeginCapture(form.Handle());
+  ::SendMessageA(form.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  EXPECT_EQ(::GetCapture(), form.Handle());
+  EndCapture();
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_EQ(CaptureDepth(), 0);
 }
 
 }  // namespace
