@@ -6,7 +6,9 @@
 // window); they lie in the range the platform leaves to applications
 // (0x0400 and up). Notices (CM_...) pass between objects through Perform and
 // Dispatch and never reach the platform's default handling; their block
-// keeps clear of every private message below.
+// keeps clear of every private message below. Notices meant for every
+// control of a form (a focus change, the platform's broadcasts) go out with
+// TWinControl::NotifyTree on the form.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -39,7 +41,7 @@ inline constexpr std::uint32_t CM_PARENTCOLORCHANGED = CM_BASE + 6;
 inline constexpr std::uint32_t CM_PARENTFONTCHANGED = CM_BASE + 7;
 inline constexpr std::uint32_t CM_MOUSEENTER = CM_BASE + 8;
 inline constexpr std::uint32_t CM_MOUSELEAVE = CM_BASE + 9;
-inline constexpr std::uint32_t CM_SHOWINGCHANGED = CM_BASE + 10;    // WParam: 1 now showing, 0 not
+inline constexpr std::uint32_t CM_SHOWINGCHANGED = CM_BASE + 10;    // WParam: 1 shown, 0 hidden (the control or a window above it)
 inline constexpr std::uint32_t CM_CURSORCHANGED = CM_BASE + 11;
 inline constexpr std::uint32_t CM_RELEASE = CM_BASE + 12;           // posted: free the form from the loop
 inline constexpr std::uint32_t CM_FOCUSCHANGED = CM_BASE + 13;      // LParam: the control that has the focus
