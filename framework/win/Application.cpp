@@ -201,6 +201,15 @@ bool TApplication::ProcessMessage(MSG& msg) {
     terminated_ = true;
     return false;
   }
+  if (OnMessage) {
+    bool handled = false;
+    try {
+      OnMessage(msg, handled);
+    } catch (...) {
+      HandleException(this);
+    }
+    if (handled) return true;
+  }
   ::TranslateMessage(&msg);
   ::DispatchMessageA(&msg);
   return true;

@@ -28,6 +28,9 @@ using TExceptionEvent = TEvent<TObject*, const std::exception&>;
 // Sees a message to the application window first; true keeps it from the
 // window's own handling.
 using TApplicationHook = TEvent<TMessage&, bool&>;
+// Sees every message the application's loop takes from the queue, before it
+// is translated and dispatched; true keeps it from going on.
+using TMessageEvent = TEvent<MSG&, bool&>;
 
 class TApplication : public TComponent {
   KESTRUNE_CLASS(TApplication, TComponent)
@@ -73,6 +76,9 @@ public:
   int MessageBox(const std::string& text, const std::string& caption, UINT flags);
 
   void Notification(TComponent* component, TOperation operation) override;
+
+  // The loop's hook on every queued message (ProcessMessages, Run).
+  TMessageEvent OnMessage;
 
   // Hooks on the application window's messages, the latest first. Each is
   // called once per message; removing one inside a hook is safe.

@@ -359,3 +359,32 @@ TEST(NoticeTest, AControlsPressAndNestedCapturesShareOneCount) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+struct TLoopHook {
+  int seen = 0;
+  void Message(MSG& msg, bool& handled) {
+    if (msg.message != kProbe) return;
+    ++seen;
+    handled = true;  // the window never gets it
+  }
+};
+
+TEST(SystemNoticeTest, TheLoopsMessageHookSeesQueuedMessagesFirst) {
+  std::vector<std::string> log;
+  TProbeForm form(nullptr);
+  form.log = &log;
+  TLoopHook hook;
+  Application().OnMessage = TMessageEvent::Bind<&TLoopHook::Message>(&hook);
+  ::PostMessageA(form.Handle(), kProbe, 0, 0);
+  EXPECT_TRUE(testing::PumpUntil([&] { return hook.seen == 1; }));
+  Application().OnMessage = {};
+  EXPECT_TRUE(log.empty());
+  ::PostMessageA(form.Handle(), kProbe, 0, 0);
+  EXPECT_TRUE(testing::PumpUntil([&] { return log.size() == 1; }));
+}
+
+}  // namespace
+}  // namespace kestrune
