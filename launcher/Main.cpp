@@ -4,7 +4,6 @@
 
 #include "framework/core/CoreClasses.h"
 #include "framework/win/Application.h"
-#include "framework/win/GraphicsClasses.h"
 #include "framework/win/WinClasses.h"
 #include "launcher/MainForm.h"
 
@@ -12,7 +11,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace kestrune;
   try {
     RegisterCoreClasses();
-    RegisterGraphicsClasses();
     RegisterWinClasses();
     RegisterLauncherClasses();
     Application().Initialize();

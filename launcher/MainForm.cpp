@@ -5,7 +5,6 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
-#include "framework/win/Bevel.h"
 #include "launcher/ToolLaunch.h"
 
 namespace kestrune {
@@ -69,7 +68,6 @@ void TfMain::Notification(TComponent* component, TOperation operation) {
     if (auto* control = dynamic_cast<TControl*>(component)) pulses_.Forget(*control);
 }
 
-// TBevel stands in for the themed divider of the description.
-void RegisterLauncherClasses() { RegisterClasses<TBevel, TfMain>(); }
+void RegisterLauncherClasses() { RegisterClasses<TfMain>(); }
 
 }  // namespace kestrune

@@ -79,7 +79,7 @@ void LaunchProcess(const std::string& file) {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
-  // As before, a failed start is not reported: the result is not examined.
+  // A failed start is not reported: the launcher does not examine the result.
   ::CreateProcessA(file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                    &process);
   TKernelHandle thread(process.hThread);

@@ -3,13 +3,13 @@
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapConversions.h"
 #include "bitmap/win/DibSurface.h"
-#include "bitmap/win/SystemColours.h"
+#include "framework/win/Canvas.h"
 
 namespace kestrune {
 
 void RegisterBitmapWinBinding() {
   SetBitmapSurfaceFactory(CreateDibSurface);
-  InstallSystemColours();
+  InstallPlatformSysColors();
   SetBitmapConversions({AssignFromPlatform, AssignToPlatform});
 }
 

@@ -32,8 +32,23 @@ TComponent::TComponent(TComponent* owner) {
   if (owner != nullptr) owner->InsertComponent(*this);
 }
 
-TComponent::~TComponent() {
+TComponent::~TComponent() { BeginDestruction(); }
+
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+  component->BeginDestruction();
+  void* memory = dynamic_cast<void*>(component);  // the start of the whole object
+  component->~TComponent();                       // virtual: every class's destructor
+  ::operator delete(memory);
+}
+
+void TComponent::BeginDestruction() {
+  if (destructionBegun_) return;
+  destructionBegun_ = true;
   Destroying();
+  BeforeDestruction();
+}
+
+void TComponent::BeforeDestruction() {
   // Subscribers hear first, while the links still exist on both sides.
   while (!freeNotifies_.empty()) {
     TComponent* subscriber = freeNotifies_.back();

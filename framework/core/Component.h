@@ -11,13 +11,21 @@
 // A component with an owner lives on the heap and belongs to the owner; one
 // without an owner belongs to whoever created it.
 //
-// Destroying C, in this order: C and everything it owns are marked
-// csDestroying; C's free-notification subscribers get (C, opRemove); C's
-// own components are freed, last created first; C leaves its owner, which
-// then gets (C, opRemove) and passes it to every component it still owns.
+// Freeing C runs one virtual step first, BeforeDestruction, while C is still
+// whole (its class's overrides run and dynamic_cast sees its class), and only
+// then the destructors. Every way a component is freed runs it: delete (the
+// class's own operator delete), an owner freeing what it owns, a unique_ptr.
+// In this order: C and everything it owns are marked csDestroying; each
+// class's part of the step (a form's OnDestroy, a control's window) runs,
+// most derived first; C's free-notification subscribers get (C, opRemove);
+// C's own components are freed, last created first; C leaves its owner,
+// which then gets (C, opRemove) and passes it to every component it still
+// owns. A component on the stack runs the step from the destructor of the
+// framework class it was made as (derived parts of its own are gone by then).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,6 +65,11 @@ public:
 
   explicit TComponent(TComponent* owner);
   ~TComponent() override;
+
+  // delete runs the destruction step before any destructor.
+  static void operator delete(TComponent* component, std::destroying_delete_t);
+  // Frees the memory of an object whose constructor threw.
+  static void operator delete(void* memory) { ::operator delete(memory); }
 
   TComponent* Owner() const { return owner_; }
   TPersistent* GetOwner() const override { return owner_; }
@@ -113,6 +126,16 @@ public:
   static void DescribeProperties(TPropertyList& list);
 
 protected:
+  // The destruction step, run once while the object is whole. Overrides do
+  // their class's part and then call the inherited one; the base tells the
+  // free-notification subscribers, frees the owned components and leaves the
+  // owner. It must not throw: code that calls handlers catches what they raise.
+  virtual void BeforeDestruction();
+  // Runs the step unless it has run: marks csDestroying, then
+  // BeforeDestruction. The destructors of classes with a part in the step
+  // call it first, for objects freed without delete (on the stack).
+  void BeginDestruction();
+
   // Checks a rename within this owner; throws EComponentError.
   virtual void ValidateRename(const TComponent* component, std::string_view oldName, std::string_view newName) const;
 
@@ -128,6 +151,7 @@ private:
   std::string name_;
   std::intptr_t tag_ = 0;
   TComponentStates state_;
+  bool destructionBegun_ = false;
   std::vector<std::unique_ptr<TComponent>> components_;  // creation order
   // Owned components by lower-case name, so descriptions with many
   // components do not search the list for every name.

@@ -57,6 +57,8 @@ TSysColorFunction SetSysColorFunction(TSysColorFunction Function) {
   return previous;
 }
 
+TSysColorFunction SysColorFunction() { return Installed(); }
+
 TColor ColorToRGB(TColor Color) { return IsSystemColor(Color) ? Installed()(SystemColorIndex(Color)) : Color; }
 
 }  // namespace kestrune

@@ -13,6 +13,9 @@ using TSysColorFunction = TColor (*)(int Index);
 // classic scheme.
 TSysColorFunction SetSysColorFunction(TSysColorFunction Function);
 
+// The lookup installed now (ClassicSysColor when none is).
+TSysColorFunction SysColorFunction();
+
 // The classic scheme's colour of an index; black for an unknown index, as the
 // platform answers.
 TColor ClassicSysColor(int Index);

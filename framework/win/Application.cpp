@@ -1,5 +1,7 @@
 #include "framework/win/Application.h"
 
+#include <algorithm>
+
 #include "framework/core/ClassInfo.h"
 #include "framework/win/Form.h"
 #include "framework/win/WindowClass.h"
@@ -11,6 +13,8 @@ KESTRUNE_IMPLEMENT_CLASS(TApplication)
 namespace {
 
 const char kApplicationWindowClass[] = "TApplication";
+// Frees released forms that were still busy at the first attempt.
+constexpr UINT_PTR kReleaseRetryTimer = 1;
 
 // The executable's file name without folder and extension: the title until
 // the program sets one.
@@ -66,19 +70,113 @@ HWND TApplication::Handle() {
 }
 
 LRESULT CALLBACK TApplication::WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  TMessage message{msg, wParam, lParam, 0};
+  TApplication& application = Application();
   try {
-    switch (msg) {
-      case WM_CLOSE:
-        if (TCustomForm* main = Application().MainForm()) main->Close();
-        return 0;
-      default:
-        break;
+    if (application.handle_ == window) {
+      application.WindowMessage(message);
+      return message.Result;
     }
   } catch (...) {
-    Application().HandleException(&Application());
+    application.HandleException(&application);
     return 0;
   }
   return ::DefWindowProcA(window, msg, wParam, lParam);
+}
+
+namespace {
+
+// The framework notice each platform broadcast becomes.
+std::uint32_t NoticeOfBroadcast(UINT msg) {
+  switch (msg) {
+    case WM_SYSCOLORCHANGE: return CM_SYSCOLORCHANGE;
+    case WM_SETTINGCHANGE: return CM_SETTINGCHANGE;
+    case WM_THEMECHANGED: return CM_THEMECHANGED;
+    case WM_DISPLAYCHANGE: return CM_DISPLAYCHANGE;
+    default: return 0;
+  }
+}
+
+BOOL CALLBACK NotifyFormWindow(HWND window, LPARAM data) {
+  const auto& message = *reinterpret_cast<const TMessage*>(data);
+  if (auto* control = TWinControl::FromHandle(window)) control->NotifyTree(message.Msg, message.WParam, message.LParam);
+  return TRUE;
+}
+
+}  // namespace
+
+void TApplication::WindowMessage(TMessage& message) {
+  if (RunHooks(message)) return;
+  switch (message.Msg) {
+    case WM_CLOSE:
+      if (TCustomForm* main = MainForm()) main->Close();
+      return;
+    case CM_RELEASE:
+      FreeReleasedForms();
+      return;
+    case WM_TIMER:
+      if (message.WParam == kReleaseRetryTimer) {
+        ::KillTimer(handle_, kReleaseRetryTimer);
+        FreeReleasedForms();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  if (std::uint32_t notice = NoticeOfBroadcast(message.Msg)) BroadcastToForms(notice, message.WParam, message.LParam);
+  message.Result = ::DefWindowProcA(handle_, message.Msg, message.WParam, message.LParam);
+}
+
+bool TApplication::RunHooks(TMessage& message) {
+  // A hook may remove itself or others: walk a copy, skipping removed ones.
+  const std::vector<TApplicationHook> hooks(hooks_.rbegin(), hooks_.rend());
+  for (const TApplicationHook& hook : hooks) {
+    if (std::find(hooks_.begin(), hooks_.end(), hook) == hooks_.end()) continue;
+    bool handled = false;
+    hook(message, handled);
+    if (handled) return true;
+  }
+  return false;
+}
+
+void TApplication::HookMainWindow(TApplicationHook hook) {
+  if (hook && std::find(hooks_.begin(), hooks_.end(), hook) == hooks_.end()) hooks_.push_back(hook);
+}
+
+void TApplication::UnhookMainWindow(TApplicationHook hook) { std::erase(hooks_, hook); }
+
+void TApplication::BroadcastToForms(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  TMessage message{msg, wParam, lParam, 0};
+  ::EnumThreadWindows(::GetCurrentThreadId(), &NotifyFormWindow, reinterpret_cast<LPARAM>(&message));
+}
+
+// ---- released forms
+
+void TApplication::ReleaseForm(TCustomForm& form) {
+  if (std::find(released_.begin(), released_.end(), &form) != released_.end()) return;
+  released_.push_back(&form);
+  // Freed some other way first, the form leaves the list.
+  FreeNotification(&form);
+  ::PostMessageA(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TApplication::FreeReleasedForms() {
+  std::vector<TCustomForm*> waiting;
+  for (TCustomForm* form : std::exchange(released_, {})) {
+    // Still inside one of its own messages (a nested loop below its window
+    // procedure): freed on a later turn of the loop.
+    if (form->MessageChain().Busy()) {
+      waiting.push_back(form);
+      continue;
+    }
+    RemoveFreeNotification(form);
+    delete form;
+  }
+  if (waiting.empty()) return;
+  released_.insert(released_.end(), waiting.begin(), waiting.end());
+  // Not at once: the nested loop would spin on the message.
+  ::SetTimer(Handle(), kReleaseRetryTimer, 10, nullptr);
 }
 
 void TApplication::SetTitle(const std::string& value) {
@@ -92,6 +190,7 @@ void TApplication::RegisterMainForm(TCustomForm* form) {
 
 void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove && component == mainForm_) mainForm_ = nullptr;
+  if (operation == TOperation::opRemove) std::erase(released_, component);
   inherited::Notification(component, operation);
 }
 
@@ -101,6 +200,15 @@ bool TApplication::ProcessMessage(MSG& msg) {
   if (msg.message == WM_QUIT) {
     terminated_ = true;
     return false;
+  }
+  if (OnMessage) {
+    bool handled = false;
+    try {
+      OnMessage(msg, handled);
+    } catch (...) {
+      HandleException(this);
+    }
+    if (handled) return true;
   }
   ::TranslateMessage(&msg);
   ::DispatchMessageA(&msg);

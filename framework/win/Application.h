@@ -4,22 +4,33 @@
 //
 // The application window is never seen: it owns the main form (so the form
 // gets no taskbar button of its own) and carries the taskbar button, whose
-// text is Title. Every window procedure and timer callback of the framework
+// text is Title. Being a top-level window, it is also the one receiver of the
+// platform's broadcasts (colours, settings, visual style, display), which it
+// hands to every form as framework notices (CM_SYSCOLORCHANGE ...); and it
+// frees released forms from the message loop. Every window procedure and timer callback of the framework
 // catches what it raised and hands it to HandleException; nothing unwinds
 // through the platform.
 #include <windows.h>
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
+#include "framework/core/Message.h"
 
 namespace kestrune {
 
 class TCustomForm;
 
 using TExceptionEvent = TEvent<TObject*, const std::exception&>;
+// Sees a message to the application window first; true keeps it from the
+// window's own handling.
+using TApplicationHook = TEvent<TMessage&, bool&>;
+// Sees every message the application's loop takes from the queue, before it
+// is translated and dispatched; true keeps it from going on.
+using TMessageEvent = TEvent<MSG&, bool&>;
 
 class TApplication : public TComponent {
   KESTRUNE_CLASS(TApplication, TComponent)
@@ -66,17 +77,36 @@ public:
 
   void Notification(TComponent* component, TOperation operation) override;
 
+  // The loop's hook on every queued message (ProcessMessages, Run).
+  TMessageEvent OnMessage;
+
+  // Hooks on the application window's messages, the latest first. Each is
+  // called once per message; removing one inside a hook is safe.
+  void HookMainWindow(TApplicationHook hook);
+  void UnhookMainWindow(TApplicationHook hook);
+
+  // Frees the form from the message loop (see TCustomForm::Release).
+  void ReleaseForm(TCustomForm& form);
+
+  // Hands a notice to every control of every form of the application.
+  void BroadcastToForms(std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+
 private:
   friend class TCustomForm;
   static LRESULT CALLBACK WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   void RegisterMainForm(TCustomForm* form);
   HWND MessageBoxOwner() const;
   bool ProcessMessage(MSG& msg);
+  void WindowMessage(TMessage& message);
+  bool RunHooks(TMessage& message);
+  void FreeReleasedForms();
 
   HWND handle_ = nullptr;
   std::string title_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  std::vector<TApplicationHook> hooks_;
+  std::vector<TCustomForm*> released_;
 };
 
 // The process's one application object, made on first use.

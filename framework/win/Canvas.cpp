@@ -1,5 +1,7 @@
 #include "framework/win/Canvas.h"
 
+#include "framework/core/SysColors.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -100,11 +102,21 @@ std::string_view CharsetToIdent(TFontCharset value) {
   return {};
 }
 
+namespace {
+TColor PlatformSysColor(int index) { return ::GetSysColor(index); }
+}  // namespace
+
+void InstallPlatformSysColors() { SetSysColorFunction(&PlatformSysColor); }
+
 COLORREF PlatformColor(TColor color) {
-  const auto bits = static_cast<std::uint32_t>(color);
-  if (bits & 0x80000000u) return ::GetSysColor(static_cast<int>(bits & 0xFF));
+  if (IsSystemColor(color)) {
+    // With nothing installed, the platform's own colours rather than the
+    // portable core's classic scheme.
+    if (SysColorFunction() == &ClassicSysColor) return ::GetSysColor(SystemColorIndex(color));
+    return ColorToRGB(color) & 0x00FFFFFFu;
+  }
   if (color == clNone || color == clDefault) return RGB(0, 0, 0);
-  return bits & 0x00FFFFFFu;
+  return static_cast<std::uint32_t>(color) & 0x00FFFFFFu;
 }
 
 KESTRUNE_IMPLEMENT_CLASS(TGraphicsObject)
@@ -187,15 +199,26 @@ void TFont::Assign(const TPersistent& persistent) {
   if (!font) return inherited::Assign(persistent);
   const TFont& source = *font;
   if (&source == this) return;
+  // Keep the size in points when the two fonts are for different resolutions.
+  const int height = source.pixelsPerInch_ == pixelsPerInch_
+                         ? source.height_
+                         : ::MulDiv(source.height_, pixelsPerInch_, source.pixelsPerInch_);
+  const bool shapeDiffers = charset_ != source.charset_ || height_ != height || name_ != source.name_ ||
+                            pitch_ != source.pitch_ || style_ != source.style_;
+  const bool colorDiffers = color_ != source.color_;
+  // Only a real change is announced, and only a change of shape costs the
+  // platform font: painting that sets the same font again makes none.
+  if (!shapeDiffers && !colorDiffers) return;
   charset_ = source.charset_;
   color_ = source.color_;
-  // Keep the size in points when the two fonts are for different resolutions.
-  height_ = source.pixelsPerInch_ == pixelsPerInch_ ? source.height_
-                                                     : ::MulDiv(source.height_, pixelsPerInch_, source.pixelsPerInch_);
+  height_ = height;
   name_ = source.name_;
   pitch_ = source.pitch_;
   style_ = source.style_;
-  Changed();
+  if (shapeDiffers)
+    Changed();
+  else
+    TGraphicsObject::Changed();
 }
 
 bool TFont::operator==(const TFont& other) const {
@@ -205,7 +228,12 @@ bool TFont::operator==(const TFont& other) const {
 
 void TFont::SetCharset(TFontCharset value) { Update(charset_, value); }
 
-void TFont::SetColor(TColor value) { Update(color_, value); }
+void TFont::SetColor(TColor value) {
+  if (color_ == value) return;
+  color_ = value;
+  // The colour is the canvas's text colour, not part of the platform font.
+  TGraphicsObject::Changed();
+}
 
 void TFont::SetHeight(int value) { Update(height_, value); }
 

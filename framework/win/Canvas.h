@@ -193,8 +193,12 @@ private:
 };
 
 // A platform colour value (0x00BBGGRR) for a TColor; system colours resolved
-// through GetSysColor. clNone and clDefault give black.
+// through the core's one lookup (ColorToRGB), so that a theme's colour
+// overrides reach every canvas. Until something else is installed the lookup
+// asks the platform. clNone and clDefault give black.
 COLORREF PlatformColor(TColor color);
+// Makes the lookup ask the platform (GetSysColor) again.
+void InstallPlatformSysColors();
 
 class TCanvas : public TPersistent {
   KESTRUNE_CLASS(TCanvas, TPersistent)

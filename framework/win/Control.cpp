@@ -19,11 +19,13 @@ const TEnumInfo& EnumTypeInfo(TAlign) {
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
   font_->OnChange = TNotifyEvent::Bind<&TControl::FontChanged>(this);
-  windowProc_ = DefaultWindowProc();
 }
 
-TControl::~TControl() {
+TControl::~TControl() { BeginDestruction(); }
+
+void TControl::BeforeDestruction() {
   if (parent_) parent_->RemoveControl(*this);
+  inherited::BeforeDestruction();
 }
 
 void TControl::DescribeProperties(TPropertyList& list) {
@@ -95,6 +97,9 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   if (parent == this) throw Exception("A control cannot have itself as its parent");
+  if (parent && !parent->ControlStyle().Contains(TControlStyleFlag::csAcceptsControls)) {
+    throw Exception("Control '" + parent->Name() + "' cannot be the parent of other controls");
+  }
   if (parent_) parent_->RemoveControl(*this);
   if (parent) parent->InsertControl(*this);
   if (parentColor_) ParentColorChanged();
@@ -111,6 +116,8 @@ void TControl::SetVisible(bool value) {
   if (visible_ == value) return;
   visible_ = value;
   Perform(CM_VISIBLECHANGED, value ? 1 : 0);
+  // A windowed control hears it from its window (WM_SHOWWINDOW).
+  if (parent_ && parent_->Showing() && !dynamic_cast<TWinControl*>(this)) Perform(CM_SHOWINGCHANGED, value ? 1 : 0);
   InvalidateRectInParent(BoundsRect(), true);
 }
 
@@ -183,7 +190,7 @@ void TControl::SetText(const std::string& value) {
 
 std::intptr_t TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
   TMessage message{msg, wParam, lParam, 0};
-  windowProc_(message);
+  chain_.Dispatch(message);
   return message.Result;
 }
 

@@ -3,9 +3,9 @@
 //
 // A control has bounds in its parent's client coordinates, a parent (a
 // TWinControl), visibility, colour, font and cursor. Messages reach it through
-// Perform, which calls the replaceable WindowProc; its default is the virtual
-// WndProc, which dispatches by number and ends in DefaultHandler. Window hooks
-// replace WindowProc and call the value they replaced.
+// Perform (and, for a windowed control, from its window) down its message
+// chain (Subclass.h): hooks are links of that chain, and below them the
+// virtual WndProc dispatches by number and ends in DefaultHandler.
 //
 // Windowless controls get their mouse messages from their parent (already in
 // their own coordinates) and are painted by it; windowed ones get theirs from
@@ -22,31 +22,15 @@
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Message.h"
+#include "framework/core/Messages.h"
 #include "framework/core/Set.h"
 #include "framework/win/Canvas.h"
+#include "framework/win/Subclass.h"
 
 namespace kestrune {
 
 class TWinControl;
 class TEnumInfo;
-
-// Notices controls send each other; they never reach the platform. The range
-// keeps clear of the library's own private messages (0xB0DE, 0xB1C8 ...).
-inline constexpr UINT CM_BASE = 0xB400;
-inline constexpr UINT CM_LAST = CM_BASE + 0xFF;
-inline constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 1;
-inline constexpr UINT CM_COLORCHANGED = CM_BASE + 2;
-inline constexpr UINT CM_FONTCHANGED = CM_BASE + 3;
-inline constexpr UINT CM_TEXTCHANGED = CM_BASE + 4;
-inline constexpr UINT CM_VISIBLECHANGED = CM_BASE + 5;
-inline constexpr UINT CM_PARENTCOLORCHANGED = CM_BASE + 6;
-inline constexpr UINT CM_PARENTFONTCHANGED = CM_BASE + 7;
-inline constexpr UINT CM_MOUSEENTER = CM_BASE + 8;
-inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 9;
-inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 10;
-inline constexpr UINT CM_CURSORCHANGED = CM_BASE + 11;
-// Sent to a form's window to close it (Close) from outside the window procedure.
-inline constexpr UINT CM_RELEASE = CM_BASE + 12;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumInfo& EnumTypeInfo(TAlign);
@@ -54,7 +38,7 @@ const TEnumInfo& EnumTypeInfo(TAlign);
 // What a control is: chosen by its class at construction.
 enum class TControlStyleFlag {
   csOpaque,            // paints its whole rectangle: the parent need not erase under it
-  csAcceptsControls,   // may be a parent
+  csAcceptsControls,   // may be a parent (SetParent refuses a parent without it)
   csCaptureMouse,      // keeps the mouse while a button is down
   csClickEvents,       // a release inside after a press inside is a Click
   csParentBackground,  // shows its parent's background where it paints nothing
@@ -76,8 +60,6 @@ using TShiftState = TSet<TShiftStateFlag>;
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
-// A control's message handler: WindowProc and the values hooks chain to.
-using TWndMethod = TEvent<TMessage&>;
 
 class TControl : public TComponent {
   KESTRUNE_CLASS(TControl, TComponent)
@@ -152,12 +134,12 @@ public:
   void SetControlState(TControlState value) { controlState_ = value; }
   bool MouseInControl() const { return mouseInControl_; }
 
-  // The handler every message to this control goes through.
-  TWndMethod WindowProc() const { return windowProc_; }
-  void SetWindowProc(TWndMethod value) { windowProc_ = value ? value : DefaultWindowProc(); }
-  // The value WindowProc has when nobody replaced it.
-  TWndMethod DefaultWindowProc() { return TWndMethod::Bind<&TControl::WndProc>(this); }
+  // The chain every message to this control goes down; hooks install links
+  // on it (TSubclass).
+  TMessageChain& MessageChain() { return chain_; }
   std::intptr_t Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Runs a whole message record down the chain.
+  void Perform(TMessage& message) { chain_.Dispatch(message); }
 
   // Repaints the control's rectangle at the next paint.
   virtual void Invalidate();
@@ -187,6 +169,8 @@ protected:
   friend class TWinControl;
 
   virtual void WndProc(TMessage& message);
+  // Leaves the parent while the control is whole.
+  void BeforeDestruction() override;
   virtual std::string GetText() const { return text_; }
   virtual void SetText(const std::string& value);
 
@@ -227,7 +211,7 @@ private:
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;
   bool mouseInControl_ = false;
-  TWndMethod windowProc_;
+  TMessageChain chain_{TWndMethod::Bind<&TControl::WndProc>(this)};
 };
 
 // Decodes the shift state of a mouse message's wParam.

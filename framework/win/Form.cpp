@@ -76,17 +76,17 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), icon_(std::mak
   SetBounds(0, 0, 320, 240);
 }
 
-TCustomForm::~TCustomForm() {
+TCustomForm::~TCustomForm() { BeginDestruction(); }
+
+void TCustomForm::BeforeDestruction() {
   try {
     OnDestroy(this);
   } catch (...) {
     Application().HandleException(this);
   }
-  // The components go while the form is still whole: they may reach back
-  // into it (as their parent or owner) on their way out.
-  Destroying();
-  DestroyComponents();
-  DestroyHandle();
+  // The window and the components go while the form is still whole: they
+  // may reach back into it (as their parent or owner) on their way out.
+  inherited::BeforeDestruction();
 }
 
 void TCustomForm::DescribeProperties(TPropertyList& list) {
@@ -323,9 +323,7 @@ void TCustomForm::Close() {
   }
 }
 
-void TCustomForm::Release() {
-  if (HWND window = HandleIfAllocated()) ::PostMessageA(window, CM_RELEASE, 0, 0);
-}
+void TCustomForm::Release() { Application().ReleaseForm(*this); }
 
 void TCustomForm::DoCreate() {
   // A failing creation handler is reported; the form still opens.
@@ -349,9 +347,6 @@ void TCustomForm::Dispatch(TMessage& message) {
         return;
       }
       inherited::Dispatch(message);
-      return;
-    case CM_RELEASE:
-      delete this;
       return;
     default:
       inherited::Dispatch(message);

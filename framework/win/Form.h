@@ -85,8 +85,9 @@ public:
   // Asks OnCloseQuery, then OnClose; the main form's close ends the
   // application's loop.
   void Close();
-  // Frees the form once the messages now waiting have been handled (safe
-  // from the form's own handlers).
+  // Frees the form from the application's message loop once the messages
+  // now waiting have been handled, never inside the form's own window
+  // procedure (safe from the form's own handlers and hooks).
   void Release();
 
   bool HasParent() const override { return Parent() != nullptr; }
@@ -104,6 +105,9 @@ public:
   void Dispatch(TMessage& message) override;
 
 protected:
+  // Runs OnDestroy while the form is whole; then its window and components go.
+  void BeforeDestruction() override;
+
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
   virtual bool CloseQuery();

@@ -2,23 +2,67 @@
 
 #include <windows.h>
 
+#include <unordered_map>
+#include <utility>
+
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/win/Application.h"
 #include "framework/win/UtilWindow.h"
 
 namespace kestrune {
 
 KESTRUNE_IMPLEMENT_CLASS(TTimer)
 
-namespace {
-constexpr UINT_PTR kTimerId = 1;
-}
+// The hidden window all timers of the thread tick on; a timer's identifier
+// leads back to it.
+class TTimerWindow {
+public:
+  static TTimerWindow& Instance() {
+    thread_local TTimerWindow window;
+    return window;
+  }
+
+  std::uintptr_t Start(TTimer& timer, unsigned interval) {
+    std::uintptr_t id = nextId_++;
+    if (!::SetTimer(window_.Handle(), id, interval, nullptr)) throw EOutOfResources("Not enough timers available");
+    timers_[id] = &timer;
+    return id;
+  }
+
+  void Stop(std::uintptr_t id) {
+    if (timers_.erase(id) != 0) ::KillTimer(window_.Handle(), id);
+  }
+
+  int Count() const { return static_cast<int>(timers_.size()); }
+  HWND Handle() const { return window_.Handle(); }
+
+private:
+  TTimerWindow() : window_(nullptr, [this](TMessage& message) { WindowMessage(message); }) {}
+
+  void WindowMessage(TMessage& message) {
+    if (message.Msg != WM_TIMER) {
+      message.Result = ::DefWindowProcA(window_.Handle(), message.Msg, message.WParam, message.LParam);
+      return;
+    }
+    auto it = timers_.find(message.WParam);
+    if (it == timers_.end()) return;
+    TTimer& timer = *it->second;
+    try {
+      if (timer.enabled_) timer.Timer();
+    } catch (...) {
+      Application().HandleException(&timer);
+    }
+  }
+
+  TUtilWindow window_;
+  std::unordered_map<std::uintptr_t, TTimer*> timers_;
+  std::uintptr_t nextId_ = 1;
+};
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) { UpdateTimer(); }
 
-TTimer::~TTimer() {
-  if (running_) ::KillTimer(window_->Handle(), kTimerId);
-}
+TTimer::~TTimer() { StopTimer(); }
 
 void TTimer::DescribeProperties(TPropertyList& list) {
   list.Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled).Default(true);
@@ -43,29 +87,20 @@ void TTimer::Loaded() {
   UpdateTimer();
 }
 
-void TTimer::UpdateTimer() {
-  if (running_) {
-    ::KillTimer(window_->Handle(), kTimerId);
-    running_ = false;
-  }
-  // A timer being read from a description starts once it is complete.
-  if (!enabled_ || interval_ == 0 || ComponentState().Contains(TComponentState::csLoading)) return;
-  if (!window_) {
-    window_ = std::make_unique<TUtilWindow>(this, [this](TMessage& message) { WindowMessage(message); });
-  }
-  if (!::SetTimer(window_->Handle(), kTimerId, interval_, nullptr)) {
-    throw EOutOfResources("Not enough timers available");
-  }
-  running_ = true;
+void TTimer::StopTimer() {
+  if (id_ == 0) return;
+  TTimerWindow::Instance().Stop(std::exchange(id_, 0));
 }
 
-void TTimer::WindowMessage(TMessage& message) {
-  if (message.Msg == WM_TIMER) {
-    if (enabled_) Timer();
-    return;
-  }
-  message.Result = ::DefWindowProcA(window_->Handle(), message.Msg, message.WParam, message.LParam);
+void TTimer::UpdateTimer() {
+  StopTimer();
+  // A timer being read from a description starts once it is complete.
+  if (!enabled_ || interval_ == 0 || ComponentState().Contains(TComponentState::csLoading)) return;
+  id_ = TTimerWindow::Instance().Start(*this, interval_);
 }
+
+HWND TimerWindowHandle() { return TTimerWindow::Instance().Handle(); }
+int RunningTimerCount() { return TTimerWindow::Instance().Count(); }
 
 void TTimer::Timer() { OnTimer(this); }
 

@@ -1,19 +1,20 @@
 #pragma once
 // TTimer: calls OnTimer every Interval milliseconds while Enabled.
 //
-// The ticks are WM_TIMER messages to a hidden window of the timer's own, so
-// they keep coming while any message loop runs: a modal message box, a menu,
-// a nested loop. A handler that raises reaches the application's error
-// handler and the timer goes on.
-#include <memory>
+// The ticks are WM_TIMER messages to one hidden window that all timers of
+// the thread share (each timer its own identifier), so they keep coming while
+// any message loop runs: a modal message box, a menu, a nested loop. A
+// handler that raises reaches the application's error handler and the timer
+// goes on.
+#include <windows.h>
+
+#include <cstdint>
 
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
 
 namespace kestrune {
 
-class TUtilWindow;
-struct TMessage;
 
 class TTimer : public TComponent {
   KESTRUNE_CLASS(TTimer, TComponent)
@@ -37,13 +38,17 @@ protected:
   virtual void Timer();
 
 private:
+  friend class TTimerWindow;
   void UpdateTimer();
-  void WindowMessage(TMessage& message);
+  void StopTimer();
 
   bool enabled_ = true;
   unsigned interval_ = 1000;
-  std::unique_ptr<TUtilWindow> window_;
-  bool running_ = false;
+  std::uintptr_t id_ = 0;  // on the shared window while running, else 0
 };
+
+// The hidden window the thread's timers share, and how many run on it.
+HWND TimerWindowHandle();
+int RunningTimerCount();
 
 }  // namespace kestrune

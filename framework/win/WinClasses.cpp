@@ -1,16 +1,23 @@
 #include "framework/win/WinClasses.h"
 
 #include "framework/core/ClassInfo.h"
+#include "framework/win/Bevel.h"
+#include "framework/win/Canvas.h"
 #include "framework/win/Form.h"
+#include "framework/win/Graphics.h"
 #include "framework/win/Image.h"
+#include "framework/win/JpegImage.h"
 #include "framework/win/Panel.h"
 #include "framework/win/Timer.h"
 
 namespace kestrune {
 
 void RegisterWinClasses() {
+  // Pictures in descriptions name their graphic class ("TBitmap"), so the
+  // graphic classes come first.
+  RegisterClasses<TFont, TPen, TBrush, TPicture, TBitmap, TIcon, TJPEGImage>();
   RegisterClasses<TControl, TWinControl, TGraphicControl, TCustomControl, TCustomForm, TForm, TImage, TPanel,
-                  TTimer>();
+                  TBevel, TTimer>();
 }
 
 }  // namespace kestrune

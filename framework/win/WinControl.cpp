@@ -3,11 +3,13 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
 #include "framework/win/Handles.h"
+#include "framework/win/MouseCapture.h"
 #include "framework/win/WindowClass.h"
 
 namespace kestrune {
@@ -16,15 +18,29 @@ KESTRUNE_IMPLEMENT_CLASS(TWinControl)
 
 namespace {
 
-// The window property that leads from a window to its control.
-const char* ControlPropertyName() {
-  static const ATOM atom = ::GlobalAddAtomA("KestruneControl");
-  return reinterpret_cast<const char*>(static_cast<ULONG_PTR>(atom));
+// The controls of this thread's windows. Windows belong to the thread that
+// made them, and so do the calls of their procedures.
+std::unordered_map<HWND, TWinControl*>& ControlWindows() {
+  thread_local std::unordered_map<HWND, TWinControl*> windows;
+  return windows;
+}
+
+// The procedure of each wrapped platform class, by the name of the class
+// registered for it.
+std::unordered_map<std::string, WNDPROC>& WrappedProcedures() {
+  static std::unordered_map<std::string, WNDPROC> procedures;
+  return procedures;
 }
 
 // The control whose CreateWindowEx is running: its window is attached when its
 // first message arrives (before WM_NCCREATE, some messages already come).
 thread_local TWinControl* creatingControl = nullptr;
+
+std::string ClassNameOf(HWND window) {
+  char name[256] = {};
+  int length = ::GetClassNameA(window, name, sizeof(name));
+  return std::string(name, static_cast<std::size_t>(std::max(length, 0)));
+}
 
 bool IsMouseButtonDown(UINT msg) {
   return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
@@ -33,13 +49,22 @@ bool IsMouseButtonDown(UINT msg) {
 
 bool IsMouseButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP; }
 
+// A button went up and none is left down.
+bool IsLastButtonUp(const TMessage& message) {
+  const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+  return IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0;
+}
+
 bool IsClientMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || IsMouseButtonDown(msg) || IsMouseButtonUp(msg); }
 
 }  // namespace
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+  SetControlStyle(ControlStyle() + TControlStyleFlag::csAcceptsControls);
+}
 
 TWinControl::~TWinControl() {
+  BeginDestruction();
   DestroyHandle();
   // The children outlive this object when an owner frees them later: they
   // must not come back to a parent that is gone.
@@ -47,9 +72,16 @@ TWinControl::~TWinControl() {
   controls_.clear();
 }
 
+void TWinControl::BeforeDestruction() {
+  DestroyHandle();
+  inherited::BeforeDestruction();
+}
+
 TWinControl* TWinControl::FromHandle(HWND window) {
   if (!window) return nullptr;
-  return static_cast<TWinControl*>(::GetPropA(window, ControlPropertyName()));
+  const auto& windows = ControlWindows();
+  auto it = windows.find(window);
+  return it != windows.end() ? it->second : nullptr;
 }
 
 // ---- the window
@@ -81,8 +113,22 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void TWinControl::RegisterWindowClass(const TCreateParams& params) {
-  EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle, params.ClassCursor,
-                     nullptr, params.ClassBackground});
+  if (params.PlatformClass.empty()) {
+    EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle,
+                       params.ClassCursor, nullptr, params.ClassBackground});
+    return;
+  }
+  auto& wrapped = WrappedProcedures();
+  if (wrapped.contains(params.WinClassName)) return;
+  WNDPROC platformProcedure = WrapWindowClass(params.PlatformClass.c_str(), params.WinClassName.c_str(),
+                                              &TWinControl::StdWndProc);
+  wrapped.emplace(params.WinClassName, platformProcedure);
+}
+
+WNDPROC TWinControl::DefaultProcedureOf(const std::string& className) {
+  const auto& wrapped = WrappedProcedures();
+  auto it = wrapped.find(className);
+  return it != wrapped.end() ? it->second : &::DefWindowProcA;
 }
 
 void TWinControl::CreateWnd() {
@@ -92,6 +138,7 @@ void TWinControl::CreateWnd() {
     throw Exception("Control '" + Name() + "' has no parent window");
   }
   RegisterWindowClass(params);
+  defWndProc_ = DefaultProcedureOf(params.WinClassName);
   controlState_ += TControlStateFlag::csCreating;
   try {
     CreateWindowHandle(params);
@@ -141,11 +188,12 @@ void TWinControl::RecreateWnd() {
 
 void TWinControl::AttachHandle(HWND window) {
   handle_ = window;
-  ::SetPropA(window, ControlPropertyName(), static_cast<HANDLE>(this));
+  ControlWindows()[window] = this;
 }
 
 void TWinControl::DetachHandle() {
-  ::RemovePropA(handle_, ControlPropertyName());
+  if (std::exchange(pressCapture_, false)) CaptureTakenFrom(handle_);
+  ControlWindows().erase(handle_);
   handle_ = nullptr;
   mouseControl_ = nullptr;
   captureControl_ = nullptr;
@@ -158,10 +206,10 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND window, UINT msg, WPARAM wParam, L
     control = creatingControl;
     control->AttachHandle(window);
   }
-  if (!control) return ::DefWindowProcA(window, msg, wParam, lParam);
+  if (!control) return ::CallWindowProcA(DefaultProcedureOf(ClassNameOf(window)), window, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
   try {
-    control->windowProc_(message);
+    control->Perform(message);
   } catch (...) {
     Application().HandleException(control);
   }
@@ -176,7 +224,7 @@ void TWinControl::DefWndProc(TMessage& message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  bool notice = message.Msg >= CM_BASE && message.Msg <= CM_LAST;
+  bool notice = IsFrameworkNotice(message.Msg);
   if (handle_ && !notice) DefWndProc(message);
 }
 
@@ -184,11 +232,10 @@ void TWinControl::WndProc(TMessage& message) {
   if (IsClientMouseMessage(message.Msg)) {
     if (RouteMouseToChild(message)) return;
     // The control's own press: keep the mouse until the last button is up.
-    const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
     if (IsMouseButtonDown(message.Msg) && ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
-      ::SetCapture(handle_);
-    } else if (IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0 && ::GetCapture() == handle_) {
-      ::ReleaseCapture();
+      StartPressCapture();
+    } else if (IsLastButtonUp(message)) {
+      EndPressCapture();
     }
   }
   TControl::WndProc(message);
@@ -208,6 +255,12 @@ void TWinControl::Dispatch(TMessage& message) {
     case WM_WINDOWPOSCHANGED:
       WMWindowPosChanged(message);
       return;
+    case WM_SHOWWINDOW:
+      DefWndProc(message);
+      // Child windows hear nothing when their parent shows or hides: the
+      // notice goes down to every control inside.
+      NotifyTree(CM_SHOWINGCHANGED, message.WParam ? 1 : 0);
+      return;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
       SetMouseControl(nullptr);
@@ -215,7 +268,10 @@ void TWinControl::Dispatch(TMessage& message) {
       DefWndProc(message);
       return;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(message.LParam) != handle_) captureControl_ = nullptr;
+      if (reinterpret_cast<HWND>(message.LParam) != handle_) {
+        if (std::exchange(pressCapture_, false)) CaptureTakenFrom(handle_);
+        LoseChildCapture();
+      }
       DefWndProc(message);
       return;
     case CM_COLORCHANGED:
@@ -237,7 +293,38 @@ void TWinControl::NotifyControls(UINT msg) {
   }
 }
 
+void TWinControl::NotifyTree(UINT msg, WPARAM wParam, LPARAM lParam) {
+  Perform(msg, wParam, lParam);
+  std::vector<TControl*> children = controls_;
+  for (TControl* child : children) {
+    if (std::find(controls_.begin(), controls_.end(), child) == controls_.end()) continue;
+    if (auto* windowed = dynamic_cast<TWinControl*>(child))
+      windowed->NotifyTree(msg, wParam, lParam);
+    else
+      child->Perform(msg, wParam, lParam);
+  }
+}
+
 // ---- mouse
+
+void TWinControl::StartPressCapture() {
+  if (pressCapture_ || !handle_) return;
+  pressCapture_ = true;
+  BeginCapture(handle_);
+}
+
+void TWinControl::EndPressCapture() {
+  if (std::exchange(pressCapture_, false)) EndCapture();
+}
+
+void TWinControl::LoseChildCapture() {
+  TControl* lost = std::exchange(captureControl_, nullptr);
+  if (!lost) return;
+  // A press, a repeat or a drag of the windowless child ends here.
+  lost->controlState_ -= TControlStateFlag::csLButtonDown;
+  lost->controlState_ -= TControlStateFlag::csClicked;
+  lost->Perform(CM_CAPTURELOST);
+}
 
 bool TWinControl::RouteMouseToChild(TMessage& message) {
   TPoint p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
@@ -251,17 +338,16 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
   if (!target) return false;
   if (IsMouseButtonDown(message.Msg) && target->ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
     captureControl_ = target;
-    if (::GetCapture() != handle_) ::SetCapture(handle_);
+    StartPressCapture();
   }
-  const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
-  if (IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0 && captureControl_) {
+  if (IsLastButtonUp(message) && captureControl_) {
     // Let go before the control's handlers run: a click may open a modal loop.
     captureControl_ = nullptr;
-    if (::GetCapture() == handle_) ::ReleaseCapture();
+    EndPressCapture();
   }
   TMessage local = message;
   local.LParam = MAKELPARAM(p.X - target->Left(), p.Y - target->Top());
-  target->windowProc_(local);
+  target->Perform(local);
   message.Result = local.Result;
   return true;
 }
@@ -337,8 +423,8 @@ void TWinControl::RemoveControl(TControl& control) {
   }
   if (mouseControl_ == &control) mouseControl_ = nullptr;
   if (captureControl_ == &control) {
-    captureControl_ = nullptr;
-    if (handle_ && ::GetCapture() == handle_) ::ReleaseCapture();
+    LoseChildCapture();
+    EndPressCapture();
   }
   std::erase(controls_, &control);
   control.parent_ = nullptr;
@@ -501,30 +587,127 @@ void TWinControl::WMEraseBkgnd(TMessage& message) {
 
 void TWinControl::FillBackground(HDC dc) {
   if (ControlStyle().Contains(TControlStyleFlag::csOpaque)) return;
+  if (ControlStyle().Contains(TControlStyleFlag::csParentBackground) && Parent()) {
+    Parent()->PaintBackgroundFor(*this, dc);
+    return;
+  }
   RECT r{};
   ::GetClientRect(handle_, &r);
   TBrushHandle brush(::CreateSolidBrush(PlatformColor(Color())));
   ::FillRect(dc, &r, brush.get());
 }
 
-void TWinControl::PaintControls(HDC dc, TControl* first) {
-  bool painting = first == nullptr;
-  // A child's paint handler may change the list: walk a copy.
+namespace {
+
+// Sets a state flag of a control for as long as it lives, and restores the
+// flag as it was on every path.
+class TStateFlagScope {
+public:
+  TStateFlagScope(TControl& control, TControlStateFlag flag)
+      : control_(control), flag_(flag), had_(control.ControlState().Contains(flag)) {
+    control_.SetControlState(control_.ControlState() + flag_);
+  }
+  ~TStateFlagScope() {
+    if (!had_) control_.SetControlState(control_.ControlState() - flag_);
+  }
+  TStateFlagScope(const TStateFlagScope&) = delete;
+  TStateFlagScope& operator=(const TStateFlagScope&) = delete;
+
+private:
+  TControl& control_;
+  TControlStateFlag flag_;
+  bool had_;
+};
+
+// Moves dc's origin by (dx, dy) device units.
+void OffsetOrigin(HDC dc, int dx, int dy) {
+  POINT origin{};
+  ::GetViewportOrgEx(dc, &origin);
+  ::SetViewportOrgEx(dc, origin.x + dx, origin.y + dy, nullptr);
+}
+
+// Tells a windowless control that its parent's background is being painted
+// for it (so it paints nothing of itself into that background), and that it
+// is done, on every path.
+class TParentPaintingScope {
+public:
+  explicit TParentPaintingScope(TControl& control) : control_(control), windowless_(!dynamic_cast<TWinControl*>(&control)) {
+    if (windowless_) control_.Perform(CM_TEPARENTPAINTING, 1);
+  }
+  ~TParentPaintingScope() {
+    if (!windowless_) return;
+    try {
+      control_.Perform(CM_TEPARENTPAINTING, 0);
+    } catch (...) {
+      Application().HandleException(&control_);
+    }
+  }
+  TParentPaintingScope(const TParentPaintingScope&) = delete;
+  TParentPaintingScope& operator=(const TParentPaintingScope&) = delete;
+
+private:
+  TControl& control_;
+  bool windowless_;
+};
+
+}  // namespace
+
+void TWinControl::PaintTo(HDC dc, int x, int y) {
+  TStateFlagScope copy(*this, TControlStateFlag::csPaintCopy);
+  TSavedDC saved(dc);
+  OffsetOrigin(dc, x, y);
+  const TRect client = ClientRect();
+  ::IntersectClipRect(dc, 0, 0, client.Width(), client.Height());
+  FillBackground(dc);
+  PaintHandler(dc);
   std::vector<TControl*> children = controls_;
   for (TControl* child : children) {
-    if (!painting) {
-      painting = child == first;
-      continue;
-    }
+    auto* windowed = dynamic_cast<TWinControl*>(child);
+    if (!windowed || !windowed->Visible()) continue;
+    if (std::find(controls_.begin(), controls_.end(), child) == controls_.end()) continue;
+    windowed->PaintTo(dc, windowed->Left(), windowed->Top());
+  }
+}
+
+void TWinControl::PaintBackgroundFor(TControl& child, HDC dc) {
+  if (child.Width() <= 0 || child.Height() <= 0) return;
+  TParentPaintingScope painting(child);
+  TStateFlagScope copy(child, TControlStateFlag::csPaintCopy);
+  TSavedDC saved(dc);
+  OffsetOrigin(dc, -child.Left(), -child.Top());
+  FillBackground(dc);
+  {
+    TSavedDC own(dc);
+    PaintWindow(dc);
+  }
+  // The windowless children below child show through it too.
+  std::vector<TControl*> below;
+  for (TControl* sibling : controls_) {
+    if (sibling == &child) break;
+    below.push_back(sibling);
+  }
+  PaintControlList(dc, below);
+}
+
+void TWinControl::PaintControls(HDC dc, TControl* first) {
+  // A child's paint handler may change the list: walk a copy.
+  std::vector<TControl*> children = controls_;
+  if (first) {
+    auto it = std::find(children.begin(), children.end(), first);
+    children.erase(children.begin(), it == children.end() ? it : std::next(it));
+  }
+  PaintControlList(dc, children);
+}
+
+void TWinControl::PaintControlList(HDC dc, const std::vector<TControl*>& children) {
+  for (TControl* child : children) {
     if (std::find(controls_.begin(), controls_.end(), child) == controls_.end()) continue;
     if (dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
     TRect bounds = child->BoundsRect();
     RECT r{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
     if (bounds.IsEmpty() || !::RectVisible(dc, &r)) continue;
     TSavedDC saved(dc);
-    POINT origin{};
-    ::GetViewportOrgEx(dc, &origin);
-    ::SetViewportOrgEx(dc, origin.x + bounds.Left, origin.y + bounds.Top, nullptr);
+    OffsetOrigin(dc, bounds.Left, bounds.Top);
     ::IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
     child->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
   }

@@ -3,7 +3,11 @@
 // controls.
 //
 // The window is made on demand (Handle, HandleNeeded) from CreateParams and
-// finds its control again through a window property. Once it exists, text,
+// finds its control again through a per-thread map (no request to the
+// platform per message). A control can wrap a platform window class (a
+// common control): CreateParams names it in PlatformClass, the framework
+// registers a class of its own with that class's procedure as the default
+// one, and every message still runs down the control's chain first. Once it exists, text,
 // bounds and visibility go through SetWindowText, SetWindowPos and
 // ShowWindow, so that code watching the window's messages sees every change;
 // the bounds and the client size are read back from the window.
@@ -33,6 +37,9 @@ struct TCreateParams {
   HWND WndParent = nullptr;
   // The window class: registered under WinClassName on first use.
   std::string WinClassName;
+  // A platform window class to wrap (e.g. "msctls_progress32"): its
+  // procedure becomes the window's default procedure.
+  std::string PlatformClass;
   UINT ClassStyle = CS_DBLCLKS;
   HCURSOR ClassCursor = nullptr;
   HBRUSH ClassBackground = nullptr;
@@ -69,10 +76,26 @@ public:
   // coordinates), bottom first; with first set, only those above it.
   void PaintControls(HDC dc, TControl* first = nullptr);
 
+  // Paints the control's client area (background, own drawing, windowless
+  // and windowed children) into dc with its top-left at (x, y) of dc's
+  // current origin. The control is in csPaintCopy meanwhile.
+  void PaintTo(HDC dc, int x, int y);
+  // Paints what lies behind child, in this control, into dc, which has the
+  // child's coordinates: the background, this control's own drawing and the
+  // windowless children below child. Meanwhile child is in csPaintCopy and, if
+  // windowless, is told CM_TEPARENTPAINTING 1 before and 0 after. A windowed
+  // child with csParentBackground erases its background this way.
+  void PaintBackgroundFor(TControl& child, HDC dc);
+
   // Paints into an off-screen picture first, so that nothing flickers while
   // windowless children move.
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value);
+
+  // Performs a notice on this control, then on every control inside it,
+  // windowed or not, parents before their children (a focus change, a
+  // platform broadcast: see Messages.h).
+  void NotifyTree(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
   static void DescribeProperties(TPropertyList& list);
 
@@ -96,11 +119,17 @@ protected:
   virtual void CreateWindowHandle(const TCreateParams& params);
   virtual void DestroyWnd();
   void DestroyHandle();
+  // Destroys the window while the control is whole.
+  void BeforeDestruction() override;
   // The platform's handling of a message.
   virtual void DefWndProc(TMessage& message);
   void WndProc(TMessage& message) override;
   // Paints what the control itself shows; windowless children come after.
   virtual void PaintWindow(HDC dc);
+  // Paints the client area into dc, whose background is erased already:
+  // PaintWindow, then the windowless children. WM_PAINT comes here, for the
+  // window's own DC, a buffer, or a DC given in WParam.
+  virtual void PaintHandler(HDC dc);
   std::string GetText() const override;
   void SetText(const std::string& value) override;
   // Reads the bounds back from the window.
@@ -114,27 +143,37 @@ protected:
 private:
   static LRESULT CALLBACK StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   static void RegisterWindowClass(const TCreateParams& params);
+  // DefWindowProcA, or the procedure of the platform class a class wraps.
+  static WNDPROC DefaultProcedureOf(const std::string& className);
   void AttachHandle(HWND window);
   void DetachHandle();
   void CreateChildHandles();
   void WMPaint(TMessage& message);
-  void PaintHandler(HDC dc);
   void PaintBuffered(HDC dc, const RECT& area);
   void WMEraseBkgnd(TMessage& message);
   void FillBackground(HDC dc);
+  // Paints those of children that are windowless, visible and still
+  // children, in the list's order.
+  void PaintControlList(HDC dc, const std::vector<TControl*>& children);
   void WMSetCursor(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   bool RouteMouseToChild(TMessage& message);
+  // The windowless child that had the mouse loses it: CM_CAPTURELOST.
+  void LoseChildCapture();
+  // A press keeps the mouse (MouseCapture.h) until its last button is up.
+  void StartPressCapture();
+  void EndPressCapture();
   void TrackMouseLeave();
   void SetMouseControl(TControl* control);
 
   HWND handle_ = nullptr;
   HWND parentWindow_ = nullptr;
-  WNDPROC defWndProc_ = &::DefWindowProcA;
+  WNDPROC defWndProc_ = &::DefWindowProcA;  // the window class's own procedure
   std::vector<TControl*> controls_;
   TControl* mouseControl_ = nullptr;    // the windowless child under the pointer
   TControl* captureControl_ = nullptr;  // the windowless child that has the mouse
   bool trackingLeave_ = false;
+  bool pressCapture_ = false;  // this control's press holds a capture
   bool doubleBuffered_ = false;
 };
 

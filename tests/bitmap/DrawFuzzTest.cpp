@@ -230,15 +230,37 @@ TEST_F(DrawFuzzTest, RectangleOperationsStayInside) {
 }
 
 TEST_F(DrawFuzzTest, BottomUpViewsStayInside) {
+  // A bottom-up view (negative stride) gets what a top-down bitmap of the
+  // same size gets, row for row mirrored, and nothing lands in the guard rows
+  // before and after its memory.
+  constexpr TteColor kGuard = 0x5A5A5A5A;
   for (int round = 0; round < kRounds; ++round) {
     Randomise(source_);
     const std::int32_t width = 1 + static_cast<std::int32_t>(Next(20)), height = 1 + static_cast<std::int32_t>(Next(20));
-    std::vector<TteColor> memory(static_cast<std::size_t>(width) * height);
-    const TPixelView bottomUp{memory.data() + static_cast<std::size_t>(height - 1) * width, width, height, -width};
+    const std::size_t guard = static_cast<std::size_t>(width);
+    std::vector<TteColor> memory(static_cast<std::size_t>(width) * height + 2 * guard, kGuard);
+    TteColor* rows = memory.data() + guard;
+    const TPixelView bottomUp{rows + static_cast<std::size_t>(height - 1) * width, width, height, -width};
+    TteBitmap topDown;
+    topDown.SetSize(width, height);
+    topDown.FillRect({0, 0, width, height}, kGuard);
     const TRect dst = Rectangle(width, height);
     const TRect src = Rectangle(source_.Width(), source_.Height());
-    DrawPixels(bottomUp, dst, PixelView(source_), src, DrawModeOf(source_));
-    TilePixels(bottomUp, dst, PixelView(source_), src, DrawModeOf(source_), Rectangle(width, height));
+    const TRect clip = Rectangle(width, height);
+    for (const TPixelView& view : {bottomUp, PixelView(topDown)}) {
+      DrawPixels(view, dst, PixelView(source_), src, DrawModeOf(source_));
+      TilePixels(view, dst, PixelView(source_), src, DrawModeOf(source_), clip);
+    }
+    for (std::size_t i = 0; i < guard; ++i) {
+      ASSERT_EQ(memory[i], kGuard) << "round " << round;
+      ASSERT_EQ(memory[memory.size() - 1 - i], kGuard) << "round " << round;
+    }
+    for (std::int32_t y = 0; y < height; ++y) {
+      for (std::int32_t x = 0; x < width; ++x) {
+        ASSERT_EQ(rows[static_cast<std::size_t>(height - 1 - y) * width + x], topDown.Pixels(x, y))
+            << "round " << round << " at " << x << "," << y;
+      }
+    }
   }
 }
 

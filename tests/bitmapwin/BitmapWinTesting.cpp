@@ -46,10 +46,4 @@ void TTestWindow::Fill(COLORREF color) {
   ::GdiFlush();
 }
 
-void ReadBack(HDC DC, int X, int Y, int Width, int Height, TteBitmap& Into) {
-  Into.SetSize(Width, Height);
-  ::BitBlt(static_cast<HDC>(Into.DC()), 0, 0, Width, Height, DC, X, Y, SRCCOPY);
-  ::GdiFlush();
-}
-
 }  // namespace kestrune::testing

@@ -1,12 +1,13 @@
 #pragma once
 // Shared by the binding's tests: the binding installed once for the whole
-// program, a visible window to draw on, and reading pixels back.
+// program, a visible window to draw on; pixels are read back with TPixels.
 #include <windows.h>
 
 #include <cstdint>
 
 #include "bitmap/TteBitmap.h"
 #include "framework/win/Handles.h"
+#include "tests/support/win/Pixels.h"
 
 namespace kestrune::testing {
 
@@ -22,9 +23,6 @@ public:
 private:
   TWindowHandle window_;
 };
-
-// Width x Height pixels of the DC from (X, Y), as a TteBitmap.
-void ReadBack(HDC DC, int X, int Y, int Width, int Height, TteBitmap& Into);
 
 // The low 24 bits: what a screen keeps of a pixel.
 constexpr std::uint32_t Rgb(TteColor c) { return c & 0x00FFFFFFu; }

@@ -7,7 +7,7 @@
 #include "bitmap/win/CanvasGlyphs.h"
 #include "bitmap/win/CanvasText.h"
 #include "bitmap/win/KeyboardRepeat.h"
-#include "bitmap/win/MouseCapture.h"
+#include "framework/win/MouseCapture.h"
 
 namespace kestrune::testing {
 namespace {

@@ -23,11 +23,10 @@ TEST(CanvasFills, AgreeOnBitmapsAndWindows) {
     FillGradient(*canvas, gradient, RGB(0, 0, 0), RGB(255, 255, 255), false);
     CheckerFill(*canvas, checker, RGB(255, 0, 0), RGB(0, 0, 255));
   }
-  TteBitmap shot;
-  ReadBack(dc.get(), 0, 0, 40, 20, shot);
+  const TPixels shot = TPixels::FromDC(dc.get(), 0, 0, 40, 20);
   for (int y : {0, 9, 10, 11, 19})
     for (int x : {0, 1, 14, 15, 29}) {
-      EXPECT_EQ(Rgb(shot.Pixels(x, y)), Rgb(bitmap.Pixels(x, y))) << x << "," << y;
+      EXPECT_EQ(shot.At(x, y), Rgb(bitmap.Pixels(x, y))) << x << "," << y;
       const bool filled = gradient.Contains({x, y}) || checker.Contains({x, y});
       EXPECT_EQ(TeAlpha(bitmap.Pixels(x, y)), filled ? 255 : 0) << x << "," << y;
     }

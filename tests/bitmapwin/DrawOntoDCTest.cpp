@@ -25,9 +25,7 @@ class DrawOntoWindow : public ::testing::Test {
 protected:
   DrawOntoWindow() : window_(64, 64), dc_(TWindowDC::Client(window_.Handle())) { window_.Fill(kGround); }
   TteColor At(int x, int y) {
-    TteBitmap shot;
-    ReadBack(dc_.get(), x, y, 1, 1, shot);
-    return Rgb(shot.Pixels(0, 0));
+    return TPixels::FromDC(dc_.get(), x, y, 1, 1).At(0, 0);
   }
   TTestWindow window_;
   TWindowDC dc_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "framework/core/Component.h"
 #include "framework/core/Exceptions.h"
 #include "tests/core/SampleComponents.h"
@@ -17,18 +21,59 @@ protected:
   std::vector<std::string> log;
 };
 
-// Records its destruction and whether it was marked as going.
+// Records the start of its destruction step and whether it was marked as going.
 class TTracedComponent : public TComponent {
 public:
   TTracedComponent(TComponent* owner, std::string name, std::vector<std::string>& log)
       : TComponent(owner), log_(log) {
     SetName(name);
   }
-  ~TTracedComponent() override {
+
+protected:
+  void BeforeDestruction() override {
     log_.push_back(Name() + (ComponentState().Contains(TComponentState::csDestroying) ? " destroying" : ""));
+    inherited::BeforeDestruction();
   }
 
 private:
+  using inherited = TComponent;
+  std::vector<std::string>& log_;
+};
+
+// A component with a part of its own in the destruction step and in its
+// destructor; the log shows what ran in which order.
+class TWholeComponent : public TComponent {
+public:
+  TWholeComponent(TComponent* owner, std::vector<std::string>& log) : TComponent(owner), log_(log) {
+    SetName("Whole");
+    new TTracedComponent(this, "Owned", log);
+  }
+  ~TWholeComponent() override { log_.push_back("destructor"); }
+  std::string label = "whole";
+
+protected:
+  void BeforeDestruction() override {
+    log_.push_back("own step");
+    TComponent::BeforeDestruction();
+  }
+
+private:
+  std::vector<std::string>& log_;
+};
+
+// Hears free notices and checks that the component is still whole.
+class TWatcher : public TComponent {
+public:
+  TWatcher(TComponent* owner, std::string who, std::vector<std::string>& log)
+      : TComponent(owner), who_(std::move(who)), log_(log) {}
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    auto* whole = dynamic_cast<TWholeComponent*>(component);
+    if (component->Name() == "Whole") log_.push_back(who_ + (whole ? " sees " + whole->label : " sees a part"));
+  }
+private:
+  std::string who_;
   std::vector<std::string>& log_;
 };
 
@@ -45,6 +90,53 @@ TEST_F(ComponentTest, OwnerFreesItsComponentsInReverseOrder) {
   // before it frees what it owns.
   EXPECT_EQ(log, (std::vector<std::string>{"Third destroying", "Second destroying", "Grandchild destroying",
                                            "First destroying"}));
+}
+
+enum class TFreeWay { Delete, OwnerFreesItsComponents, OwnerGoes, UniquePtr };
+
+class DestructionOrderTest : public ::testing::TestWithParam<TFreeWay> {};
+
+TEST_P(DestructionOrderTest, TheStepRunsWhileTheObjectIsWholeThenTheDestructors) {
+  std::vector<std::string> log;
+  TWatcher subscriber(nullptr, "subscriber", log);
+  const bool owned = GetParam() != TFreeWay::UniquePtr;
+  auto owner = std::make_unique<TWatcher>(nullptr, "owner", log);
+  auto* whole = new TWholeComponent(owned ? owner.get() : nullptr, log);
+  std::unique_ptr<TComponent> held(owned ? nullptr : whole);
+  whole->FreeNotification(&subscriber);
+  switch (GetParam()) {
+    case TFreeWay::Delete: delete whole; break;
+    case TFreeWay::OwnerFreesItsComponents: owner->DestroyComponents(); break;
+    case TFreeWay::OwnerGoes: owner.reset(); break;
+    case TFreeWay::UniquePtr: held.reset(); break;
+  }
+  std::vector<std::string> expected{"own step", "subscriber sees whole", "Owned destroying"};
+  // An owner that frees its components has let go of them first.
+  if (GetParam() == TFreeWay::Delete) expected.push_back("owner sees whole");
+  expected.push_back("destructor");
+  EXPECT_EQ(log, expected);
+  if (owner) EXPECT_EQ(owner->ComponentCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, DestructionOrderTest,
+                         ::testing::Values(TFreeWay::Delete, TFreeWay::OwnerFreesItsComponents, TFreeWay::OwnerGoes,
+                                           TFreeWay::UniquePtr));
+
+TEST_F(ComponentTest, AComponentOnTheStackStillRunsTheStep) {
+  std::vector<std::string> log;
+  {
+    TWatcher subscriber(nullptr, "subscriber", log);
+    TComponent holder(nullptr);
+    {
+      TTracedComponent onStack(nullptr, "Stack", log);
+      new TTracedComponent(&onStack, "Child", log);
+      onStack.FreeNotification(&holder);
+    }
+    EXPECT_EQ(holder.ComponentCount(), 0);
+  }
+  // The stack object's own override is gone by the time the base runs the
+  // step; its children are still freed through theirs.
+  EXPECT_EQ(log, (std::vector<std::string>{"Child destroying"}));
 }
 
 TEST_F(ComponentTest, ComponentFreedDirectlyLeavesItsOwner) {

@@ -37,7 +37,7 @@ bool Exists(const std::string& fileName) { return ::GetFileAttributesA(fileName.
 bool TileShowsItsPicture(HWND window, const TTilePlace& tile) {
   const TBmpPixels picture(ArtworkFile(tile.picture));
   const POINT origin = ClientOrigin(window);
-  const TScreenPixels screen(origin.x + tile.left, origin.y + tile.top, 200, 200);
+  const TPixels screen = TPixels::Screen(origin.x + tile.left, origin.y + tile.top, 200, 200);
   for (int y = 20; y < 200; y += 45)
     for (int x = 20; x < 200; x += 45)
       if (!NearColor(screen.At(x, y), picture.At(x, y))) return false;

@@ -8,7 +8,6 @@
 
 #include "LauncherTesting.h"
 #include "framework/core/CoreClasses.h"
-#include "framework/win/GraphicsClasses.h"
 #include "framework/win/Image.h"
 #include "framework/win/WinClasses.h"
 #include "launcher/MainForm.h"
@@ -108,7 +107,6 @@ class PulseTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterCoreClasses();
-    RegisterGraphicsClasses();
     RegisterWinClasses();
     tile.SetBounds(10, 101, 200, 200);
     other.SetBounds(277, 101, 200, 200);

@@ -5,18 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace kestrune::testing {
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
 
 std::string WindowsPath(const std::string& unixPath) {
   std::string path = unixPath;
@@ -161,29 +151,6 @@ std::string MessageBoxText(HWND dialog) {
 
 void CloseDialog(HWND dialog) { ::PostMessageA(dialog, WM_COMMAND, IDOK, 0); }
 
-TScreenPixels::TScreenPixels(int left, int top, int width, int height)
-    : width_(width), pixels_(static_cast<std::size_t>(width) * height) {
-  HDC screen = ::GetDC(nullptr);
-  HDC memory = ::CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP section = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = ::SelectObject(memory, section);
-  ::BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
-  ::GdiFlush();
-  const auto* source = static_cast<const std::uint32_t*>(bits);
-  for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = source[i] & 0xFFFFFF;
-  ::SelectObject(memory, old);
-  ::DeleteObject(section);
-  ::DeleteDC(memory);
-  ::ReleaseDC(nullptr, screen);
-}
-
 TBmpPixels::TBmpPixels(const std::string& fileName) : bytes_(ReadFile(fileName)) {
   if (bytes_.size() < 54) return;
   std::int32_t w = 0, h = 0;
@@ -201,14 +168,6 @@ std::uint32_t TBmpPixels::At(int x, int y) const {
   const std::size_t at = offset_ + static_cast<std::size_t>(height_ - 1 - y) * stride + static_cast<std::size_t>(x) * 3;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + at);
   return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
-}
-
-bool NearColor(std::uint32_t a, std::uint32_t b, int tolerance) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int da = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    if (std::abs(da) > tolerance) return false;
-  }
-  return true;
 }
 
 void ClickAt(int x, int y) {

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for driving the launcher under Wine: a scratch suite folder, the
 // program started and its windows found, message boxes read and closed,
-// pixels read back from the screen.
+// pictures read from files.
 #include <windows.h>
 
 #include <chrono>
@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Wait.h"
+#include "tests/support/win/Pixels.h"
+
 namespace kestrune::testing {
-
-using namespace std::chrono_literals;
-
-// Polls until done() or the limit; generous limits keep slow machines green.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s);
 
 // A build path (Unix, as the build knows it) as the Windows program sees it.
 std::string WindowsPath(const std::string& unixPath);
@@ -63,17 +61,6 @@ std::string WindowText(HWND window);
 std::string MessageBoxText(HWND dialog);
 void CloseDialog(HWND dialog);
 
-// 0x00RRGGBB pixels of a screen rectangle.
-class TScreenPixels {
-public:
-  TScreenPixels(int left, int top, int width, int height);
-  std::uint32_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-
-private:
-  int width_;
-  std::vector<std::uint32_t> pixels_;
-};
-
 // A 24-bit bottom-up BMP file's pixels, as 0x00RRGGBB.
 class TBmpPixels {
 public:
@@ -88,9 +75,6 @@ private:
   int height_ = 0;
   std::size_t offset_ = 0;
 };
-
-// Colours close enough for pixels that went through the display.
-bool NearColor(std::uint32_t a, std::uint32_t b, int tolerance = 8);
 
 // A real click at a screen point.
 void ClickAt(int x, int y);

@@ -5,7 +5,6 @@
 #include "framework/core/CoreClasses.h"
 #include "framework/win/Application.h"
 #include "framework/win/Bevel.h"
-#include "framework/win/GraphicsClasses.h"
 #include "framework/win/Image.h"
 #include "framework/win/Timer.h"
 #include "framework/win/WinClasses.h"
@@ -18,7 +17,6 @@ class MainFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterCoreClasses();
-    RegisterGraphicsClasses();
     RegisterWinClasses();
     RegisterLauncherClasses();
     Application().Initialize();
@@ -86,6 +84,28 @@ TEST_F(MainFormTest, BackgroundTilesAndTimerInTheirPlaces) {
   EXPECT_EQ(timer->Interval(), 100u);
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->OnTimer, TNotifyEvent::Bind<&TfMain::tAnimationTimer>(form));
+}
+
+TEST_F(MainFormTest, ATileFreedInTheMiddleOfItsPulseLeavesThePulseList) {
+  // A tile of its own, so that the click starts no tool.
+  auto* tile = new TImage(form);
+  tile->SetName("iExtra");
+  tile->SetBounds(300, 20, 100, 100);
+  tile->SetParent(form);
+  tile->OnClick = TNotifyEvent::Bind<&TfMain::iPELClick>(form);
+  form->Show();
+  tile->Click();
+  form->tAnimationTimer(nullptr);
+  form->tAnimationTimer(nullptr);
+  ASSERT_EQ(form->Pulses().Records().size(), 1u);
+  ASSERT_EQ(form->Pulses().Records()[0].Control, tile);
+  EXPECT_EQ(tile->Width(), 100);  // grown back after the second tick
+
+  delete tile;
+  for (const TTilePulse& record : form->Pulses().Records()) EXPECT_EQ(record.Control, nullptr);
+  // The pulse goes on without it.
+  for (int tick = 0; tick < 12; ++tick) form->tAnimationTimer(nullptr);
+  EXPECT_EQ(form->FindComponent("iExtra"), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tests/support/win/Pixels.h"
+
 namespace {
 
 constexpr UINT kDoubleAndAdd = WM_APP + 1;
@@ -39,52 +41,11 @@ private:
   HDC dc_;
 };
 
-// A 32-bit top-down DIB section selected into its own memory DC.
-class Dib32 {
-public:
-  Dib32(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    pixels_ = static_cast<const std::uint32_t*>(bits);
-    if (dc_ && bitmap_) previous_ = SelectObject(dc_, bitmap_);
-  }
-  ~Dib32() {
-    if (previous_) SelectObject(dc_, previous_);
-    if (bitmap_) DeleteObject(bitmap_);
-    if (dc_) DeleteDC(dc_);
-  }
-  Dib32(const Dib32&) = delete;
-  Dib32& operator=(const Dib32&) = delete;
-
-  bool valid() const { return pixels_ != nullptr && previous_ != nullptr; }
-  HDC dc() const { return dc_; }
-
-  bool CopyFrom(HDC source) {
-    const bool copied = BitBlt(dc_, 0, 0, width_, height_, source, 0, 0, SRCCOPY) != FALSE;
-    GdiFlush();
-    return copied;
-  }
-  // As a COLORREF, so that it compares with RGB(...) directly.
-  COLORREF At(int x, int y) const {
-    const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-
-private:
-  int width_;
-  int height_;
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  const std::uint32_t* pixels_ = nullptr;
-};
+// A pixel read back, as a COLORREF, so that it compares with RGB(...) directly.
+COLORREF PixelAt(const kestrune::testing::TPixels& pixels, int x, int y) {
+  const std::uint32_t p = pixels.At(x, y);
+  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
 
 void FillWith(HDC dc, const RECT& area, COLORREF colour) {
   HBRUSH brush = CreateSolidBrush(colour);
@@ -270,10 +231,9 @@ TEST_F(WindowSmokeTest, PaintedClientPixelsReadBackFromTheWindowDC) {
   window.ShowAndPaint();
   EXPECT_GE(state_.paints, 1);
 
-  Dib32 dib(kClientWidth, kClientHeight);
-  ASSERT_TRUE(dib.valid());
   WindowDC client(window.get(), false);
-  ASSERT_TRUE(dib.CopyFrom(client.get()));
+  const auto dib = kestrune::testing::TPixels::FromDC(client.get(), 0, 0, kClientWidth, kClientHeight);
+  ASSERT_EQ(dib.Width(), kClientWidth);
 
   const struct {
     int x, y;
@@ -287,7 +247,7 @@ TEST_F(WindowSmokeTest, PaintedClientPixelsReadBackFromTheWindowDC) {
       {kMark.left - 1, kMark.top, kClientColour},
   };
   for (const auto& s : samples) {
-    EXPECT_EQ(dib.At(s.x, s.y), s.expected) << "at " << s.x << "," << s.y;
+    EXPECT_EQ(PixelAt(dib, s.x, s.y), s.expected) << "at " << s.x << "," << s.y;
   }
 }
 
@@ -312,14 +272,13 @@ TEST_F(WindowSmokeTest, SystemDrawsTheFrameAndCaption) {
   ASSERT_GT(width, client.right) << "the window has no frame of its own";
   ASSERT_GT(height, client.bottom);
 
-  Dib32 dib(width, height);
-  ASSERT_TRUE(dib.valid());
   WindowDC dc(window.get(), true);
-  ASSERT_TRUE(dib.CopyFrom(dc.get()));
+  const auto dib = kestrune::testing::TPixels::FromDC(dc.get(), 0, 0, width, height);
+  ASSERT_EQ(dib.Width(), width);
 
   // Away from the icon and the buttons, in the middle of the caption bar.
   const int captionY = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-  const COLORREF caption = dib.At(width * 2 / 5, captionY);
+  const COLORREF caption = PixelAt(dib, width * 2 / 5, captionY);
   const bool active = BetweenColours(caption, GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_GRADIENTACTIVECAPTION));
   const bool inactive =
       BetweenColours(caption, GetSysColor(COLOR_INACTIVECAPTION), GetSysColor(COLOR_GRADIENTINACTIVECAPTION));
@@ -342,19 +301,18 @@ TEST_F(WindowSmokeTest, NonClientPaintOfTheWindowReachesTheScreen) {
   GetWindowRect(window.get(), &whole);
   const int width = whole.right - whole.left;
   const int height = whole.bottom - whole.top;
-  Dib32 dib(width, height);
-  ASSERT_TRUE(dib.valid());
   WindowDC dc(window.get(), true);
-  ASSERT_TRUE(dib.CopyFrom(dc.get()));
+  const auto dib = kestrune::testing::TPixels::FromDC(dc.get(), 0, 0, width, height);
+  ASSERT_EQ(dib.Width(), width);
 
   POINT origin{0, 0};
   ClientToScreen(window.get(), &origin);
   const int clientX = origin.x - whole.left;
   const int clientY = origin.y - whole.top;
-  EXPECT_EQ(dib.At(1, 1), kFrameColour);
-  EXPECT_EQ(dib.At(width / 2, clientY / 2), kFrameColour);
-  EXPECT_EQ(dib.At(width - 2, height - 2), kFrameColour);
-  EXPECT_EQ(dib.At(clientX + 1, clientY + 1), kClientColour) << "the frame painted over the client area";
+  EXPECT_EQ(PixelAt(dib, 1, 1), kFrameColour);
+  EXPECT_EQ(PixelAt(dib, width / 2, clientY / 2), kFrameColour);
+  EXPECT_EQ(PixelAt(dib, width - 2, height - 2), kFrameColour);
+  EXPECT_EQ(PixelAt(dib, clientX + 1, clientY + 1), kClientColour) << "the frame painted over the client area";
 }
 
 // --- fonts of the prefix ----------------------------------------------------------
@@ -381,23 +339,30 @@ TEST(PrefixFontsTest, CaptionFontDrawsGlyphs) {
   HFONT font = CreateFontIndirectA(&metrics.lfCaptionFont);
   ASSERT_NE(font, nullptr);
 
-  Dib32 dib(120, 40);
-  ASSERT_TRUE(dib.valid());
+  WindowDC screen(nullptr, false);
+  HDC memory = CreateCompatibleDC(screen.get());
+  HBITMAP surface = CreateCompatibleBitmap(screen.get(), 120, 40);
+  ASSERT_NE(surface, nullptr);
+  HGDIOBJ previousSurface = SelectObject(memory, surface);
   const RECT area{0, 0, 120, 40};
-  FillWith(dib.dc(), area, RGB(255, 255, 255));
-  HGDIOBJ previous = SelectObject(dib.dc(), font);
-  SetBkMode(dib.dc(), TRANSPARENT);
-  SetTextColor(dib.dc(), RGB(0, 0, 0));
+  FillWith(memory, area, RGB(255, 255, 255));
+  HGDIOBJ previous = SelectObject(memory, font);
+  SetBkMode(memory, TRANSPARENT);
+  SetTextColor(memory, RGB(0, 0, 0));
   RECT text = area;
-  DrawTextA(dib.dc(), "Kestrune", -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextA(memory, "Kestrune", -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   GdiFlush();
-  SelectObject(dib.dc(), previous);
+  SelectObject(memory, previous);
   DeleteObject(font);
+  const auto dib = kestrune::testing::TPixels::FromDC(memory, 0, 0, 120, 40);
+  SelectObject(memory, previousSurface);
+  DeleteObject(surface);
+  DeleteDC(memory);
 
   int inked = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 120; ++x)
-      if (GetRValue(dib.At(x, y)) < 128) ++inked;
+      if (GetRValue(PixelAt(dib, x, y)) < 128) ++inked;
   // A word of eight letters covers far more than a few stray pixels.
   EXPECT_GT(inked, 40);
 }

@@ -11,6 +11,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
+#include "tests/support/win/ApplicationErrors.h"
 
 namespace kestrune {
 namespace {
@@ -33,15 +34,6 @@ struct TRecorder {
   }
 };
 
-struct TErrorRecorder {
-  std::vector<std::string> messages;
-  std::vector<TObject*> senders;
-  void Record(TObject* sender, const std::exception& error) {
-    senders.push_back(sender);
-    messages.push_back(error.what());
-  }
-};
-
 class ControlTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -58,17 +50,7 @@ protected:
     testing::Flush(form.Handle());
   }
 
-  void TearDown() override { Application().OnException = {}; }
-
-  TImage* MakeImage(TRect bounds, TColor color) {
-    auto* image = new TImage(&form);
-    image->SetBoundsRect(bounds);
-    image->SetStretch(true);
-    auto bitmap = testing::SolidBitmap(4, 4, color);
-    image->Picture().SetGraphic(bitmap.get());
-    image->SetParent(&form);
-    return image;
-  }
+  TImage* MakeImage(TRect bounds, TColor color) { return testing::SolidImage(form, bounds, color); }
 
   void Post(UINT msg, WPARAM keys, int x, int y) { ::PostMessageA(form.Handle(), msg, keys, MAKELPARAM(x, y)); }
   void ClickAt(int x, int y) {
@@ -76,18 +58,16 @@ protected:
     Post(WM_LBUTTONUP, 0, x, y);
     testing::Flush(form.Handle());
   }
-  void CatchErrors() { Application().OnException = TExceptionEvent::Bind<&TErrorRecorder::Record>(&errors); }
 
   TForm form{nullptr};
   TImage* lower = nullptr;
   TImage* upper = nullptr;
   TRecorder lowerEvents;
   TRecorder upperEvents;
-  TErrorRecorder errors;
 };
 
 TEST_F(ControlTest, WindowlessControlsPaintAtTheirBoundsLaterOnTop) {
-  testing::TClientPixels pixels(form.Handle());
+  const auto pixels = testing::TPixels::Client(form.Handle());
   EXPECT_EQ(pixels.At(5, 5), testing::ScreenRgb(kFormColor));
   EXPECT_EQ(pixels.At(10, 10), testing::ScreenRgb(kRed));
   EXPECT_EQ(pixels.At(29, 19), testing::ScreenRgb(kRed));
@@ -101,7 +81,7 @@ TEST_F(ControlTest, BufferedPaintingGivesTheSamePicture) {
   form.SetDoubleBuffered(true);
   lower->SetBounds(12, 12, 40, 30);
   testing::Flush(form.Handle());
-  testing::TClientPixels pixels(form.Handle());
+  const auto pixels = testing::TPixels::Client(form.Handle());
   EXPECT_EQ(pixels.At(11, 11), testing::ScreenRgb(kFormColor));
   EXPECT_EQ(pixels.At(12, 12), testing::ScreenRgb(kRed));
   EXPECT_EQ(pixels.At(30, 20), testing::ScreenRgb(kGreen));
@@ -147,7 +127,7 @@ TEST_F(ControlTest, PointerMovingAcrossControlsEntersAndLeaves) {
 TEST_F(ControlTest, MovingAControlRepaintsWhatItCoveredAndCovers) {
   lower->SetBounds(120, 90, 40, 30);
   testing::Flush(form.Handle());
-  testing::TClientPixels pixels(form.Handle());
+  const auto pixels = testing::TPixels::Client(form.Handle());
   EXPECT_EQ(pixels.At(15, 15), testing::ScreenRgb(kFormColor));
   EXPECT_EQ(pixels.At(125, 95), testing::ScreenRgb(kRed));
   EXPECT_EQ(pixels.At(40, 30), testing::ScreenRgb(kGreen));
@@ -156,7 +136,7 @@ TEST_F(ControlTest, MovingAControlRepaintsWhatItCoveredAndCovers) {
 TEST_F(ControlTest, HiddenControlIsNeitherPaintedNorClicked) {
   upper->Hide();
   testing::Flush(form.Handle());
-  testing::TClientPixels pixels(form.Handle());
+  const auto pixels = testing::TPixels::Client(form.Handle());
   EXPECT_EQ(pixels.At(60, 45), testing::ScreenRgb(kFormColor));
   ClickAt(40, 30);
   EXPECT_EQ(upperEvents.clicks, 0);
@@ -182,7 +162,7 @@ struct TThrowingHandler {
 };
 
 TEST_F(ControlTest, ErrorInAClickHandlerReachesTheApplicationAndIsSurvived) {
-  CatchErrors();
+  testing::TApplicationErrors errors;
   TThrowingHandler thrower;
   upper->OnClick = TNotifyEvent::Bind<&TThrowingHandler::Throw>(&thrower);
   ClickAt(40, 30);

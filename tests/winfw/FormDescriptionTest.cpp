@@ -10,7 +10,6 @@
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/FormResources.h"
-#include "framework/win/GraphicsClasses.h"
 #include "framework/win/Image.h"
 #include "framework/win/WinClasses.h"
 
@@ -76,7 +75,6 @@ class FormDescriptionTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterCoreClasses();
-    RegisterGraphicsClasses();
     RegisterWinClasses();
     std::string text = Description(testing::IconFile({128, 96, 72, 64, 48, 32, 24, 16}, 0xFF20A040));
     TReadOnlyMemoryStream stream(text.data(), text.size());

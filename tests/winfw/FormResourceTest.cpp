@@ -7,7 +7,6 @@
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
-#include "framework/win/GraphicsClasses.h"
 #include "framework/win/Image.h"
 #include "framework/win/WinClasses.h"
 
@@ -45,7 +44,6 @@ class FormResourceTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterCoreClasses();
-    RegisterGraphicsClasses();
     RegisterWinClasses();
   }
 };

@@ -8,6 +8,7 @@
 #include "WindowTesting.h"
 #include "framework/win/Application.h"
 #include "framework/win/Timer.h"
+#include "tests/support/win/ApplicationErrors.h"
 
 namespace kestrune {
 namespace {
@@ -33,18 +34,8 @@ struct TTicker {
   }
 };
 
-struct TErrors {
-  std::vector<std::string> messages;
-  std::vector<TObject*> senders;
-  void Record(TObject* sender, const std::exception& error) {
-    senders.push_back(sender);
-    messages.push_back(error.what());
-  }
-};
-
 class TimerTest : public ::testing::Test {
 protected:
-  void TearDown() override { Application().OnException = {}; }
   TTicker ticker;
 };
 
@@ -60,8 +51,7 @@ TEST_F(TimerTest, KeepsTickingWhileAMessageBoxIsOpen) {
 }
 
 TEST_F(TimerTest, ErrorsInTheHandlerAreReportedAndTheTimerGoesOn) {
-  TErrors errors;
-  Application().OnException = TExceptionEvent::Bind<&TErrors::Record>(&errors);
+  testing::TApplicationErrors errors;
   TTimer timer(nullptr);
   timer.SetInterval(10);
   timer.OnTimer = TNotifyEvent::Bind<&TTicker::Fail>(&ticker);
@@ -109,6 +99,35 @@ TEST(ApplicationTest, StandardErrorBoxShowsTheMessageUnderTheTitle) {
     Application().HandleException(nullptr);
   }
   EXPECT_EQ(boxCloser.text, "Something went wrong");
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(SharedTimerWindowTest, EveryTimerTicksOnOneWindow) {
+  const int before = RunningTimerCount();
+  TTicker first, second;
+  {
+    TTimer a(nullptr), b(nullptr);
+    a.SetInterval(10);
+    b.SetInterval(15);
+    a.OnTimer = TNotifyEvent::Bind<&TTicker::Tick>(&first);
+    b.OnTimer = TNotifyEvent::Bind<&TTicker::Tick>(&second);
+    EXPECT_EQ(RunningTimerCount(), before + 2);
+    EXPECT_TRUE(testing::PumpUntil([&] { return first.ticks >= 3 && second.ticks >= 3; }));
+    b.SetEnabled(false);
+    EXPECT_EQ(RunningTimerCount(), before + 1);
+    const int stopped = second.ticks;
+    const int target = first.ticks + 3;
+    EXPECT_TRUE(testing::PumpUntil([&] { return first.ticks >= target; }));
+    EXPECT_EQ(second.ticks, stopped);
+    // One hidden window for all of them.
+    EXPECT_FALSE(::IsWindowVisible(TimerWindowHandle()));
+  }
+  EXPECT_EQ(RunningTimerCount(), before);
 }
 
 }  // namespace

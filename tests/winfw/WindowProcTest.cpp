@@ -1,4 +1,4 @@
-// The replaceable message handler of a windowed control: what hooks rely on.
+// A hook on a windowed control's message chain: what skinning relies on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +15,13 @@ namespace {
 
 // Sees every message first and passes it on unless told to keep one.
 struct THook {
-  TWndMethod previous;
+  TSubclass link;
   std::vector<UINT> seen;
   UINT swallow = 0;
   void Proc(TMessage& message) {
     seen.push_back(message.Msg);
     if (message.Msg == swallow) return;
-    previous(message);
+    link.CallPrevious(message);
   }
   bool Saw(UINT msg) const { return std::find(seen.begin(), seen.end(), msg) != seen.end(); }
 };
@@ -34,8 +34,7 @@ protected:
     form.SetBounds(40, 40, 300, 200);
     form.Show();
     testing::Flush(form.Handle());
-    hook.previous = form.WindowProc();
-    form.SetWindowProc(TWndMethod::Bind<&THook::Proc>(&hook));
+    hook.link = TSubclass(form.MessageChain(), TWndMethod::Bind<&THook::Proc>(&hook));
   }
 
   std::string WindowText() {
@@ -82,9 +81,10 @@ TEST_F(WindowProcTest, PostedMessagesReachTheHookToo) {
   EXPECT_TRUE(testing::PumpUntil([&] { return hook.Saw(WM_APP + 7); }));
 }
 
-TEST_F(WindowProcTest, PuttingThePreviousHandlerBackDetachesTheHook) {
-  form.SetWindowProc(hook.previous);
-  EXPECT_EQ(form.WindowProc(), form.DefaultWindowProc());
+TEST_F(WindowProcTest, RemovingTheLinkDetachesTheHook) {
+  hook.link.Remove();
+  EXPECT_FALSE(hook.link.Installed());
+  EXPECT_EQ(form.MessageChain().LinkCount(), 0);
   hook.seen.clear();
   form.SetCaption("Unhooked");
   EXPECT_TRUE(hook.seen.empty());
@@ -157,7 +157,7 @@ TEST(PanelTest, PaintsItsColourInsideARaisedBevel) {
   form.Show();
   testing::Flush(panel->Handle());
   EXPECT_NE(::GetParent(panel->Handle()), nullptr);
-  testing::TClientPixels pixels(panel->Handle());
+  const auto pixels = testing::TPixels::Client(panel->Handle());
   EXPECT_EQ(pixels.At(50, 25), testing::ScreenRgb(0x0000FF));
   EXPECT_EQ(pixels.At(0, 0), testing::ScreenRgb(clBtnHighlight));
   EXPECT_EQ(pixels.At(99, 49), testing::ScreenRgb(clBtnShadow));

@@ -1,65 +1,23 @@
 #include "WindowTesting.h"
 
-#include "framework/win/Application.h"
-#include "framework/win/Handles.h"
 
 namespace kestrune::testing {
-
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    Application().ProcessMessages();
-    if (!done()) ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
-}
-
-void Flush(HWND window) {
-  Application().ProcessMessages();
-  ::UpdateWindow(window);
-  Application().ProcessMessages();
-}
-
-TClientPixels::TClientPixels(HWND window) {
-  RECT client{};
-  ::GetClientRect(window, &client);
-  width_ = client.right;
-  height_ = client.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width_;
-  info.bmiHeader.biHeight = -height_;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  TBitmapHandle section(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  TMemoryDC memory(::CreateCompatibleDC(nullptr));
-  TSelectedObject selected(memory.get(), section.get());
-  TWindowDC source = TWindowDC::Client(window);
-  ::BitBlt(memory.get(), 0, 0, width_, height_, source.get(), 0, 0, SRCCOPY);
-  ::GdiFlush();
-  const auto* p = static_cast<const std::uint32_t*>(bits);
-  pixels_.assign(p, p + static_cast<std::size_t>(width_) * height_);
-  for (auto& pixel : pixels_) pixel &= 0x00FFFFFF;
-}
-
-std::uint32_t TClientPixels::At(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFF;
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
-}
-
-std::uint32_t ScreenRgb(TColor color) {
-  COLORREF c = PlatformColor(color);
-  return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-}
 
 std::unique_ptr<TBitmap> SolidBitmap(int width, int height, TColor color) {
   auto bitmap = std::make_unique<TBitmap>(width, height, TPixelFormat::pf24bit);
   bitmap->Canvas().Brush().SetColor(color);
   bitmap->Canvas().FillRect(Rect(0, 0, width, height));
   return bitmap;
+}
+
+TImage* SolidImage(TWinControl& parent, TRect bounds, TColor color) {
+  auto* image = new TImage(&parent);
+  image->SetBoundsRect(bounds);
+  image->SetStretch(true);
+  auto bitmap = SolidBitmap(4, 4, color);
+  image->Picture().SetGraphic(bitmap.get());
+  image->SetParent(&parent);
+  return image;
 }
 
 namespace {

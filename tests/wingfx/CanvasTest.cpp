@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/core/SysColors.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Graphics.h"
 
@@ -57,6 +58,17 @@ TEST_F(CanvasTest, SystemColoursResolveThroughThePlatform) {
   EXPECT_EQ(PlatformColor(clBtnFace), ::GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(PlatformColor(clWindowText), ::GetSysColor(COLOR_WINDOWTEXT));
   EXPECT_EQ(PlatformColor(static_cast<TColor>(0x00336699)), 0x00336699u);
+}
+
+TEST_F(CanvasTest, AnInstalledColourLookupReachesTheCanvas) {
+  const TSysColorFunction previous =
+      SetSysColorFunction([](int index) -> TColor { return index == COLOR_BTNFACE ? 0x00123456 : 0; });
+  Clear(clWhite);
+  Canvas().Brush().SetColor(clBtnFace);
+  Canvas().FillRect(Rect(0, 0, 8, 8));
+  SetSysColorFunction(previous);
+  EXPECT_EQ(Pixel(3, 3), 0x563412u);
+  EXPECT_EQ(PlatformColor(clBtnFace), ::GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(CanvasTest, TextOutDrawsInsideItsExtentAndNowhereElse) {

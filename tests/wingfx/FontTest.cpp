@@ -6,7 +6,7 @@
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/TextDescription.h"
 #include "framework/win/Canvas.h"
-#include "framework/win/GraphicsClasses.h"
+#include "framework/win/WinClasses.h"
 
 namespace kestrune {
 namespace {
@@ -26,7 +26,7 @@ private:
 KESTRUNE_IMPLEMENT_CLASS(TFontHolder)
 
 std::unique_ptr<TFontHolder> ReadHolder(const std::string& text) {
-  RegisterGraphicsClasses();
+  RegisterWinClasses();
   RegisterClasses<TFontHolder>();
   auto holder = std::make_unique<TFontHolder>(nullptr);
   ReadComponent(ReadTextDescription(text), *holder);
@@ -131,6 +131,45 @@ TEST(FontTest, CharsetNamesMapBothWays) {
   TFontCharset value = 0;
   EXPECT_TRUE(IdentToCharset("default_charset", value));
   EXPECT_EQ(value, DEFAULT_CHARSET);
+}
+
+struct TChangeCounter {
+  int changes = 0;
+  void Changed(TObject*) { ++changes; }
+};
+
+TEST(FontAssignTest, OnlyADifferenceIsAnnouncedAndOnlyAShapeChangeMakesANewFont) {
+  TFont font, same, coloured, larger;
+  coloured.SetColor(clRed);
+  larger.SetHeight(-20);
+  TChangeCounter counter;
+  font.OnChange = TNotifyEvent::Bind<&TChangeCounter::Changed>(&counter);
+  const HFONT first = font.Handle();
+  ASSERT_NE(first, nullptr);
+
+  font.Assign(same);
+  EXPECT_EQ(counter.changes, 0);
+  EXPECT_EQ(font.Handle(), first);
+
+  font.Assign(coloured);
+  EXPECT_EQ(counter.changes, 1);
+  EXPECT_EQ(font.Color(), clRed);
+  EXPECT_EQ(font.Handle(), first);  // the colour is no part of the platform font
+
+  font.Assign(larger);
+  EXPECT_EQ(counter.changes, 2);
+  EXPECT_EQ(font.Height(), -20);
+  EXPECT_FALSE(font.HandleAllocated());  // made anew when next needed
+}
+
+TEST(FontAssignTest, SettingTheSameFontOnACanvasKeepsItsPlatformFont) {
+  TCanvas canvas;
+  TFont control;
+  control.SetName("Tahoma");
+  canvas.SetFont(control);
+  const HFONT first = canvas.Font().Handle();
+  for (int paint = 0; paint < 3; ++paint) canvas.SetFont(control);
+  EXPECT_EQ(canvas.Font().Handle(), first);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "framework/core/ComponentReader.h"
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/TextDescription.h"
-#include "framework/win/GraphicsClasses.h"
+#include "framework/win/WinClasses.h"
 #include "framework/win/JpegImage.h"
 #include "tests/wingfx/TestImages.h"
 
@@ -32,7 +32,7 @@ void ReadDataInto(TPicture& picture, const std::vector<std::uint8_t>& data) {
 
 class PictureTest : public ::testing::Test {
 protected:
-  void SetUp() override { RegisterGraphicsClasses(); }
+  void SetUp() override { RegisterWinClasses(); }
 };
 
 TEST_F(PictureTest, DataHoldsClassNameThenTheGraphicsOwnStream) {

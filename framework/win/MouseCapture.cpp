@@ -1,4 +1,4 @@
-#include "bitmap/win/MouseCapture.h"
+#include "framework/win/MouseCapture.h"
 
 namespace kestrune {
 namespace {
@@ -31,5 +31,13 @@ void EndCapture() {
     state.Window = nullptr;
   }
 }
+
+void CaptureTakenFrom(HWND Window) {
+  TCaptureState& state = State();
+  if (state.Depth == 0 || state.Window != Window) return;
+  state = {};
+}
+
+int CaptureDepth() { return State().Depth; }
 
 }  // namespace kestrune

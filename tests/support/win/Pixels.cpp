@@ -1,0 +1,65 @@
+#include "tests/support/win/Pixels.h"
+
+#include <cstdlib>
+
+#include "framework/win/Canvas.h"
+#include "framework/win/Handles.h"
+
+namespace kestrune::testing {
+
+TPixels TPixels::FromDC(HDC dc, int x, int y, int width, int height) {
+  TPixels result;
+  if (width <= 0 || height <= 0) return result;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  TBitmapHandle section(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  TMemoryDC memory(::CreateCompatibleDC(nullptr));
+  if (!section || !memory || !bits) return result;
+  TSelectedObject selected(memory.get(), section.get());
+  ::BitBlt(memory.get(), 0, 0, width, height, dc, x, y, SRCCOPY);
+  ::GdiFlush();
+  const auto* p = static_cast<const std::uint32_t*>(bits);
+  result.width_ = width;
+  result.height_ = height;
+  result.pixels_.assign(p, p + static_cast<std::size_t>(width) * height);
+  for (auto& pixel : result.pixels_) pixel &= 0x00FFFFFF;
+  return result;
+}
+
+TPixels TPixels::Client(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  TWindowDC source = TWindowDC::Client(window);
+  return FromDC(source.get(), 0, 0, client.right, client.bottom);
+}
+
+TPixels TPixels::Screen(int left, int top, int width, int height) {
+  TWindowDC screen = TWindowDC::Client(nullptr);
+  return FromDC(screen.get(), left, top, width, height);
+}
+
+std::uint32_t TPixels::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFF;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+std::uint32_t ScreenRgb(TColor color) {
+  const COLORREF c = PlatformColor(color);
+  return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+bool NearColor(std::uint32_t a, std::uint32_t b, int tolerance) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (std::abs(difference) > tolerance) return false;
+  }
+  return true;
+}
+
+}  // namespace kestrune::testing
