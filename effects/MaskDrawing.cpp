@@ -1,0 +1,132 @@
+#include "effects/MaskDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "framework/core/MathUtils.h"
+
+namespace kestrune {
+
+namespace {
+std::int64_t StepToward(std::int64_t From, std::int64_t To) { return To - From < 1 ? -1 : 1; }
+}  // namespace
+
+void TteMask::HorizontalRun(std::int64_t Y, std::int64_t X1, std::int64_t X2, std::uint8_t Value) const {
+  if (Y < 0 || Y >= h_) return;
+  const std::int64_t left = std::max<std::int64_t>(std::min(X1, X2), 0);
+  const std::int64_t right = std::min<std::int64_t>(std::max(X1, X2), w_ - 1);
+  if (left > right) return;
+  std::memset(cells_ + Y * w_ + left, Value, static_cast<std::size_t>(right - left + 1));
+}
+
+void TteMask::VerticalRun(std::int64_t X, std::int64_t Y1, std::int64_t Y2, std::uint8_t Value) const {
+  if (X < 0 || X >= w_) return;
+  const std::int64_t top = std::max<std::int64_t>(std::min(Y1, Y2), 0);
+  const std::int64_t bottom = std::min<std::int64_t>(std::max(Y1, Y2), h_ - 1);
+  for (std::int64_t y = top; y <= bottom; ++y) cells_[y * w_ + X] = Value;
+}
+
+void TteMask::Line(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2, std::uint8_t Value) const {
+  // Straight runs write the same cells as the stepping below, without
+  // visiting the points that lie outside.
+  if (Y1 == Y2) return HorizontalRun(Y1, X1, X2, Value);
+  if (X1 == X2) return VerticalRun(X1, Y1, Y2, Value);
+  Plot(X1, Y1, Value);
+  const std::int64_t dx = X2 > X1 ? X2 - X1 : X1 - X2;
+  const std::int64_t dy = Y2 > Y1 ? Y2 - Y1 : Y1 - Y2;
+  const std::int64_t m = std::max(dx, dy);
+  const std::int64_t sx = StepToward(X1, X2);
+  const std::int64_t sy = StepToward(Y1, Y2);
+  std::int64_t x = X1;
+  std::int64_t y = Y1;
+  std::int64_t ax = 0;
+  std::int64_t ay = 0;
+  for (std::int64_t n = 0; n <= m; ++n) {
+    bool moved = false;
+    ax += dx;
+    if (ax > m) {
+      ax -= m;
+      x += sx;
+      moved = true;
+    }
+    ay += dy;
+    if (ay > m) {
+      ay -= m;
+      y += sy;
+      moved = true;
+    }
+    if (moved) Plot(x, y, Value);
+  }
+}
+
+void TteMask::Eight(std::int64_t CX, std::int64_t CY, std::int64_t A, std::int64_t B, std::uint8_t Value) const {
+  for (std::int64_t k = A; k <= A + 1; ++k) {
+    Plot(CX + k, CY + B, Value);
+    Plot(CX + k, CY - B, Value);
+    Plot(CX - k, CY - B, Value);
+    Plot(CX - k, CY + B, Value);
+  }
+  for (std::int64_t k = B; k <= B + 1; ++k) {
+    Plot(CX + k, CY + A, Value);
+    Plot(CX + k, CY - A, Value);
+    Plot(CX - k, CY - A, Value);
+    Plot(CX - k, CY + A, Value);
+  }
+}
+
+void TteMask::Ring(std::int64_t CX, std::int64_t CY, std::int64_t R, std::uint8_t Value) const {
+  std::int64_t x = 0;
+  std::int64_t y = R;
+  std::int64_t d = 3 - 2 * R;
+  while (x < y) {
+    Eight(CX, CY, x, y, Value);
+    if (d < 0) {
+      d += 4 * x + 6;
+    } else {
+      d += 4 * x + 10 - 4 * y;
+      --y;
+    }
+    ++x;
+  }
+  if (x == y) Eight(CX, CY, x, y, Value);
+}
+
+void TteMask::Row(std::int64_t Y, std::uint8_t Value) const { HorizontalRun(Y, 0, w_ - 1, Value); }
+
+void TteMask::Fill(std::uint8_t Value) const {
+  if (Count() > 0) std::memset(cells_, Value, static_cast<std::size_t>(Count()));
+}
+
+std::uint8_t FadeValue(int P) { return static_cast<std::uint8_t>(MulDiv(P, 255, 100)); }
+
+std::uint8_t RoundedFadeValue(int P) { return static_cast<std::uint8_t>(Round(P / 100.0 * 255)); }
+
+TteSmoothRamp::TteSmoothRamp(int P, std::int64_t N) : p_(P), s_(N == 0 ? 2.0 * P : 2.0 * P / static_cast<double>(N)) {}
+
+std::uint8_t TteSmoothRamp::Step(std::int64_t K) const {
+  if (p_ == 100) return 255;
+  const std::int64_t level = Round(2.0 * p_ - static_cast<double>(K) * s_);
+  const std::int64_t e = MulDiv(static_cast<std::int32_t>(std::clamp<std::int64_t>(level, -1000, 1000)), 255, 100);
+  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(e, 0, 255));
+}
+
+void InvertMask(const TteMask& Mask, TteInversion Rule, int P) {
+  std::uint8_t* cell = Mask.Cells();
+  const std::uint8_t rest = Rule == TteInversion::Fade ? FadeValue(P) : 255;
+  for (std::int64_t n = 0; n < Mask.Count(); ++n) {
+    if (Rule == TteInversion::Complement) {
+      cell[n] = static_cast<std::uint8_t>(255 - cell[n]);
+    } else {
+      cell[n] = cell[n] != 0 ? 0 : rest;
+    }
+  }
+}
+
+double Diagonal(std::int32_t W, std::int32_t H) {
+  return std::sqrt(static_cast<double>(std::int64_t{W} * W + std::int64_t{H} * H));
+}
+
+std::int32_t RoundedDiagonal(std::int32_t W, std::int32_t H) { return static_cast<std::int32_t>(Round(Diagonal(W, H))); }
+
+}  // namespace kestrune

@@ -1,0 +1,349 @@
+#include "effects/Transition.h"
+
+#include <algorithm>
+#include <new>
+
+#include "bitmap/BitmapRowOps.h"
+#include "framework/core/MathUtils.h"
+#include "framework/core/Random.h"
+
+namespace kestrune {
+
+namespace {
+
+// a * b / c rounded to nearest, halves away from zero, for products that
+// stay well inside 64 bits (sizes of at most 2^16 times 2^16 times 2^20).
+std::int64_t MulDiv64(std::int64_t A, std::int64_t B, std::int64_t C) {
+  const std::int64_t product = A * B;
+  const std::int64_t half = C / 2;
+  return product >= 0 ? (product + half) / C : -((-product + half) / C);
+}
+
+template <typename T>
+std::vector<T> CellBuffer(std::int64_t Count) {
+  try {
+    return std::vector<T>(static_cast<std::size_t>(Count));
+  } catch (const std::bad_alloc&) {
+    throw EOutOfResources("Not enough memory for the effect's buffer");
+  }
+}
+
+bool RotatedSideways(TteRotation Rotation) {
+  return Rotation == TteRotation::krRotate90 || Rotation == TteRotation::krRotate270;
+}
+
+// The effect Rec names, with "[ RANDOM ]" drawing one of the registry.
+const TteProcItem* ChooseEffect(const std::string& Effect) {
+  const TteProcList& registry = ProcList();
+  if (Effect == kRandomEffectName) {
+    const TteProcItem* item = registry.Items(Random(registry.Count()));
+    return item ? registry.FindProc(item->Name) : nullptr;
+  }
+  return registry.FindProc(Effect);
+}
+
+}  // namespace
+
+void StretchMaskToAlpha(TteBitmap& Picture, const TRect& DstRect, const std::uint8_t* Mask, std::int32_t W,
+                        std::int32_t H) {
+  if (DstRect.IsEmpty() || Picture.Empty() || !Mask || W <= 0 || H <= 0) return;
+  const TRect clip{std::max(DstRect.Left, 0), std::max(DstRect.Top, 0), std::min(DstRect.Right, Picture.Width()),
+                   std::min(DstRect.Bottom, Picture.Height())};
+  if (clip.IsEmpty()) return;
+  const std::int64_t dW = std::int64_t{DstRect.Right} - DstRect.Left;
+  const std::int64_t dH = std::int64_t{DstRect.Bottom} - DstRect.Top;
+  const std::int64_t x0 = MulDiv64(std::int64_t{W} * (clip.Left - DstRect.Left), 65535, dW);
+  const std::int64_t y0 = MulDiv64(std::int64_t{H} * (clip.Top - DstRect.Top), 65535, dH);
+  const std::int64_t xs = std::int64_t{W} * 65536 / dW;
+  const std::int64_t ys = std::int64_t{H} * 65536 / dH;
+  // The mask column of every picture column is the same on every row.
+  std::vector<std::int32_t> column(static_cast<std::size_t>(clip.Width()));
+  std::int64_t xacc = x0;
+  for (auto& c : column) {
+    c = static_cast<std::int32_t>(std::min<std::int64_t>(xacc >> 16, W - 1));
+    xacc += xs;
+  }
+  std::int64_t yacc = y0;
+  for (std::int32_t y = clip.Top; y < clip.Bottom; ++y, yacc += ys) {
+    const std::uint8_t* maskRow = Mask + std::min<std::int64_t>(yacc >> 16, H - 1) * W;
+    auto* pixel = reinterpret_cast<std::uint8_t*>(Picture.PixelPtr(clip.Left, y));
+    for (std::size_t x = 0; x < column.size(); ++x) pixel[x * 4 + 3] = maskRow[column[x]];
+  }
+}
+
+void ClearKeyAlpha(TteBitmap& Picture) {
+  if (Picture.Empty()) return;
+  TteColor* pixel = Picture.Bits();
+  const std::int64_t count = std::int64_t{Picture.Width()} * Picture.Height();
+  for (std::int64_t n = 0; n < count; ++n) {
+    if (IsTransparentKey(pixel[n])) pixel[n] &= kRgbMask;
+  }
+}
+
+void RotateIntoMask(const std::uint8_t* P, std::uint8_t* Mask, std::int32_t W, std::int32_t H, TteRotation Rotation) {
+  const std::int64_t w = W;
+  const std::int64_t h = H;
+  for (std::int64_t j = 0; j < h; ++j) {
+    for (std::int64_t i = 0; i < w; ++i) {
+      switch (Rotation) {
+        case TteRotation::krRotate90:
+          Mask[(h - 1 - j) * w + i] = P[i * h + j];
+          break;
+        case TteRotation::krRotate180:
+          Mask[(h - 1 - j) * w + (w - 1 - i)] = P[j * w + i];
+          break;
+        case TteRotation::krRotate270:
+          Mask[j * w + (w - 1 - i)] = P[i * h + j];
+          break;
+        case TteRotation::krNone:
+          Mask[j * w + i] = P[j * w + i];
+          break;
+      }
+    }
+  }
+}
+
+// ---- start
+
+std::unique_ptr<TteTransition> TteTransition::Create(const TteBitmap& From, TteBitmap& To, const TteAnimationRec& Rec) {
+  if (From.Empty() || To.Empty()) return nullptr;
+  const bool bitmapGuided = Rec.Effect() == kBitmapEffectName;
+  const TteProcItem* proc = ChooseEffect(Rec.Effect());
+  if (!bitmapGuided && (!proc || !proc->HasProc())) return nullptr;
+  std::unique_ptr<TteTransition> transition(new TteTransition(From, To, Rec, bitmapGuided ? nullptr : proc, bitmapGuided));
+  transition->AllocateBuffers();
+  if (bitmapGuided) transition->LoadGuide(Rec);
+  return transition;
+}
+
+TteTransition::TteTransition(const TteBitmap& From, TteBitmap& To, const TteAnimationRec& Rec, const TteProcItem* Proc,
+                             bool BitmapGuided)
+    : from_(From), to_(To), proc_(Proc), bitmapGuided_(BitmapGuided) {
+  // A running transition keeps the settings it started with.
+  settings_.SetEffect(Rec.Effect());
+  settings_.SetTime(Rec.Time());
+  settings_.SetResolution(Rec.Resolution());
+  settings_.SetTileCount(Rec.TileCount());
+  settings_.SetRotation(Rec.Rotation());
+  work_.SetSize(From.Width(), From.Height());
+  w_ = From.Width() / settings_.Resolution() / settings_.TileCount() + 1;
+  h_ = From.Height() / settings_.Resolution() / settings_.TileCount() + 1;
+}
+
+void TteTransition::AllocateBuffers() {
+  const std::int64_t count = std::int64_t{w_} * h_;
+  if (bitmapGuided_) {
+    mask_ = CellBuffer<std::uint8_t>(count);
+    mask2_ = CellBuffer<std::uint8_t>(count);
+    return;
+  }
+  switch (proc_->Kind) {
+    case TteProcKind::pkFade:
+      mask_ = CellBuffer<std::uint8_t>(count);
+      if (settings_.Rotation() != TteRotation::krNone) mask2_ = CellBuffer<std::uint8_t>(count);
+      break;
+    case TteProcKind::pkSlide:
+      cells_ = CellBuffer<TteSlideCell>(count);
+      break;
+    case TteProcKind::pkManual:
+      break;
+  }
+}
+
+void TteTransition::LoadGuide(const TteAnimationRec& Rec) {
+  TteBitmap grey;
+  if (RotatedSideways(settings_.Rotation())) {
+    grey.SetSize(h_, w_);
+  } else {
+    grey.SetSize(w_, h_);
+  }
+  GuidePictureBinding().StretchInto(Rec.Bitmap(), grey);
+  const TteColor* pixel = grey.Bits();
+  for (std::size_t n = 0; n < mask_.size(); ++n) mask2_[n] = mask_[n] = TeBlue(pixel[n]);
+}
+
+// ---- frames
+
+int TteTransition::ProgressAt(double Clock) const {
+  const std::int64_t p = Round(Clock / settings_.Time() * 100);
+  return static_cast<int>(std::clamp<std::int64_t>(p, 0, 100));
+}
+
+void TteTransition::ComposeFrame(int P) {
+  P = std::clamp(P, 0, 100);
+  from_.Draw(work_, 0, 0);
+  if (bitmapGuided_) return BitmapFrame(P);
+  switch (proc_->Kind) {
+    case TteProcKind::pkFade:
+      return MaskFrame(P);
+    case TteProcKind::pkSlide:
+      return SlideFrame(P);
+    case TteProcKind::pkManual:
+      return ManualFrame(P);
+  }
+}
+
+void TteTransition::ComposeFinal() {
+  // The to-picture complete: every pixel but the key ones fully opaque,
+  // whatever alpha the last frame left in it.
+  TteColor* pixel = to_.Bits();
+  const std::int64_t count = std::int64_t{to_.Width()} * to_.Height();
+  for (std::int64_t n = 0; n < count; ++n) pixel[n] = IsTransparentKey(pixel[n]) ? pixel[n] & kRgbMask : pixel[n] | kAlphaMask;
+  to_.SetAlphaBlend(true);
+  to_.Draw(work_, 0, 0);
+}
+
+void TteTransition::MaskFrame(int P) {
+  const TteRotation rotation = settings_.Rotation();
+  const auto progress = static_cast<std::uint8_t>(P);
+  const TteFadeProc proc = proc_->FadeProc();
+  if (rotation == TteRotation::krNone) {
+    std::fill(mask_.begin(), mask_.end(), std::uint8_t{0});
+    proc(mask_.data(), w_, h_, progress);
+  } else {
+    std::fill(mask2_.begin(), mask2_.end(), std::uint8_t{0});
+    if (RotatedSideways(rotation)) {
+      proc(mask2_.data(), h_, w_, progress);
+    } else {
+      proc(mask2_.data(), w_, h_, progress);
+    }
+    RotateIntoMask(mask2_.data(), mask_.data(), w_, h_, rotation);
+  }
+  ApplyMask();
+}
+
+void TteTransition::BitmapFrame(int P) {
+  const std::int64_t w = w_;
+  const std::int64_t h = h_;
+  const int lift = MulDiv(510, P, 100) - 255;
+  for (std::int64_t i = 0; i < w; ++i) {
+    for (std::int64_t j = 0; j < h; ++j) {
+      std::int64_t index = j * w + i;
+      switch (settings_.Rotation()) {
+        case TteRotation::krRotate90:
+          index = i * h + j;
+          break;
+        case TteRotation::krRotate180:
+          index = (h - 1 - j) * w + (w - 1 - i);
+          break;
+        case TteRotation::krRotate270:
+          index = i * h + (h - 1 - j);
+          break;
+        case TteRotation::krNone:
+          break;
+      }
+      mask_[static_cast<std::size_t>(j * w + i)] = static_cast<std::uint8_t>(std::clamp(mask2_[static_cast<std::size_t>(index)] + lift, 0, 255));
+    }
+  }
+  ApplyMask();
+}
+
+// The mask over every tile of the to-picture's alpha, key pixels hidden, and
+// the to-picture blended onto the work picture.
+void TteTransition::ApplyMask() {
+  const std::int32_t tiles = settings_.TileCount();
+  const std::int64_t tileW = std::int64_t{settings_.Resolution()} * w_;
+  const std::int64_t tileH = std::int64_t{settings_.Resolution()} * h_;
+  for (std::int32_t c = 0; c < tiles; ++c) {
+    for (std::int32_t r = 0; r < tiles; ++r) {
+      const std::int64_t left = c * tileW;
+      const std::int64_t top = r * tileH;
+      if (left >= to_.Width() || top >= to_.Height()) continue;
+      const TRect tile{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                       static_cast<std::int32_t>(std::min<std::int64_t>(left + tileW, INT32_MAX)),
+                       static_cast<std::int32_t>(std::min<std::int64_t>(top + tileH, INT32_MAX))};
+      StretchMaskToAlpha(to_, tile, mask_.data(), w_, h_);
+    }
+  }
+  ClearKeyAlpha(to_);
+  to_.SetAlphaBlend(true);
+  to_.Draw(work_, 0, 0);
+}
+
+void TteTransition::SlideFrame(int P) {
+  const TteRotation rotation = settings_.Rotation();
+  std::fill(cells_.begin(), cells_.end(), TteSlideCell{});
+  if (RotatedSideways(rotation)) {
+    proc_->SlideProc()(cells_.data(), h_, w_, static_cast<std::uint8_t>(P));
+  } else {
+    proc_->SlideProc()(cells_.data(), w_, h_, static_cast<std::uint8_t>(P));
+  }
+  // Key pixels of the to-picture never show, as in the mask frames.
+  ClearKeyAlpha(to_);
+  const std::int32_t tiles = settings_.TileCount();
+  const std::int64_t tileW = work_.Width() / tiles + 1;
+  const std::int64_t tileH = work_.Height() / tiles + 1;
+  const std::int64_t w = w_;
+  const std::int64_t h = h_;
+  for (std::int64_t m = 0; m < tiles; ++m) {
+    for (std::int64_t t = 0; t < tiles; ++t) {
+      for (std::int64_t i = 0; i < w; ++i) {
+        for (std::int64_t j = 0; j < h; ++j) {
+          const TteSlideCell* cell = nullptr;
+          std::int64_t sx = 0;
+          std::int64_t sy = 0;
+          switch (rotation) {
+            case TteRotation::krNone:
+              cell = &cells_[static_cast<std::size_t>(j * w + i)];
+              sx = cell->SrcX;
+              sy = cell->SrcY;
+              break;
+            case TteRotation::krRotate90:
+              cell = &cells_[static_cast<std::size_t>((w - 1 - i) * h + j)];
+              sx = w - 1 - cell->SrcY;
+              sy = cell->SrcX;
+              break;
+            case TteRotation::krRotate180:
+              cell = &cells_[static_cast<std::size_t>((h - 1 - j) * w + (w - 1 - i))];
+              sx = w - 1 - cell->SrcX;
+              sy = h - 1 - cell->SrcY;
+              break;
+            case TteRotation::krRotate270:
+              cell = &cells_[static_cast<std::size_t>(i * h + (h - 1 - j))];
+              sx = cell->SrcY;
+              sy = h - 1 - cell->SrcX;
+              break;
+          }
+          // A cell that shows nothing new leaves the work picture and the
+          // to-picture as they are.
+          if (cell->Alpha == 0) continue;
+          CopyCellPixels(*cell, i, j, sx, sy, m * tileW, t * tileH, tileW, tileH);
+        }
+      }
+    }
+  }
+}
+
+void TteTransition::CopyCellPixels(const TteSlideCell& Cell, std::int64_t I, std::int64_t J, std::int64_t SX,
+                                   std::int64_t SY, std::int64_t TileLeft, std::int64_t TileTop, std::int64_t TileW,
+                                   std::int64_t TileH) {
+  const std::int64_t r = settings_.Resolution();
+  const std::int64_t width = std::min(work_.Width(), to_.Width());
+  const std::int64_t height = std::min(work_.Height(), to_.Height());
+  const TRowRoutines& rows = RowRoutines();
+  for (std::int64_t k = I * r; k <= (I + 1) * r; ++k) {
+    const std::int64_t dx = TileLeft + k;
+    const std::int64_t srcX = TileLeft + SX * r + (k - I * r);
+    if (dx < 0 || dx >= width || srcX < 0 || srcX >= to_.Width() || srcX < TileLeft || srcX > TileLeft + TileW) continue;
+    for (std::int64_t l = J * r; l <= (J + 1) * r; ++l) {
+      const std::int64_t dy = TileTop + l;
+      const std::int64_t srcY = TileTop + SY * r + (l - J * r);
+      if (dy < 0 || dy >= height || srcY < 0 || srcY >= to_.Height() || srcY < TileTop || srcY > TileTop + TileH) continue;
+      const TteColor source = *to_.PixelPtr(static_cast<std::int32_t>(srcX), static_cast<std::int32_t>(srcY));
+      if (TeAlpha(source) == 0) continue;
+      TteColor* target = work_.PixelPtr(static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy));
+      if (Cell.Alpha == 255) {
+        *target = source;
+      } else {
+        *target = rows.BlendPixel((source & kRgbMask) | (TteColor{Cell.Alpha} << 24), *target);
+      }
+    }
+  }
+}
+
+void TteTransition::ManualFrame(int P) {
+  ClearKeyAlpha(to_);
+  proc_->ManualProc()(work_, to_, settings_, static_cast<std::uint8_t>(P));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "effects/MaskDrawing.h"
+
+namespace kestrune {
+namespace {
+
+using TCellSet = std::set<std::pair<int, int>>;
+
+struct TMaskBuffer {
+  TMaskBuffer(int W, int H) : Cells(static_cast<std::size_t>(W * H), 0), Mask(Cells.data(), W, H) {}
+  TCellSet Written() const {
+    TCellSet cells;
+    for (int y = 0; y < Mask.H(); ++y)
+      for (int x = 0; x < Mask.W(); ++x)
+        if (Mask.At(x, y) != 0) cells.insert({x, y});
+    return cells;
+  }
+  std::vector<std::uint8_t> Cells;
+  TteMask Mask;
+};
+
+TEST(MaskLine, StepsToTheEndPoint) {
+  TMaskBuffer b(8, 4);
+  b.Mask.Line(0, 0, 3, 1, 9);
+  EXPECT_EQ(b.Written(), (TCellSet{{0, 0}, {1, 0}, {2, 0}, {3, 1}}));
+}
+
+TEST(MaskLine, PointsOutsideAreSkipped) {
+  TMaskBuffer b(4, 4);
+  b.Mask.Line(-10, -3, -2, -50, 255);
+  b.Mask.Line(10, 10, 40, 12, 255);
+  b.Mask.Line(-5, 2, 100, 2, 255);  // a row crossing the mask is clipped, not dropped
+  b.Mask.Line(1, -100, 1, 100, 255);
+  EXPECT_EQ(b.Written(), (TCellSet{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {1, 0}, {1, 1}, {1, 3}}));
+}
+
+TEST(MaskLine, HasOnePointPerStepOfTheLongerAxis) {
+  const std::pair<int, int> ends[][2] = {{{0, 0}, {7, 3}}, {{7, 0}, {0, 5}}, {{2, 6}, {5, 0}}, {{6, 6}, {0, 0}}};
+  for (const auto& e : ends) {
+    TMaskBuffer b(8, 8);
+    b.Mask.Line(e[0].first, e[0].second, e[1].first, e[1].second, 1);
+    const int m = std::max(std::abs(e[1].first - e[0].first), std::abs(e[1].second - e[0].second));
+    EXPECT_EQ(static_cast<int>(b.Written().size()), m + 1);
+    EXPECT_EQ(b.Mask.At(e[1].first, e[1].second), 1);
+    EXPECT_EQ(b.Mask.At(e[0].first, e[0].second), 1);
+  }
+}
+
+TEST(MaskRing, RadiusZeroIsThreeCells) {
+  TMaskBuffer b(11, 11);
+  b.Mask.Ring(5, 5, 0, 7);
+  EXPECT_EQ(b.Written(), (TCellSet{{4, 5}, {5, 5}, {6, 5}}));
+}
+
+TEST(MaskRing, ConsecutiveRadiiCoverADisc) {
+  TMaskBuffer b(41, 41);
+  for (int r = 0; r <= 15; ++r) b.Mask.Ring(20, 20, r, 255);
+  for (int y = 0; y < 41; ++y)
+    for (int x = 0; x < 41; ++x)
+      if ((x - 20) * (x - 20) + (y - 20) * (y - 20) <= 14 * 14) EXPECT_EQ(b.Mask.At(x, y), 255) << x << "," << y;
+}
+
+TEST(SmoothRamp, FallsFromTwiceTheProgressToZero) {
+  const TteSmoothRamp ramp(40, 10);
+  EXPECT_EQ(ramp.Step(0), 204);  // MulDiv(80, 255, 100)
+  EXPECT_EQ(ramp.Step(10), 0);
+  EXPECT_GT(ramp.Step(3), ramp.Step(6));
+  EXPECT_EQ(TteSmoothRamp(60, 10).Step(0), 255);
+  EXPECT_EQ(TteSmoothRamp(100, 10).Step(10), 255);
+  EXPECT_EQ(TteSmoothRamp(30, 0).Step(0), 153);
+}
+
+}  // namespace
+}  // namespace kestrune
