@@ -19,7 +19,7 @@ constexpr TteCatalogueEntry Drawn(std::string_view Name, TteManualProc Proc) {
   return {Name, TteProcKind::pkManual, nullptr, nullptr, Proc};
 }
 
-constexpr std::array kBuiltIn = {
+const std::array kBuiltIn = {
     Mask("SmoothDiagonal", SmoothDiagonal),
     Mask("SmoothDiagonalIn", SmoothDiagonalIn),
     Mask("SmoothDiagonalOut", SmoothDiagonalOut),
@@ -79,7 +79,7 @@ constexpr std::array kBuiltIn = {
     Drawn("Slide", Slide),
     Drawn("Push", Push),
 };
-static_assert(kBuiltIn.size() == 58);
+static_assert(std::tuple_size_v<decltype(kBuiltIn)> == 58);
 
 }  // namespace
 

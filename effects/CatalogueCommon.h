@@ -30,6 +30,28 @@ void DrawValued(std::uint8_t* Cells, std::int32_t W, std::int32_t H, std::uint8_
 void DrawInverted(std::uint8_t* Cells, std::int32_t W, std::int32_t H, std::uint8_t Progress, TteFadeProc Out,
                   TteInversion Rule);
 
+// The same as procedures of the catalogue.
+template <TteShape Shape, TteFlavour Flavour>
+void Flavoured(std::uint8_t* Cells, std::int32_t W, std::int32_t H, std::uint8_t Progress) {
+  DrawFlavoured(Cells, W, H, Progress, Shape, Flavour);
+}
+template <TteShape Shape, TteFlavour Flavour>
+void FlavouredFromZero(std::uint8_t* Cells, std::int32_t W, std::int32_t H, std::uint8_t Progress) {
+  DrawFlavouredFromZero(Cells, W, H, Progress, Shape, Flavour);
+}
+template <TteValuedShape Shape>
+void Valued(std::uint8_t* Cells, std::int32_t W, std::int32_t H, std::uint8_t Progress) {
+  DrawValued(Cells, W, H, Progress, Shape, false);
+}
+template <TteValuedShape Shape>
+void ValuedFromZero(std::uint8_t* Cells, std::int32_t W, std::int32_t H, std::uint8_t Progress) {
+  DrawValued(Cells, W, H, Progress, Shape, true);
+}
+template <TteFadeProc Out, TteInversion Rule>
+void Inverted(std::uint8_t* Cells, std::int32_t W, std::int32_t H, std::uint8_t Progress) {
+  DrawInverted(Cells, W, H, Progress, Out, Rule);
+}
+
 // Extents along the longer side: (1, H / W) when H < W, else (W / H, 1).
 struct TteAspect {
   double X;

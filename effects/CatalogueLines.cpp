@@ -207,60 +207,24 @@ void WholeMask(const TteMask& Mask, int P) { Mask.Fill(RoundedFadeValue(P)); }
 
 }  // namespace
 
-void SmoothDiagonal(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothDiagonalSweep);
-}
-void SmoothDiagonalIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothCornersToDiagonal);
-}
-void SmoothDiagonalOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothBandOutward);
-}
-void SmoothDown(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothRowsFromTop);
-}
-void SmoothIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothRowsFromTopAndBottom);
-}
-void SmoothOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothRowsFromMiddle);
-}
-void SlideDiagonal(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, DiagonalSweep, TteFlavour::Slide);
-}
-void SlideDiagonalIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, TwoCornersToDiagonal, TteFlavour::Slide);
-}
-void SlideDiagonalOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, DiagonalBandOutward, TteFlavour::Slide);
-}
-void SlideDown(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, RowsFromTop, TteFlavour::Slide);
-}
-void SlideIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, RowsFromTopAndBottom, TteFlavour::Slide);
-}
-void SlideOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, RowsFromMiddle, TteFlavour::Slide);
-}
-void Fade(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) { DrawValued(M, W, H, P, WholeMask); }
-void FadeDiagonal(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, DiagonalSweep, TteFlavour::Fade);
-}
-void FadeDiagonalIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, TwoCornersToDiagonal, TteFlavour::Fade);
-}
-void FadeDiagonalOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, DiagonalBandOutward, TteFlavour::Fade);
-}
-void FadeDown(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, RowsFromTop, TteFlavour::Fade);
-}
-void FadeIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, RowsFromTopAndBottom, TteFlavour::Fade);
-}
-void FadeOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, RowsFromMiddle, TteFlavour::Fade);
-}
+const TteFadeProc SmoothDiagonal = Valued<SmoothDiagonalSweep>;
+const TteFadeProc SmoothDiagonalIn = Valued<SmoothCornersToDiagonal>;
+const TteFadeProc SmoothDiagonalOut = Valued<SmoothBandOutward>;
+const TteFadeProc SmoothDown = Valued<SmoothRowsFromTop>;
+const TteFadeProc SmoothIn = Valued<SmoothRowsFromTopAndBottom>;
+const TteFadeProc SmoothOut = Valued<SmoothRowsFromMiddle>;
+const TteFadeProc SlideDiagonal = Flavoured<DiagonalSweep, TteFlavour::Slide>;
+const TteFadeProc SlideDiagonalIn = Flavoured<TwoCornersToDiagonal, TteFlavour::Slide>;
+const TteFadeProc SlideDiagonalOut = Flavoured<DiagonalBandOutward, TteFlavour::Slide>;
+const TteFadeProc SlideDown = Flavoured<RowsFromTop, TteFlavour::Slide>;
+const TteFadeProc SlideIn = Flavoured<RowsFromTopAndBottom, TteFlavour::Slide>;
+const TteFadeProc SlideOut = Flavoured<RowsFromMiddle, TteFlavour::Slide>;
+const TteFadeProc Fade = Valued<WholeMask>;
+const TteFadeProc FadeDiagonal = Flavoured<DiagonalSweep, TteFlavour::Fade>;
+const TteFadeProc FadeDiagonalIn = Flavoured<TwoCornersToDiagonal, TteFlavour::Fade>;
+const TteFadeProc FadeDiagonalOut = Flavoured<DiagonalBandOutward, TteFlavour::Fade>;
+const TteFadeProc FadeDown = Flavoured<RowsFromTop, TteFlavour::Fade>;
+const TteFadeProc FadeIn = Flavoured<RowsFromTopAndBottom, TteFlavour::Fade>;
+const TteFadeProc FadeOut = Flavoured<RowsFromMiddle, TteFlavour::Fade>;
 
 }  // namespace kestrune::effects

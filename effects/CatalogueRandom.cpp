@@ -157,19 +157,11 @@ void PlasmaThreshold(const TteMask& Mask, int P) {
 
 }  // namespace
 
-void Pixel(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) { DrawValued(M, W, H, P, RandomCells); }
-void PixelFade(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, RandomFadingCells);
-}
+const TteFadeProc Pixel = Valued<RandomCells>;
+const TteFadeProc PixelFade = Valued<RandomFadingCells>;
 // At progress 0 nothing is drawn: the column grading divides by the progress.
-void PixelLine(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, RandomCellsByColumn);
-}
-void Stream(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, FallingColumns, true);
-}
-void Plasma(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, PlasmaThreshold, true);
-}
+const TteFadeProc PixelLine = Valued<RandomCellsByColumn>;
+const TteFadeProc Stream = ValuedFromZero<FallingColumns>;
+const TteFadeProc Plasma = ValuedFromZero<PlasmaThreshold>;
 
 }  // namespace kestrune::effects

@@ -164,95 +164,35 @@ void SmoothCornerSweep(const TteMask& Mask, int P) {
 
 }  // namespace
 
-void SmoothCrossOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, PlusOutlines);
-}
-void SmoothCrossIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, SmoothCrossOut, TteInversion::Complement);
-}
-void SmoothRectIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, SmoothRectOut, TteInversion::Complement);
-}
-void SmoothRectOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothRectangles);
-}
-void SlideCrossOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, FilledCross, TteFlavour::Slide);
-}
-void SlideCrossIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, SlideCrossOut, TteInversion::Binary);
-}
-void SlideRectOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, Rectangles, TteFlavour::Slide);
-}
-void SlideRectIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, SlideRectOut, TteInversion::Binary);
-}
-void FadeCrossOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, FilledCross, TteFlavour::Fade);
-}
-void FadeCrossIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, FadeCrossOut, TteInversion::Fade);
-}
-void FadeRectOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, Rectangles, TteFlavour::Fade);
-}
-void FadeRectIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, FadeRectOut, TteInversion::Fade);
-}
-void CircleSlideOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavouredFromZero(M, W, H, P, DiscFromCentre, TteFlavour::Slide);
-}
-void CircleFadeOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavouredFromZero(M, W, H, P, DiscFromCentre, TteFlavour::Fade);
-}
-void CircleSmoothOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothRingsFromCentre);
-}
-void CircleSlideIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavouredFromZero(M, W, H, P, RingBandClosingIn, TteFlavour::Slide);
-}
-void CircleFadeIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavouredFromZero(M, W, H, P, RingBandClosingIn, TteFlavour::Fade);
-}
-void CircleSmoothIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, CircleSmoothOut, TteInversion::Complement);
-}
-void CircleSlide(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavouredFromZero(M, W, H, P, DiscFromCorner, TteFlavour::Slide);
-}
-void CircleFade(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavouredFromZero(M, W, H, P, DiscFromCorner, TteFlavour::Fade);
-}
-void CircleSmooth(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothRingsFromCorner);
-}
-void DiamondSlideIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, DiamondSlideOut, TteInversion::Binary);
-}
-void DiamondFadeIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, DiamondFadeOut, TteInversion::Fade);
-}
-void DiamondSmoothIn(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawInverted(M, W, H, P, DiamondSmoothOut, TteInversion::Complement);
-}
-void DiamondSlideOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, Diamonds, TteFlavour::Slide);
-}
-void DiamondFadeOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, Diamonds, TteFlavour::Fade);
-}
-void DiamondSmoothOut(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothDiamonds);
-}
-void RotateSlide(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, CornerSweep, TteFlavour::Slide);
-}
-void RotateFade(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawFlavoured(M, W, H, P, CornerSweep, TteFlavour::Fade);
-}
-void RotateSmooth(std::uint8_t* M, std::int32_t W, std::int32_t H, std::uint8_t P) {
-  DrawValued(M, W, H, P, SmoothCornerSweep);
-}
+const TteFadeProc SmoothCrossOut = Valued<PlusOutlines>;
+const TteFadeProc SmoothCrossIn = Inverted<Valued<PlusOutlines>, TteInversion::Complement>;
+const TteFadeProc SmoothRectIn = Inverted<Valued<SmoothRectangles>, TteInversion::Complement>;
+const TteFadeProc SmoothRectOut = Valued<SmoothRectangles>;
+const TteFadeProc SlideCrossOut = Flavoured<FilledCross, TteFlavour::Slide>;
+const TteFadeProc SlideCrossIn = Inverted<Flavoured<FilledCross, TteFlavour::Slide>, TteInversion::Binary>;
+const TteFadeProc SlideRectOut = Flavoured<Rectangles, TteFlavour::Slide>;
+const TteFadeProc SlideRectIn = Inverted<Flavoured<Rectangles, TteFlavour::Slide>, TteInversion::Binary>;
+const TteFadeProc FadeCrossOut = Flavoured<FilledCross, TteFlavour::Fade>;
+const TteFadeProc FadeCrossIn = Inverted<Flavoured<FilledCross, TteFlavour::Fade>, TteInversion::Fade>;
+const TteFadeProc FadeRectOut = Flavoured<Rectangles, TteFlavour::Fade>;
+const TteFadeProc FadeRectIn = Inverted<Flavoured<Rectangles, TteFlavour::Fade>, TteInversion::Fade>;
+const TteFadeProc CircleSlideOut = FlavouredFromZero<DiscFromCentre, TteFlavour::Slide>;
+const TteFadeProc CircleFadeOut = FlavouredFromZero<DiscFromCentre, TteFlavour::Fade>;
+const TteFadeProc CircleSmoothOut = Valued<SmoothRingsFromCentre>;
+const TteFadeProc CircleSlideIn = FlavouredFromZero<RingBandClosingIn, TteFlavour::Slide>;
+const TteFadeProc CircleFadeIn = FlavouredFromZero<RingBandClosingIn, TteFlavour::Fade>;
+const TteFadeProc CircleSmoothIn = Inverted<Valued<SmoothRingsFromCentre>, TteInversion::Complement>;
+const TteFadeProc CircleSlide = FlavouredFromZero<DiscFromCorner, TteFlavour::Slide>;
+const TteFadeProc CircleFade = FlavouredFromZero<DiscFromCorner, TteFlavour::Fade>;
+const TteFadeProc CircleSmooth = Valued<SmoothRingsFromCorner>;
+const TteFadeProc DiamondSlideIn = Inverted<Flavoured<Diamonds, TteFlavour::Slide>, TteInversion::Binary>;
+const TteFadeProc DiamondFadeIn = Inverted<Flavoured<Diamonds, TteFlavour::Fade>, TteInversion::Fade>;
+const TteFadeProc DiamondSmoothIn = Inverted<Valued<SmoothDiamonds>, TteInversion::Complement>;
+const TteFadeProc DiamondSlideOut = Flavoured<Diamonds, TteFlavour::Slide>;
+const TteFadeProc DiamondFadeOut = Flavoured<Diamonds, TteFlavour::Fade>;
+const TteFadeProc DiamondSmoothOut = Valued<SmoothDiamonds>;
+const TteFadeProc RotateSlide = Flavoured<CornerSweep, TteFlavour::Slide>;
+const TteFadeProc RotateFade = Flavoured<CornerSweep, TteFlavour::Fade>;
+const TteFadeProc RotateSmooth = Valued<SmoothCornerSweep>;
 
 }  // namespace kestrune::effects

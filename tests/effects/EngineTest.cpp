@@ -108,7 +108,7 @@ TEST(Registry, RefusesDuplicatesAndStaysUnchanged) {
   } catch (const EProcItemError& e) {
     EXPECT_STREQ(e.what(), "Effect procedute Fade already exists in list");
   }
-  EXPECT_THROW(RegisterProc("Brand new", TteProcKind::pkFade, &effects::Plasma), EProcItemError);
+  EXPECT_THROW(RegisterProc("Brand new", TteProcKind::pkFade, effects::Plasma), EProcItemError);
   EXPECT_EQ(ProcList().Count(), count);
 }
 
@@ -371,7 +371,7 @@ TEST(Stopwatch, MeasuresForwardAndZeroWithout) {
   EXPECT_GT(timer->Frequency(), 0);
   EXPECT_GE(timer->Overhead(), 0);
   volatile int sink = 0;
-  for (int i = 0; i < 100000; ++i) sink = sink + i;
+  for (int i = 0; i < 100000; ++i) sink = sink ^ i;
   EXPECT_GE(StopTimer(timer), 0.0f);
   EXPECT_GE(timer->StopCount(), timer->StartCount());
 }
