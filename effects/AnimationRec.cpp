@@ -40,14 +40,19 @@ TteGuidePictureBinding SetGuidePictureBinding(TteGuidePictureBinding Value) {
 
 const TteGuidePictureBinding& GuidePictureBinding() { return Binding(); }
 
-TteAnimationRec::TteAnimationRec(TComponent* Owner) : TComponent(Owner), bitmap_(Binding().Create()) {}
+TteAnimationRec::TteAnimationRec(TComponent* Owner) : TComponent(Owner) {}
+
+TPersistent& TteAnimationRec::Bitmap() const {
+  if (!bitmap_) bitmap_ = Binding().Create();
+  return *bitmap_;
+}
 
 TteAnimationRec::~TteAnimationRec() = default;
 
 void TteAnimationRec::Assign(const TPersistent& Source) {
   const auto* other = dynamic_cast<const TteAnimationRec*>(&Source);
   if (!other) return inherited::Assign(Source);
-  bitmap_->Assign(*other->bitmap_);
+  Bitmap().Assign(other->Bitmap());
   enabled_ = other->enabled_;
   time_ = other->time_;
   resolution_ = other->resolution_;

@@ -30,7 +30,7 @@ struct TteGuidePictureBinding {
   // an empty guide leaves Target as it is.
   void (*StretchInto)(const TPersistent& Guide, TteBitmap& Target) = nullptr;
 };
-// Installs a binding (before the first TteAnimationRec is made) and returns
+// Installs a binding (before the first guide picture is used) and returns
 // the one it replaces.
 TteGuidePictureBinding SetGuidePictureBinding(TteGuidePictureBinding Binding);
 const TteGuidePictureBinding& GuidePictureBinding();
@@ -47,8 +47,9 @@ public:
   // stands (no clamping). Anything else goes to the base.
   void Assign(const TPersistent& Source) override;
 
-  TPersistent& Bitmap() const { return *bitmap_; }
-  void SetBitmap(const TPersistent& Value) { bitmap_->Assign(Value); }
+  // Made on first use, of the type the binding installed by then gives.
+  TPersistent& Bitmap() const;
+  void SetBitmap(const TPersistent& Value) { Bitmap().Assign(Value); }
   // Display name or bare name of the effect.
   const std::string& Effect() const { return effect_; }
   void SetEffect(const std::string& Value) { effect_ = Value; }
@@ -70,7 +71,7 @@ public:
   static void DescribeProperties(TPropertyList& List);
 
 private:
-  std::unique_ptr<TPersistent> bitmap_;
+  mutable std::unique_ptr<TPersistent> bitmap_;
   std::string effect_ = kRandomEffectName;
   bool enabled_ = false;
   std::int32_t resolution_ = 1;
