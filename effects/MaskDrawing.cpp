@@ -27,6 +27,43 @@ void TteMask::VerticalRun(std::int64_t X, std::int64_t Y1, std::int64_t Y2, std:
   for (std::int64_t y = top; y <= bottom; ++y) cells_[y * w_ + X] = Value;
 }
 
+namespace {
+
+std::int64_t FloorDiv(std::int64_t A, std::int64_t B) { return A / B - ((A % B != 0) && ((A < 0) != (B < 0))); }
+std::int64_t CeilDiv(std::int64_t A, std::int64_t B) { return -FloorDiv(-A, B); }
+
+// The stepping of one axis of a line: in round n (1..m+1) the accumulator
+// grows by D and, whenever it passes M, the coordinate moves one step. After
+// round n it has moved Moves(n) = floor((n D - 1) / M) times (0 while D = 0).
+struct TteAxisSteps {
+  std::int64_t D;
+  std::int64_t M;
+  std::int64_t Moves(std::int64_t N) const { return N <= 0 || D == 0 ? 0 : FloorDiv(N * D - 1, M); }
+  // The rounds 1..M+1 in which the number of moves lies in [Lo, Hi].
+  void Rounds(std::int64_t Lo, std::int64_t Hi, std::int64_t& First, std::int64_t& Last) const {
+    if (D == 0) {
+      if (Lo > 0 || Hi < 0) First = M + 2;
+      return;
+    }
+    First = std::max(First, CeilDiv(Lo * M + 1, D));
+    Last = std::min(Last, FloorDiv((Hi + 1) * M, D));
+  }
+};
+
+// The range of moves that keeps a coordinate starting at From, stepping by
+// Step, inside [0, Size).
+void MovesInside(std::int64_t From, std::int64_t Step, std::int64_t Size, std::int64_t& Lo, std::int64_t& Hi) {
+  if (Step > 0) {
+    Lo = -From;
+    Hi = Size - 1 - From;
+  } else {
+    Lo = From - (Size - 1);
+    Hi = From;
+  }
+}
+
+}  // namespace
+
 void TteMask::Line(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2, std::uint8_t Value) const {
   // Straight runs write the same cells as the stepping below, without
   // visiting the points that lie outside.
@@ -38,11 +75,23 @@ void TteMask::Line(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64
   const std::int64_t m = std::max(dx, dy);
   const std::int64_t sx = StepToward(X1, X2);
   const std::int64_t sy = StepToward(Y1, Y2);
-  std::int64_t x = X1;
-  std::int64_t y = Y1;
-  std::int64_t ax = 0;
-  std::int64_t ay = 0;
-  for (std::int64_t n = 0; n <= m; ++n) {
+  // Only the rounds whose point lies inside the mask are stepped through.
+  const TteAxisSteps xs{dx, m};
+  const TteAxisSteps ys{dy, m};
+  std::int64_t first = 1;
+  std::int64_t last = m + 1;
+  std::int64_t lo = 0;
+  std::int64_t hi = 0;
+  MovesInside(X1, sx, w_, lo, hi);
+  xs.Rounds(lo, hi, first, last);
+  MovesInside(Y1, sy, h_, lo, hi);
+  ys.Rounds(lo, hi, first, last);
+  if (first > last) return;
+  std::int64_t x = X1 + sx * xs.Moves(first - 1);
+  std::int64_t y = Y1 + sy * ys.Moves(first - 1);
+  std::int64_t ax = (first - 1) * dx - xs.Moves(first - 1) * m;
+  std::int64_t ay = (first - 1) * dy - ys.Moves(first - 1) * m;
+  for (std::int64_t n = first; n <= last; ++n) {
     bool moved = false;
     ax += dx;
     if (ax > m) {

@@ -314,29 +314,43 @@ void TteTransition::SlideFrame(int P) {
   }
 }
 
+namespace {
+// The cell's pixel steps First..Last (one axis) narrowed to those whose
+// destination lies in [0, Extent) and whose source lies in the to-picture
+// (SourceExtent) and within its tile, ends included.
+struct TteSpan {
+  std::int64_t First;
+  std::int64_t Last;
+};
+TteSpan ClipSpan(TteSpan Cell, std::int64_t TileStart, std::int64_t TileSize, std::int64_t Extent,
+                 std::int64_t SourceOffset, std::int64_t SourceExtent) {
+  const std::int64_t sourceLo = std::max<std::int64_t>(0, TileStart);
+  const std::int64_t sourceHi = std::min(SourceExtent - 1, TileStart + TileSize);
+  return {std::max({Cell.First, -TileStart, sourceLo - SourceOffset}),
+          std::min({Cell.Last, Extent - 1 - TileStart, sourceHi - SourceOffset})};
+}
+}  // namespace
+
 void TteTransition::CopyCellPixels(const TteSlideCell& Cell, std::int64_t I, std::int64_t J, std::int64_t SX,
                                    std::int64_t SY, std::int64_t TileLeft, std::int64_t TileTop, std::int64_t TileW,
                                    std::int64_t TileH) {
   const std::int64_t r = settings_.Resolution();
   const std::int64_t width = std::min(work_.Width(), to_.Width());
   const std::int64_t height = std::min(work_.Height(), to_.Height());
+  // Pixel step k of the cell shows source pixel k + offset.
+  const std::int64_t offsetX = TileLeft + SX * r - I * r;
+  const std::int64_t offsetY = TileTop + SY * r - J * r;
+  const TteSpan ks = ClipSpan({I * r, (I + 1) * r}, TileLeft, TileW, width, offsetX, to_.Width());
+  const TteSpan ls = ClipSpan({J * r, (J + 1) * r}, TileTop, TileH, height, offsetY, to_.Height());
+  if (ks.First > ks.Last) return;
   const TRowRoutines& rows = RowRoutines();
-  for (std::int64_t k = I * r; k <= (I + 1) * r; ++k) {
-    const std::int64_t dx = TileLeft + k;
-    const std::int64_t srcX = TileLeft + SX * r + (k - I * r);
-    if (dx < 0 || dx >= width || srcX < 0 || srcX >= to_.Width() || srcX < TileLeft || srcX > TileLeft + TileW) continue;
-    for (std::int64_t l = J * r; l <= (J + 1) * r; ++l) {
-      const std::int64_t dy = TileTop + l;
-      const std::int64_t srcY = TileTop + SY * r + (l - J * r);
-      if (dy < 0 || dy >= height || srcY < 0 || srcY >= to_.Height() || srcY < TileTop || srcY > TileTop + TileH) continue;
-      const TteColor source = *to_.PixelPtr(static_cast<std::int32_t>(srcX), static_cast<std::int32_t>(srcY));
-      if (TeAlpha(source) == 0) continue;
-      TteColor* target = work_.PixelPtr(static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy));
-      if (Cell.Alpha == 255) {
-        *target = source;
-      } else {
-        *target = rows.BlendPixel((source & kRgbMask) | (TteColor{Cell.Alpha} << 24), *target);
-      }
+  const TteColor cellAlpha = TteColor{Cell.Alpha} << 24;
+  for (std::int64_t l = ls.First; l <= ls.Last; ++l) {
+    const TteColor* source = to_.PixelPtr(static_cast<std::int32_t>(ks.First + offsetX), static_cast<std::int32_t>(l + offsetY));
+    TteColor* target = work_.PixelPtr(static_cast<std::int32_t>(TileLeft + ks.First), static_cast<std::int32_t>(TileTop + l));
+    for (std::int64_t k = ks.First; k <= ks.Last; ++k, ++source, ++target) {
+      if (TeAlpha(*source) == 0) continue;
+      *target = Cell.Alpha == 255 ? *source : rows.BlendPixel((*source & kRgbMask) | cellAlpha, *target);
     }
   }
 }

@@ -51,6 +51,41 @@ TEST(MaskLine, HasOnePointPerStepOfTheLongerAxis) {
   }
 }
 
+// The stepping exactly as described, every point visited.
+void ReferenceLine(std::vector<std::uint8_t>& Cells, int W, int H, int X1, int Y1, int X2, int Y2) {
+  auto plot = [&](int x, int y) {
+    if (x >= 0 && y >= 0 && x < W && y < H) Cells[y * W + x] = 1;
+  };
+  plot(X1, Y1);
+  const int dx = std::abs(X2 - X1), dy = std::abs(Y2 - Y1), m = std::max(dx, dy);
+  int x = X1, y = Y1, ax = 0, ay = 0;
+  for (int n = 0; n <= m; ++n) {
+    bool moved = false;
+    ax += dx;
+    if (ax > m) { ax -= m; x += X2 - X1 < 1 ? -1 : 1; moved = true; }
+    ay += dy;
+    if (ay > m) { ay -= m; y += Y2 - Y1 < 1 ? -1 : 1; moved = true; }
+    if (moved) plot(x, y);
+  }
+}
+
+TEST(MaskLine, SkipsOutsideStepsWithoutChangingThePoints) {
+  std::uint32_t seed = 12345;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(2 * range + 1)) - range;
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const int W = 1 + (i % 13), H = 1 + (i % 7) * 2;
+    TMaskBuffer b(W, H);
+    std::vector<std::uint8_t> expected(static_cast<std::size_t>(W * H), 0);
+    const int x1 = next(30), y1 = next(30), x2 = next(30), y2 = next(30);
+    b.Mask.Line(x1, y1, x2, y2, 1);
+    ReferenceLine(expected, W, H, x1, y1, x2, y2);
+    ASSERT_EQ(b.Cells, expected) << x1 << "," << y1 << " - " << x2 << "," << y2 << " in " << W << "x" << H;
+  }
+}
+
 TEST(MaskRing, RadiusZeroIsThreeCells) {
   TMaskBuffer b(11, 11);
   b.Mask.Ring(5, 5, 0, 7);
