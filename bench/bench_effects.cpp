@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,17 @@
 namespace kestrune {
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
-double Seconds(TClock::time_point From, TClock::time_point To) { return std::chrono::duration<double>(To - From).count(); }
+// Natively the thread's processor time, so that other work on a busy machine
+// does not count; on Windows (coarse thread times) the wall clock.
+#ifdef _WIN32
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+#else
+double Now() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+#endif
 
 double Median(std::vector<double> Values) {
   std::sort(Values.begin(), Values.end());
@@ -58,11 +67,11 @@ double MemcpyFrame(const TteBitmap& Source) {
   std::vector<TteColor> copy(static_cast<std::size_t>(Source.Width()) * Source.Height());
   std::vector<double> times;
   for (int i = 0; i < 21; ++i) {
-    const auto start = TClock::now();
+    const double start = Now();
     std::memcpy(copy.data(), Source.Bits(), copy.size() * sizeof(TteColor));
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
-    times.push_back(Seconds(start, TClock::now()));
+    times.push_back(Now() - start);
   }
   return Median(times);
 }
@@ -82,10 +91,10 @@ void BM_EffectFrame(benchmark::State& State, std::string Effect, int W, int H) {
     std::vector<double> frames;
     for (int k = 1; k <= 20; ++k) {
       const int p = transition->ProgressAt(0.01 + 20.0 * k);
-      const auto start = TClock::now();
+      const double start = Now();
       transition->ComposeFrame(p);
       benchmark::ClobberMemory();
-      frames.push_back(Seconds(start, TClock::now()));
+      frames.push_back(Now() - start);
     }
     const double median = Median(frames);
     sum += median;

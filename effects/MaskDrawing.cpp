@@ -110,21 +110,27 @@ void TteMask::Line(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64
 }
 
 void TteMask::Eight(std::int64_t CX, std::int64_t CY, std::int64_t A, std::int64_t B, std::uint8_t Value) const {
+  // The eight mirror images of (A, B) and of (A + 1, B), (A, B + 1), plotted
+  // row by row so that a row outside the mask is skipped at once.
+  auto plotPair = [&](std::int64_t Y, std::int64_t DX) {
+    if (Y < 0 || Y >= h_) return;
+    std::uint8_t* row = cells_ + Y * w_;
+    if (CX + DX >= 0 && CX + DX < w_) row[CX + DX] = Value;
+    if (CX - DX >= 0 && CX - DX < w_) row[CX - DX] = Value;
+  };
   for (std::int64_t k = A; k <= A + 1; ++k) {
-    Plot(CX + k, CY + B, Value);
-    Plot(CX + k, CY - B, Value);
-    Plot(CX - k, CY - B, Value);
-    Plot(CX - k, CY + B, Value);
+    plotPair(CY + B, k);
+    plotPair(CY - B, k);
   }
   for (std::int64_t k = B; k <= B + 1; ++k) {
-    Plot(CX + k, CY + A, Value);
-    Plot(CX + k, CY - A, Value);
-    Plot(CX - k, CY - A, Value);
-    Plot(CX - k, CY + A, Value);
+    plotPair(CY + A, k);
+    plotPair(CY - A, k);
   }
 }
 
 void TteMask::Ring(std::int64_t CX, std::int64_t CY, std::int64_t R, std::uint8_t Value) const {
+  // A ring that misses the mask altogether writes nothing.
+  if (CX + R + 1 < 0 || CY + R + 1 < 0 || CX - R - 1 >= w_ || CY - R - 1 >= h_) return;
   std::int64_t x = 0;
   std::int64_t y = R;
   std::int64_t d = 3 - 2 * R;

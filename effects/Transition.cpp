@@ -260,54 +260,124 @@ void TteTransition::ApplyMask() {
   to_.Draw(work_, 0, 0);
 }
 
+// Cell (I, J) of the picture's grid as the procedure's grid holds it under
+// the rotation, with the source cell it shows in the picture's grid.
+const TteSlideCell& TteTransition::GridCell(std::int64_t I, std::int64_t J, std::int64_t& SX, std::int64_t& SY) const {
+  const std::int64_t w = w_;
+  const std::int64_t h = h_;
+  switch (settings_.Rotation()) {
+    case TteRotation::krRotate90: {
+      const TteSlideCell& cell = cells_[static_cast<std::size_t>((w - 1 - I) * h + J)];
+      SX = w - 1 - cell.SrcY;
+      SY = cell.SrcX;
+      return cell;
+    }
+    case TteRotation::krRotate180: {
+      const TteSlideCell& cell = cells_[static_cast<std::size_t>((h - 1 - J) * w + (w - 1 - I))];
+      SX = w - 1 - cell.SrcX;
+      SY = h - 1 - cell.SrcY;
+      return cell;
+    }
+    case TteRotation::krRotate270: {
+      const TteSlideCell& cell = cells_[static_cast<std::size_t>(I * h + (h - 1 - J))];
+      SX = cell.SrcY;
+      SY = h - 1 - cell.SrcX;
+      return cell;
+    }
+    case TteRotation::krNone:
+      break;
+  }
+  const TteSlideCell& cell = cells_[static_cast<std::size_t>(J * w + I)];
+  SX = cell.SrcX;
+  SY = cell.SrcY;
+  return cell;
+}
+
 void TteTransition::SlideFrame(int P) {
-  const TteRotation rotation = settings_.Rotation();
   std::fill(cells_.begin(), cells_.end(), TteSlideCell{});
-  if (RotatedSideways(rotation)) {
+  if (RotatedSideways(settings_.Rotation())) {
     proc_->SlideProc()(cells_.data(), h_, w_, static_cast<std::uint8_t>(P));
   } else {
     proc_->SlideProc()(cells_.data(), w_, h_, static_cast<std::uint8_t>(P));
   }
   // Key pixels of the to-picture never show, as in the mask frames.
   ClearKeyAlpha(to_);
+  const bool opaqueCells =
+      std::all_of(cells_.begin(), cells_.end(), [](const TteSlideCell& c) { return c.Alpha == 0 || c.Alpha == 255; });
   const std::int32_t tiles = settings_.TileCount();
   const std::int64_t tileW = work_.Width() / tiles + 1;
   const std::int64_t tileH = work_.Height() / tiles + 1;
-  const std::int64_t w = w_;
-  const std::int64_t h = h_;
   for (std::int64_t m = 0; m < tiles; ++m) {
     for (std::int64_t t = 0; t < tiles; ++t) {
-      for (std::int64_t i = 0; i < w; ++i) {
-        for (std::int64_t j = 0; j < h; ++j) {
-          const TteSlideCell* cell = nullptr;
+      const TteTile tile{m * tileW, t * tileH, tileW, tileH};
+      if (opaqueCells) {
+        ResolveTile(tile);
+      } else {
+        DrawTileCells(tile);
+      }
+    }
+  }
+}
+
+// Cell by cell, each over R + 1 pixels each way, later cells winning; a
+// cell that shows nothing leaves the work picture and the to-picture alone.
+void TteTransition::DrawTileCells(const TteTile& Tile) {
+  for (std::int64_t i = 0; i < w_; ++i) {
+    for (std::int64_t j = 0; j < h_; ++j) {
+      std::int64_t sx = 0;
+      std::int64_t sy = 0;
+      const TteSlideCell& cell = GridCell(i, j, sx, sy);
+      if (cell.Alpha != 0) CopyCellPixels(cell, i, j, sx, sy, Tile.Left, Tile.Top, Tile.W, Tile.H);
+    }
+  }
+}
+
+// The same result when every cell is opaque or shows nothing: each pixel
+// takes the source of the last cell that would have written it. A pixel lies
+// in at most two cells each way (on shared edges), and the later cell is the
+// one with the larger column, then the larger row.
+void TteTransition::ResolveTile(const TteTile& Tile) {
+  const std::int64_t r = settings_.Resolution();
+  const std::int64_t lastK = std::min<std::int64_t>(std::int64_t{w_} * r, std::min(work_.Width(), to_.Width()) - 1 - Tile.Left);
+  const std::int64_t lastL = std::min<std::int64_t>(std::int64_t{h_} * r, std::min(work_.Height(), to_.Height()) - 1 - Tile.Top);
+  const std::int64_t firstK = std::max<std::int64_t>(0, -Tile.Left);
+  const std::int64_t firstL = std::max<std::int64_t>(0, -Tile.Top);
+  if (firstK > lastK || firstL > lastL) return;
+  const std::int64_t sourceLeft = std::max<std::int64_t>(0, Tile.Left);
+  const std::int64_t sourceRight = std::min<std::int64_t>(to_.Width() - 1, Tile.Left + Tile.W);
+  const std::int64_t sourceTop = std::max<std::int64_t>(0, Tile.Top);
+  const std::int64_t sourceBottom = std::min<std::int64_t>(to_.Height() - 1, Tile.Top + Tile.H);
+  // The cells covering pixel step n of a grid of Count cells: the later one
+  // first, -1 where there is none.
+  auto covering = [r](std::int64_t N, std::int64_t Count) -> std::pair<std::int64_t, std::int64_t> {
+    const std::int64_t later = N / r;
+    const std::int64_t earlier = N % r == 0 ? later - 1 : -1;
+    return {later < Count ? later : -1, earlier};
+  };
+  std::vector<std::pair<std::int64_t, std::int64_t>> columns(static_cast<std::size_t>(lastK - firstK + 1));
+  for (std::int64_t k = firstK; k <= lastK; ++k) columns[static_cast<std::size_t>(k - firstK)] = covering(k, w_);
+  for (std::int64_t l = firstL; l <= lastL; ++l) {
+    const auto [laterRow, earlierRow] = covering(l, h_);
+    const std::int64_t rows[2] = {laterRow, earlierRow};
+    TteColor* target = work_.PixelPtr(static_cast<std::int32_t>(Tile.Left + firstK), static_cast<std::int32_t>(Tile.Top + l));
+    for (std::int64_t k = firstK; k <= lastK; ++k, ++target) {
+      const auto [laterColumn, earlierColumn] = columns[static_cast<std::size_t>(k - firstK)];
+      const std::int64_t cols[2] = {laterColumn, earlierColumn};
+      bool written = false;
+      for (int a = 0; a < 2 && !written; ++a) {
+        if (cols[a] < 0) continue;
+        for (int b = 0; b < 2 && !written; ++b) {
+          if (rows[b] < 0) continue;
           std::int64_t sx = 0;
           std::int64_t sy = 0;
-          switch (rotation) {
-            case TteRotation::krNone:
-              cell = &cells_[static_cast<std::size_t>(j * w + i)];
-              sx = cell->SrcX;
-              sy = cell->SrcY;
-              break;
-            case TteRotation::krRotate90:
-              cell = &cells_[static_cast<std::size_t>((w - 1 - i) * h + j)];
-              sx = w - 1 - cell->SrcY;
-              sy = cell->SrcX;
-              break;
-            case TteRotation::krRotate180:
-              cell = &cells_[static_cast<std::size_t>((h - 1 - j) * w + (w - 1 - i))];
-              sx = w - 1 - cell->SrcX;
-              sy = h - 1 - cell->SrcY;
-              break;
-            case TteRotation::krRotate270:
-              cell = &cells_[static_cast<std::size_t>(i * h + (h - 1 - j))];
-              sx = cell->SrcY;
-              sy = h - 1 - cell->SrcX;
-              break;
-          }
-          // A cell that shows nothing new leaves the work picture and the
-          // to-picture as they are.
-          if (cell->Alpha == 0) continue;
-          CopyCellPixels(*cell, i, j, sx, sy, m * tileW, t * tileH, tileW, tileH);
+          if (GridCell(cols[a], rows[b], sx, sy).Alpha == 0) continue;
+          const std::int64_t px = Tile.Left + sx * r + (k - cols[a] * r);
+          const std::int64_t py = Tile.Top + sy * r + (l - rows[b] * r);
+          if (px < sourceLeft || px > sourceRight || py < sourceTop || py > sourceBottom) continue;
+          const TteColor source = *to_.PixelPtr(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py));
+          if (TeAlpha(source) == 0) continue;
+          *target = source;
+          written = true;
         }
       }
     }

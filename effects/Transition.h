@@ -59,6 +59,15 @@ private:
   void SlideFrame(int P);
   void ManualFrame(int P);
   void ApplyMask();
+  struct TteTile {
+    std::int64_t Left;
+    std::int64_t Top;
+    std::int64_t W;
+    std::int64_t H;
+  };
+  const TteSlideCell& GridCell(std::int64_t I, std::int64_t J, std::int64_t& SX, std::int64_t& SY) const;
+  void DrawTileCells(const TteTile& Tile);
+  void ResolveTile(const TteTile& Tile);
   void CopyCellPixels(const TteSlideCell& Cell, std::int64_t I, std::int64_t J, std::int64_t SX, std::int64_t SY,
                       std::int64_t TileLeft, std::int64_t TileTop, std::int64_t TileW, std::int64_t TileH);
 

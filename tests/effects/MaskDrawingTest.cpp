@@ -92,6 +92,34 @@ TEST(MaskRing, RadiusZeroIsThreeCells) {
   EXPECT_EQ(b.Written(), (TCellSet{{4, 5}, {5, 5}, {6, 5}}));
 }
 
+TEST(MaskRing, PlotsTheMidpointCircleWithADoubledStroke) {
+  for (int r = 0; r < 40; ++r) {
+    const int cx = (r * 7) % 23 - 5, cy = (r * 5) % 17 - 3;
+    TMaskBuffer b(19, 13);
+    b.Mask.Ring(cx, cy, r, 1);
+    std::vector<std::uint8_t> expected(19 * 13, 0);
+    auto plot = [&](int x, int y) {
+      if (x >= 0 && y >= 0 && x < 19 && y < 13) expected[y * 19 + x] = 1;
+    };
+    auto eight = [&](int a, int c) {
+      for (int k = a; k <= a + 1; ++k) {
+        plot(cx + k, cy + c); plot(cx + k, cy - c); plot(cx - k, cy - c); plot(cx - k, cy + c);
+      }
+      for (int k = c; k <= c + 1; ++k) {
+        plot(cx + k, cy + a); plot(cx + k, cy - a); plot(cx - k, cy - a); plot(cx - k, cy + a);
+      }
+    };
+    int x = 0, y = r, d = 3 - 2 * r;
+    while (x < y) {
+      eight(x, y);
+      if (d < 0) { d += 4 * x + 6; } else { d += 4 * x + 10 - 4 * y; --y; }
+      ++x;
+    }
+    if (x == y) eight(x, y);
+    ASSERT_EQ(b.Cells, expected) << "radius " << r;
+  }
+}
+
 TEST(MaskRing, ConsecutiveRadiiCoverADisc) {
   TMaskBuffer b(41, 41);
   for (int r = 0; r <= 15; ++r) b.Mask.Ring(20, 20, r, 255);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EffectTesting.h"
+#include "bitmap/BitmapBlendPixel.h"
+#include "effects/EffectRegistry.h"
 #include "effects/Transition.h"
 
 namespace kestrune {
@@ -34,15 +36,31 @@ void ReferenceSlideFrame(const std::vector<TteSlideCell>& Cells, int W, int H, i
               if (!To.Contains(dx, dy) || !Work.Contains(dx, dy) || !To.Contains(px, py)) continue;
               if (px < m * TW || px > (m + 1) * TW || py < t * TH || py > (t + 1) * TH) continue;
               const TteColor s = To.Pixels(px, py);
-              if (TeAlpha(s) != 0) Work.SetPixels(dx, dy, s);
+              if (TeAlpha(s) == 0) continue;
+              Work.SetPixels(dx, dy, c.Alpha == 255 ? s : BlendPixelOver((s & 0xFFFFFF) | (TteColor{c.Alpha} << 24), Work.Pixels(dx, dy)));
             }
         }
 }
 
+// Half the cells half see-through, each showing the cell to its right.
+void HalfShown(TteSlideCell* Cells, std::int32_t W, std::int32_t H, std::uint8_t Progress) {
+  for (std::int32_t j = 0; j < H; ++j)
+    for (std::int32_t i = 0; i + 1 < W; ++i) {
+      if ((i + j) % 3 == 0) continue;
+      Cells[j * W + i] = {static_cast<std::uint8_t>((i + j) % 2 ? 255 : Progress), static_cast<std::int16_t>(i + 1),
+                          static_cast<std::int16_t>(j)};
+    }
+}
+
 TEST(SlideFrame, MatchesThePixelRule) {
+  static const bool registered = [] {
+    RegisterProc("HalfShown", TteProcKind::pkSlide, HalfShown);
+    return true;
+  }();
+  ASSERT_TRUE(registered);
   const TteRotation rotations[] = {TteRotation::krNone, TteRotation::krRotate90, TteRotation::krRotate180,
                                    TteRotation::krRotate270};
-  for (const char* effect : {"Corner", "Interlace"})
+  for (const char* effect : {"Corner", "Interlace", "HalfShown"})
     for (TteRotation rotation : rotations)
       for (int r : {1, 2, 3})
         for (int tiles : {1, 2, 3})
@@ -64,7 +82,7 @@ TEST(SlideFrame, MatchesThePixelRule) {
             const int W = transition->W(), H = transition->H();
             const int gw = sideways ? H : W, gh = sideways ? W : H;
             std::vector<TteSlideCell> cells(static_cast<std::size_t>(W * H));
-            Entry(effect).Slide(cells.data(), gw, gh, static_cast<std::uint8_t>(p));
+            ProcList().FindProc(effect)->SlideProc()(cells.data(), gw, gh, static_cast<std::uint8_t>(p));
             TteBitmap expected;
             expected.Assign(from);
             ReferenceSlideFrame(cells, W, H, r, tiles, rotation, to, expected);
