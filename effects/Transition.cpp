@@ -144,6 +144,7 @@ void TteTransition::AllocateBuffers() {
       break;
     case TteProcKind::pkSlide:
       cells_ = CellBuffer<TteSlideCell>(count);
+      grid_ = CellBuffer<TteGridCell>(count);
       break;
     case TteProcKind::pkManual:
       break;
@@ -260,37 +261,41 @@ void TteTransition::ApplyMask() {
   to_.Draw(work_, 0, 0);
 }
 
-// Cell (I, J) of the picture's grid as the procedure's grid holds it under
-// the rotation, with the source cell it shows in the picture's grid.
-const TteSlideCell& TteTransition::GridCell(std::int64_t I, std::int64_t J, std::int64_t& SX, std::int64_t& SY) const {
+// The procedure's cells turned into the picture's grid: cell (I, J) with
+// the source cell it shows, both in the picture's grid.
+bool TteTransition::OrientCells() {
   const std::int64_t w = w_;
   const std::int64_t h = h_;
-  switch (settings_.Rotation()) {
-    case TteRotation::krRotate90: {
-      const TteSlideCell& cell = cells_[static_cast<std::size_t>((w - 1 - I) * h + J)];
-      SX = w - 1 - cell.SrcY;
-      SY = cell.SrcX;
-      return cell;
+  bool opaque = true;
+  for (std::int64_t j = 0; j < h; ++j) {
+    for (std::int64_t i = 0; i < w; ++i) {
+      TteGridCell& out = grid_[static_cast<std::size_t>(j * w + i)];
+      switch (settings_.Rotation()) {
+        case TteRotation::krRotate90: {
+          const TteSlideCell& cell = cells_[static_cast<std::size_t>((w - 1 - i) * h + j)];
+          out = {cell.Alpha, static_cast<std::int32_t>(w - 1 - cell.SrcY), cell.SrcX};
+          break;
+        }
+        case TteRotation::krRotate180: {
+          const TteSlideCell& cell = cells_[static_cast<std::size_t>((h - 1 - j) * w + (w - 1 - i))];
+          out = {cell.Alpha, static_cast<std::int32_t>(w - 1 - cell.SrcX), static_cast<std::int32_t>(h - 1 - cell.SrcY)};
+          break;
+        }
+        case TteRotation::krRotate270: {
+          const TteSlideCell& cell = cells_[static_cast<std::size_t>(i * h + (h - 1 - j))];
+          out = {cell.Alpha, cell.SrcY, static_cast<std::int32_t>(h - 1 - cell.SrcX)};
+          break;
+        }
+        case TteRotation::krNone: {
+          const TteSlideCell& cell = cells_[static_cast<std::size_t>(j * w + i)];
+          out = {cell.Alpha, cell.SrcX, cell.SrcY};
+          break;
+        }
+      }
+      opaque = opaque && (out.Alpha == 0 || out.Alpha == 255);
     }
-    case TteRotation::krRotate180: {
-      const TteSlideCell& cell = cells_[static_cast<std::size_t>((h - 1 - J) * w + (w - 1 - I))];
-      SX = w - 1 - cell.SrcX;
-      SY = h - 1 - cell.SrcY;
-      return cell;
-    }
-    case TteRotation::krRotate270: {
-      const TteSlideCell& cell = cells_[static_cast<std::size_t>(I * h + (h - 1 - J))];
-      SX = cell.SrcY;
-      SY = h - 1 - cell.SrcX;
-      return cell;
-    }
-    case TteRotation::krNone:
-      break;
   }
-  const TteSlideCell& cell = cells_[static_cast<std::size_t>(J * w + I)];
-  SX = cell.SrcX;
-  SY = cell.SrcY;
-  return cell;
+  return opaque;
 }
 
 void TteTransition::SlideFrame(int P) {
@@ -302,8 +307,7 @@ void TteTransition::SlideFrame(int P) {
   }
   // Key pixels of the to-picture never show, as in the mask frames.
   ClearKeyAlpha(to_);
-  const bool opaqueCells =
-      std::all_of(cells_.begin(), cells_.end(), [](const TteSlideCell& c) { return c.Alpha == 0 || c.Alpha == 255; });
+  const bool opaqueCells = OrientCells();
   const std::int32_t tiles = settings_.TileCount();
   const std::int64_t tileW = work_.Width() / tiles + 1;
   const std::int64_t tileH = work_.Height() / tiles + 1;
@@ -324,10 +328,8 @@ void TteTransition::SlideFrame(int P) {
 void TteTransition::DrawTileCells(const TteTile& Tile) {
   for (std::int64_t i = 0; i < w_; ++i) {
     for (std::int64_t j = 0; j < h_; ++j) {
-      std::int64_t sx = 0;
-      std::int64_t sy = 0;
-      const TteSlideCell& cell = GridCell(i, j, sx, sy);
-      if (cell.Alpha != 0) CopyCellPixels(cell, i, j, sx, sy, Tile.Left, Tile.Top, Tile.W, Tile.H);
+      const TteGridCell& cell = grid_[static_cast<std::size_t>(j * w_ + i)];
+      if (cell.Alpha != 0) CopyCellPixels(cell, i, j, Tile);
     }
   }
 }
@@ -358,27 +360,27 @@ void TteTransition::ResolveTile(const TteTile& Tile) {
   for (std::int64_t k = firstK; k <= lastK; ++k) columns[static_cast<std::size_t>(k - firstK)] = covering(k, w_);
   for (std::int64_t l = firstL; l <= lastL; ++l) {
     const auto [laterRow, earlierRow] = covering(l, h_);
-    const std::int64_t rows[2] = {laterRow, earlierRow};
+    const TteGridCell* rows[2] = {laterRow >= 0 ? &grid_[static_cast<std::size_t>(laterRow * w_)] : nullptr,
+                                  earlierRow >= 0 ? &grid_[static_cast<std::size_t>(earlierRow * w_)] : nullptr};
+    const std::int64_t rowIndex[2] = {laterRow, earlierRow};
     TteColor* target = work_.PixelPtr(static_cast<std::int32_t>(Tile.Left + firstK), static_cast<std::int32_t>(Tile.Top + l));
+    // The source pixel of cell (I, row B) for this pixel, when it shows one.
+    auto sourceOf = [&](std::int64_t K, std::int64_t I, int B, TteColor& Source) {
+      if (I < 0 || !rows[B]) return false;
+      const TteGridCell& cell = rows[B][I];
+      if (cell.Alpha == 0) return false;
+      const std::int64_t px = Tile.Left + cell.SX * r + (K - I * r);
+      const std::int64_t py = Tile.Top + cell.SY * r + (l - rowIndex[B] * r);
+      if (px < sourceLeft || px > sourceRight || py < sourceTop || py > sourceBottom) return false;
+      Source = *to_.PixelPtr(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py));
+      return TeAlpha(Source) != 0;
+    };
     for (std::int64_t k = firstK; k <= lastK; ++k, ++target) {
-      const auto [laterColumn, earlierColumn] = columns[static_cast<std::size_t>(k - firstK)];
-      const std::int64_t cols[2] = {laterColumn, earlierColumn};
-      bool written = false;
-      for (int a = 0; a < 2 && !written; ++a) {
-        if (cols[a] < 0) continue;
-        for (int b = 0; b < 2 && !written; ++b) {
-          if (rows[b] < 0) continue;
-          std::int64_t sx = 0;
-          std::int64_t sy = 0;
-          if (GridCell(cols[a], rows[b], sx, sy).Alpha == 0) continue;
-          const std::int64_t px = Tile.Left + sx * r + (k - cols[a] * r);
-          const std::int64_t py = Tile.Top + sy * r + (l - rows[b] * r);
-          if (px < sourceLeft || px > sourceRight || py < sourceTop || py > sourceBottom) continue;
-          const TteColor source = *to_.PixelPtr(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py));
-          if (TeAlpha(source) == 0) continue;
-          *target = source;
-          written = true;
-        }
+      const auto [later, earlier] = columns[static_cast<std::size_t>(k - firstK)];
+      TteColor source = 0;
+      if (sourceOf(k, later, 0, source) || sourceOf(k, later, 1, source) || sourceOf(k, earlier, 0, source) ||
+          sourceOf(k, earlier, 1, source)) {
+        *target = source;
       }
     }
   }
@@ -401,17 +403,19 @@ TteSpan ClipSpan(TteSpan Cell, std::int64_t TileStart, std::int64_t TileSize, st
 }
 }  // namespace
 
-void TteTransition::CopyCellPixels(const TteSlideCell& Cell, std::int64_t I, std::int64_t J, std::int64_t SX,
-                                   std::int64_t SY, std::int64_t TileLeft, std::int64_t TileTop, std::int64_t TileW,
-                                   std::int64_t TileH) {
+void TteTransition::CopyCellPixels(const TteGridCell& Cell, std::int64_t I, std::int64_t J, const TteTile& Tile) {
+  const std::int64_t TileLeft = Tile.Left;
+  const std::int64_t TileTop = Tile.Top;
+  const std::int64_t SX = Cell.SX;
+  const std::int64_t SY = Cell.SY;
   const std::int64_t r = settings_.Resolution();
   const std::int64_t width = std::min(work_.Width(), to_.Width());
   const std::int64_t height = std::min(work_.Height(), to_.Height());
   // Pixel step k of the cell shows source pixel k + offset.
   const std::int64_t offsetX = TileLeft + SX * r - I * r;
   const std::int64_t offsetY = TileTop + SY * r - J * r;
-  const TteSpan ks = ClipSpan({I * r, (I + 1) * r}, TileLeft, TileW, width, offsetX, to_.Width());
-  const TteSpan ls = ClipSpan({J * r, (J + 1) * r}, TileTop, TileH, height, offsetY, to_.Height());
+  const TteSpan ks = ClipSpan({I * r, (I + 1) * r}, TileLeft, Tile.W, width, offsetX, to_.Width());
+  const TteSpan ls = ClipSpan({J * r, (J + 1) * r}, TileTop, Tile.H, height, offsetY, to_.Height());
   if (ks.First > ks.Last) return;
   const TRowRoutines& rows = RowRoutines();
   const TteColor cellAlpha = TteColor{Cell.Alpha} << 24;

@@ -65,11 +65,17 @@ private:
     std::int64_t W;
     std::int64_t H;
   };
-  const TteSlideCell& GridCell(std::int64_t I, std::int64_t J, std::int64_t& SX, std::int64_t& SY) const;
+  // A cell in the picture's grid (the procedure's turned by the rotation).
+  struct TteGridCell {
+    std::uint8_t Alpha;
+    std::int32_t SX;
+    std::int32_t SY;
+  };
+  // False when some cell is partly see-through.
+  bool OrientCells();
   void DrawTileCells(const TteTile& Tile);
   void ResolveTile(const TteTile& Tile);
-  void CopyCellPixels(const TteSlideCell& Cell, std::int64_t I, std::int64_t J, std::int64_t SX, std::int64_t SY,
-                      std::int64_t TileLeft, std::int64_t TileTop, std::int64_t TileW, std::int64_t TileH);
+  void CopyCellPixels(const TteGridCell& Cell, std::int64_t I, std::int64_t J, const TteTile& Tile);
 
   const TteBitmap& from_;
   TteBitmap& to_;
@@ -82,6 +88,7 @@ private:
   std::vector<std::uint8_t> mask_;
   std::vector<std::uint8_t> mask2_;
   std::vector<TteSlideCell> cells_;
+  std::vector<TteGridCell> grid_;
 };
 
 }  // namespace kestrune
