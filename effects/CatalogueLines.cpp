@@ -63,22 +63,26 @@ void SmoothRowsFromMiddle(const TteMask& Mask, int P) {
 
 // ---- diagonals
 
+// Count + 1 lines Line(n, g) for n = 0..Count, with g starting at 0 and
+// growing by one after each line while it is below Limit: the families of
+// lines the diagonal effects are made of.
+template <typename DrawLine>
+void LineFamily(std::int64_t Count, std::int64_t Limit, DrawLine Line) {
+  std::int64_t g = 0;
+  for (std::int64_t n = 0; n <= Count; ++n) {
+    Line(n, g);
+    if (g < Limit) ++g;
+  }
+}
+
 // Lines from the left edge to the top edge, growing from the top-left corner.
 void DiagonalSweep(const TteMask& Mask, int P, std::uint8_t Value) {
   const std::int64_t a2 = 2 * std::int64_t{MulDiv(Mask.W() - 1, P, 100)};
   const std::int64_t b2 = 2 * std::int64_t{MulDiv(Mask.H() - 1, P, 100)};
   if (b2 < a2) {
-    std::int64_t j = 0;
-    for (std::int64_t i = 0; i <= a2; ++i) {
-      Mask.Line(0, j, i, 0, Value);
-      if (j < b2) ++j;
-    }
+    LineFamily(a2, b2, [&](std::int64_t i, std::int64_t j) { Mask.Line(0, j, i, 0, Value); });
   } else {
-    std::int64_t i = 0;
-    for (std::int64_t j = 0; j <= b2; ++j) {
-      Mask.Line(0, j, i, 0, Value);
-      if (i < a2) ++i;
-    }
+    LineFamily(b2, a2, [&](std::int64_t j, std::int64_t i) { Mask.Line(0, j, i, 0, Value); });
   }
 }
 
@@ -97,27 +101,12 @@ void TwoCornersToDiagonal(const TteMask& Mask, int P, std::uint8_t Value) {
   const std::int64_t H = Mask.H();
   const auto [ax, ay] = CornerExtent(Mask, P);
   if (ay < ax) {
-    std::int64_t k = 0;
-    for (std::int64_t j = 0; j <= ax; ++j) {
-      Mask.Line(0, H - 1 - k, j, H - 1, Value);
-      if (k < ay) ++k;
-    }
-    std::int64_t j = 0;
-    for (std::int64_t n = 0; n <= ax; ++n) {
-      Mask.Line(W - 1 - n, 0, W - 1, j, Value);
-      if (j < ay) ++j;
-    }
+    LineFamily(ax, ay, [&](std::int64_t j, std::int64_t k) { Mask.Line(0, H - 1 - k, j, H - 1, Value); });
+    LineFamily(ax, ay, [&](std::int64_t n, std::int64_t j) { Mask.Line(W - 1 - n, 0, W - 1, j, Value); });
   } else {
-    std::int64_t j = 0;
-    for (std::int64_t k = 0; k <= ay; ++k) {
-      Mask.Line(0, H - 1 - k, j, H - 1, Value);
-      if (j < ax) ++j;
-    }
-    std::int64_t d = W - 1;
-    for (j = 0; j <= ay; ++j) {
-      Mask.Line(d, 0, W - 1, j, Value);
-      if (d > W - ax - 1) --d;
-    }
+    LineFamily(ay, ax, [&](std::int64_t k, std::int64_t j) { Mask.Line(0, H - 1 - k, j, H - 1, Value); });
+    // d starts at W - 1 and falls while it is above W - ax - 1.
+    LineFamily(ay, ax, [&](std::int64_t j, std::int64_t n) { Mask.Line(W - 1 - n, 0, W - 1, j, Value); });
   }
 }
 
@@ -128,27 +117,11 @@ void DiagonalBandOutward(const TteMask& Mask, int P, std::uint8_t Value) {
   const std::int64_t H = Mask.H();
   const auto [ax, ay] = CornerExtent(Mask, P);
   if (ay < ax) {
-    std::int64_t i = 0;
-    for (std::int64_t c = 0; c <= ax; ++c) {
-      Mask.Line(0, i, W - 1 - c, H - 1, Value);
-      if (i < ay) ++i;
-    }
-    std::int64_t j = 0;
-    for (i = 0; i <= ax; ++i) {
-      Mask.Line(i, 0, W, H - j, Value);
-      if (j < ay) ++j;
-    }
+    LineFamily(ax, ay, [&](std::int64_t c, std::int64_t i) { Mask.Line(0, i, W - 1 - c, H - 1, Value); });
+    LineFamily(ax, ay, [&](std::int64_t i, std::int64_t j) { Mask.Line(i, 0, W, H - j, Value); });
   } else {
-    std::int64_t i = 0;
-    for (std::int64_t c = 0; c <= ay; ++c) {
-      Mask.Line(i, 0, W - 1, H - 1 - c, Value);
-      if (i < ax) ++i;
-    }
-    i = 0;
-    for (std::int64_t j = 0; j <= ay; ++j) {
-      Mask.Line(0, j, W - 1 - i, H - 1, Value);
-      if (i < ax) ++i;
-    }
+    LineFamily(ay, ax, [&](std::int64_t c, std::int64_t i) { Mask.Line(i, 0, W - 1, H - 1 - c, Value); });
+    LineFamily(ay, ax, [&](std::int64_t j, std::int64_t i) { Mask.Line(0, j, W - 1 - i, H - 1, Value); });
   }
 }
 
