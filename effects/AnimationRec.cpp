@@ -67,6 +67,8 @@ void TteAnimationRec::SetTileCount(std::int32_t Value) { tileCount_ = std::clamp
 
 void TteAnimationRec::SetTime(std::int32_t Value) { time_ = Value <= 50 ? 50 : std::min(Value, 9000); }
 
+void RegisterEffectsClasses() { RegisterClasses<TteAnimationRec>(); }
+
 void TteAnimationRec::DescribeProperties(TPropertyList& List) {
   List.Object("Bitmap", &TteAnimationRec::Bitmap);
   List.String("Effect", &TteAnimationRec::Effect, &TteAnimationRec::SetEffect);

@@ -80,4 +80,7 @@ private:
   std::int32_t time_ = kDefaultTime;
 };
 
+// Registers TteAnimationRec for descriptions; calling it again does no harm.
+void RegisterEffectsClasses();
+
 }  // namespace kestrune

@@ -73,6 +73,7 @@ void StretchGuide(const TPersistent& Guide, TteBitmap& Target) {
 
 void RegisterEffectsWinBinding() {
   RegisterBitmapWinBinding();
+  RegisterEffectsClasses();
   SetGuidePictureBinding({CreateGuide, StretchGuide});
   SetPerformanceCounter({ReadPerformanceCounter, PerformanceFrequency});
   SetAnimationServices({SetTickEnabled, WaitForMessage});

@@ -4,7 +4,8 @@
 // platform TBitmap stretched by the platform, and frames copied to canvases.
 //
 // RegisterEffectsWinBinding is the one start-up call (it also binds the
-// bitmap library); call it before the first TteAnimationRec is made.
+// bitmap library and registers TteAnimationRec for descriptions); call it
+// before the first guide picture is used.
 #include <cstdint>
 
 #include "effects/AnimationEngine.h"

@@ -7,6 +7,8 @@
 #include "effects/AnimationEngine.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Stopwatch.h"
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Properties.h"
 #include "framework/core/StringList.h"
 
 namespace kestrune {
@@ -84,6 +86,21 @@ TEST(AnimationRec, AssignCopiesEverySetting) {
   EXPECT_EQ(b.Rotation(), TteRotation::krRotate270);
   EXPECT_TRUE(b.Enabled());
   EXPECT_EQ(dynamic_cast<TteBitmap&>(b.Bitmap()).Width(), 3);
+}
+
+TEST(AnimationRec, IsRegisteredWithItsPublishedProperties) {
+  RegisterEffectsClasses();
+  TClass cls = GetClass("TteAnimationRec");
+  ASSERT_EQ(cls, &TteAnimationRec::StaticClassInfo());
+  std::vector<std::string> names;
+  for (const TPropertyInfo& info : cls->Properties()) names.push_back(info.Name());
+  const std::vector<std::string> own(names.end() - 7, names.end());
+  EXPECT_EQ(own, (std::vector<std::string>{"Bitmap", "Effect", "Enabled", "Resolution", "Rotation", "TileCount", "Time"}));
+  TteAnimationRec rec(nullptr);
+  EXPECT_FALSE(cls->Properties().Find("Effect")->HasDefault());  // always stored
+  EXPECT_TRUE(cls->Properties().Find("Time")->IsDefault(rec));
+  rec.SetTime(700);
+  EXPECT_FALSE(cls->Properties().Find("Time")->IsDefault(rec));
 }
 
 TEST(Registry, FindsByDisplayNameOrBareNameIgnoringCase) {
