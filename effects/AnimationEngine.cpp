@@ -32,9 +32,9 @@ TteAnimationEngine& AnimationEngine() {
   return engine;
 }
 
-TteAnimationEngine::~TteAnimationEngine() {
-  if (tickEnabled_ && Services().SetTickEnabled) Services().SetTickEnabled(false);
-}
+// The platform's tick may already be gone when the process-wide engine ends,
+// so it is left alone; the slots' transitions go with the engine.
+TteAnimationEngine::~TteAnimationEngine() = default;
 
 int TteAnimationEngine::FirstFreeSlot() const {
   for (int i = 0; i < kSlotCount; ++i) {
