@@ -349,37 +349,47 @@ void TteTransition::ResolveTile(const TteTile& Tile) {
   const std::int64_t sourceRight = std::min<std::int64_t>(to_.Width() - 1, Tile.Left + Tile.W);
   const std::int64_t sourceTop = std::max<std::int64_t>(0, Tile.Top);
   const std::int64_t sourceBottom = std::min<std::int64_t>(to_.Height() - 1, Tile.Top + Tile.H);
-  // The cells covering pixel step n of a grid of Count cells: the later one
-  // first, -1 where there is none.
-  auto covering = [r](std::int64_t N, std::int64_t Count) -> std::pair<std::int64_t, std::int64_t> {
+  // The cells covering pixel step n of a grid of Count cells, the later one
+  // first (-1 where there is none), and the step's offset inside each.
+  struct TteCover {
+    std::int32_t Cell[2];
+    std::int32_t Offset[2];
+  };
+  auto covering = [r](std::int64_t N, std::int64_t Count) {
     const std::int64_t later = N / r;
     const std::int64_t earlier = N % r == 0 ? later - 1 : -1;
-    return {later < Count ? later : -1, earlier};
+    return TteCover{{static_cast<std::int32_t>(later < Count ? later : -1), static_cast<std::int32_t>(earlier)},
+                    {static_cast<std::int32_t>(N % r), static_cast<std::int32_t>(r)}};
   };
-  std::vector<std::pair<std::int64_t, std::int64_t>> columns(static_cast<std::size_t>(lastK - firstK + 1));
+  std::vector<TteCover> columns(static_cast<std::size_t>(lastK - firstK + 1));
   for (std::int64_t k = firstK; k <= lastK; ++k) columns[static_cast<std::size_t>(k - firstK)] = covering(k, w_);
+  const auto sourceWidth = static_cast<std::uint64_t>(sourceRight - sourceLeft);
+  const auto sourceHeight = static_cast<std::uint64_t>(sourceBottom - sourceTop);
+  const TteColor* toPixels = to_.Bits();
+  const std::int64_t toWidth = to_.Width();
   for (std::int64_t l = firstL; l <= lastL; ++l) {
-    const auto [laterRow, earlierRow] = covering(l, h_);
-    const TteGridCell* rows[2] = {laterRow >= 0 ? &grid_[static_cast<std::size_t>(laterRow * w_)] : nullptr,
-                                  earlierRow >= 0 ? &grid_[static_cast<std::size_t>(earlierRow * w_)] : nullptr};
-    const std::int64_t rowIndex[2] = {laterRow, earlierRow};
+    const TteCover row = covering(l, h_);
+    const TteGridCell* rows[2] = {row.Cell[0] >= 0 ? &grid_[static_cast<std::size_t>(row.Cell[0]) * w_] : nullptr,
+                                  row.Cell[1] >= 0 ? &grid_[static_cast<std::size_t>(row.Cell[1]) * w_] : nullptr};
     TteColor* target = work_.PixelPtr(static_cast<std::int32_t>(Tile.Left + firstK), static_cast<std::int32_t>(Tile.Top + l));
-    // The source pixel of cell (I, row B) for this pixel, when it shows one.
-    auto sourceOf = [&](std::int64_t K, std::int64_t I, int B, TteColor& Source) {
-      if (I < 0 || !rows[B]) return false;
-      const TteGridCell& cell = rows[B][I];
+    // The source pixel of the cell in column A, row B of the candidates.
+    auto sourceOf = [&](const TteCover& Column, int A, int B, TteColor& Source) {
+      if (Column.Cell[A] < 0 || !rows[B]) return false;
+      const TteGridCell& cell = rows[B][Column.Cell[A]];
       if (cell.Alpha == 0) return false;
-      const std::int64_t px = Tile.Left + cell.SX * r + (K - I * r);
-      const std::int64_t py = Tile.Top + cell.SY * r + (l - rowIndex[B] * r);
-      if (px < sourceLeft || px > sourceRight || py < sourceTop || py > sourceBottom) return false;
-      Source = *to_.PixelPtr(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py));
+      const std::int64_t px = Tile.Left + cell.SX * r + Column.Offset[A];
+      const std::int64_t py = Tile.Top + cell.SY * r + row.Offset[B];
+      if (static_cast<std::uint64_t>(px - sourceLeft) > sourceWidth ||
+          static_cast<std::uint64_t>(py - sourceTop) > sourceHeight) {
+        return false;
+      }
+      Source = toPixels[py * toWidth + px];
       return TeAlpha(Source) != 0;
     };
-    for (std::int64_t k = firstK; k <= lastK; ++k, ++target) {
-      const auto [later, earlier] = columns[static_cast<std::size_t>(k - firstK)];
+    for (const TteCover* column = &columns.front(); column <= &columns.back(); ++column, ++target) {
       TteColor source = 0;
-      if (sourceOf(k, later, 0, source) || sourceOf(k, later, 1, source) || sourceOf(k, earlier, 0, source) ||
-          sourceOf(k, earlier, 1, source)) {
+      if (sourceOf(*column, 0, 0, source) || sourceOf(*column, 0, 1, source) || sourceOf(*column, 1, 0, source) ||
+          sourceOf(*column, 1, 1, source)) {
         *target = source;
       }
     }
