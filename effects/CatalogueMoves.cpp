@@ -95,8 +95,9 @@ void Corner(TteSlideCell* Cells, std::int32_t W, std::int32_t H, std::uint8_t Pr
   if (!UsableGrid(Cells, W, H) || p == 0) return;
   const std::int64_t a = MulDiv(W - 1, p, 100);
   const std::int64_t b = MulDiv(H - 1, p, 100);
-  for (std::int64_t i = 0; i <= a; ++i) {
-    for (std::int64_t j = 0; j <= b; ++j) ShowSource(Cells, W, H, i, j, W - 1 - a + i, H - 1 - b + j);
+  // Each cell is written once, so rows may go first (the buffer's order).
+  for (std::int64_t j = 0; j <= b; ++j) {
+    for (std::int64_t i = 0; i <= a; ++i) ShowSource(Cells, W, H, i, j, W - 1 - a + i, H - 1 - b + j);
   }
 }
 

@@ -113,6 +113,9 @@ std::unique_ptr<TteTransition> TteTransition::Create(const TteBitmap& From, TteB
   std::unique_ptr<TteTransition> transition(new TteTransition(From, To, Rec, bitmapGuided ? nullptr : proc, bitmapGuided));
   transition->AllocateBuffers();
   if (bitmapGuided) transition->LoadGuide(Rec);
+  // Key pixels of the to-picture never show: the displacement frames skip
+  // see-through source pixels, so the key ones are made see-through once.
+  if (!bitmapGuided && proc->Kind == TteProcKind::pkSlide) ClearKeyAlpha(To);
   return transition;
 }
 
@@ -305,8 +308,6 @@ void TteTransition::SlideFrame(int P) {
   } else {
     proc_->SlideProc()(cells_.data(), w_, h_, static_cast<std::uint8_t>(P));
   }
-  // Key pixels of the to-picture never show, as in the mask frames.
-  ClearKeyAlpha(to_);
   const bool opaqueCells = OrientCells();
   const std::int32_t tiles = settings_.TileCount();
   const std::int64_t tileW = work_.Width() / tiles + 1;
