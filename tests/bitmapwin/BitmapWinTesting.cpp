@@ -14,36 +14,5 @@ public:
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TBindingEnvironment);
 
-const char* TestWindowClass() {
-  static const char* name = [] {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = ::GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KestruneBitmapWinTest";
-    ::RegisterClassA(&wc);
-    return wc.lpszClassName;
-  }();
-  return name;
-}
-
 }  // namespace
-
-TTestWindow::TTestWindow(int width, int height)
-    : window_(::CreateWindowExA(WS_EX_TOPMOST, TestWindowClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
-                                nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr)) {
-  ::UpdateWindow(window_.get());
-  MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
-  Fill(RGB(0, 0, 0));
-}
-
-void TTestWindow::Fill(COLORREF color) {
-  TWindowDC dc = TWindowDC::Client(window_.get());
-  TBrushHandle brush(::CreateSolidBrush(color));
-  RECT client{};
-  ::GetClientRect(window_.get(), &client);
-  ::FillRect(dc.get(), &client, brush.get());
-  ::GdiFlush();
-}
-
 }  // namespace kestrune::testing

@@ -8,12 +8,13 @@
 #include "effects/win/EffectsWin.h"
 #include "framework/win/Application.h"
 #include "framework/win/Graphics.h"
-#include "tests/bitmapwin/BitmapWinTesting.h"
+#include "tests/support/win/Pixels.h"
+#include "tests/support/win/TestWindow.h"
 
 namespace kestrune {
 namespace {
 
-using testing::ReadBack;
+using testing::TPixels;
 using testing::Rgb;
 using testing::TTestWindow;
 
@@ -82,9 +83,7 @@ protected:
     ::ReleaseDC(window_->Handle(), dc_);
   }
   TteColor ScreenPixel(int X, int Y) {
-    TteBitmap back;
-    ReadBack(dc_, X, Y, 1, 1, back);
-    return Rgb(back.Pixels(0, 0));
+    return TPixels::FromDC(dc_, X, Y, 1, 1).At(0, 0);
   }
 
   std::unique_ptr<TTestWindow> window_;
@@ -103,12 +102,11 @@ TEST_F(EffectsWin, BlockingTransitionRunsItsFramesAndLeavesTheToPicture) {
                                                   &from_, &to_, rec_));
   EXPECT_EQ(frames, 10);
   EXPECT_FALSE(AnimationEngine().TickEnabled());
-  TteBitmap back;
-  ReadBack(dc_, 0, 0, kW + 40, kH + 40, back);
+  const TPixels back = TPixels::FromDC(dc_, 0, 0, kW + 40, kH + 40);
   for (int y = 0; y < kH + 40; y += 7)
     for (int x = 0; x < kW + 40; x += 5) {
       const bool inside = x >= 20 && y >= 20 && x < 20 + kW && y < 20 + kH;
-      EXPECT_EQ(Rgb(back.Pixels(x, y)), inside ? Rgb(kTo) : 0u) << x << "," << y;
+      EXPECT_EQ(back.At(x, y), inside ? Rgb(kTo) : 0u) << x << "," << y;
     }
 }
 
