@@ -20,8 +20,6 @@ namespace kestrune {
 namespace {
 
 constexpr TComponentStates kReadingStates{TComponentState::csLoading, TComponentState::csReading};
-// Sub-object paths deeper than this are not worth following.
-constexpr int kMaxPathSegments = 16;
 
 [[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
 
@@ -31,7 +29,7 @@ std::vector<std::string_view> SplitPath(std::string_view name) {
   while (true) {
     std::size_t dot = name.find('.', start);
     segments.push_back(name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (dot == std::string_view::npos || segments.size() > kMaxPathSegments) break;
+    if (dot == std::string_view::npos || segments.size() > kMaxPropertyPathSegments) break;
     start = dot + 1;
   }
   return segments;
@@ -141,8 +139,8 @@ public:
     try {
       Begin(root);
       SetComponentName(root, description.Name);
-      ReadProperties(root, description.Properties);
-      ReadChildren(description, root, 1);
+      ReadProperties(root, description.Properties, 1);
+      ReadChildren(description, root);
       ResolveFixups();
       Finish();
     } catch (const EReadError&) {
@@ -177,16 +175,18 @@ private:
     }
   }
 
-  void ReadProperties(TObject& instance, const std::vector<TDescProperty>& properties) {
+  // depth: where the properties sit in the stored tree (the root's at 1, a
+  // collection one deeper than the object holding it), as a writer counts.
+  void ReadProperties(TObject& instance, const std::vector<TDescProperty>& properties, int depth) {
     for (const TDescProperty& property : properties) {
       if (property.ValueHolder.size() != 1) InvalidValue();
-      ReadProperty(instance, property.Name, property.Value());
+      ReadProperty(instance, property.Name, property.Value(), depth);
     }
   }
 
-  void ReadProperty(TObject& instance, std::string_view path, const TDescValue& value) {
+  void ReadProperty(TObject& instance, std::string_view path, const TDescValue& value, int depth) {
     std::vector<std::string_view> segments = SplitPath(path);
-    if (segments.size() > kMaxPathSegments) return;
+    if (segments.size() > kMaxPropertyPathSegments) return;
     TObject* target = &instance;
     for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
       const TPropertyInfo* info = target->ClassInfo().Properties().Find(segments[i]);
@@ -196,19 +196,19 @@ private:
     }
     std::string_view name = segments.back();
     if (const TPropertyInfo* info = target->ClassInfo().Properties().Find(name)) {
-      SetProperty(*target, *info, value);
+      SetProperty(*target, *info, value, depth);
     } else if (auto* persistent = dynamic_cast<TPersistent*>(target)) {
       TReadFiler filer(name, value);
       persistent->DefineProperties(filer);
     }
   }
 
-  void SetProperty(TObject& instance, const TPropertyInfo& info, const TDescValue& value) {
+  void SetProperty(TObject& instance, const TPropertyInfo& info, const TDescValue& value, int depth) {
     switch (info.Kind()) {
       case TPropertyKind::pkObject:
         InvalidValue();  // a sub-object is stored through its own properties
       case TPropertyKind::pkCollection:
-        ReadCollection(std::get<TObject*>(info.GetValue(instance)), value);
+        ReadCollection(std::get<TObject*>(info.GetValue(instance)), value, depth + 1);
         return;
       case TPropertyKind::pkReference:
       case TPropertyKind::pkEvent:
@@ -234,11 +234,11 @@ private:
     }
   }
 
-  void ReadCollection(TObject* object, const TDescValue& value) {
+  void ReadCollection(TObject* object, const TDescValue& value, int depth) {
     if (value.Kind != TDescValueKind::dvkCollection) InvalidValue();
     auto* collection = dynamic_cast<TCollection*>(object);
     if (collection == nullptr) return;
-    if (++depth_ > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+    if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
     collection->BeginUpdate();
     try {
       ForgetFixupsInside(*collection);
@@ -246,7 +246,7 @@ private:
       for (const TDescCollectionItem& stored : value.Items) {
         TCollectionItem* item = collection->Add();
         anchors_.push_back(item);
-        ReadProperties(*item, stored.Properties);
+        ReadProperties(*item, stored.Properties, depth);
         anchors_.pop_back();
       }
     } catch (...) {
@@ -254,7 +254,6 @@ private:
       throw;
     }
     collection->EndUpdate();
-    --depth_;
   }
 
   // Clearing a collection frees its items: fixups recorded for them (or for
@@ -270,26 +269,70 @@ private:
     });
   }
 
-  void ReadChildren(const TDescObject& description, TComponent& container, int depth) {
-    if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+  // Both depths are capped: the description's, which the recursion follows,
+  // and that of the tree the components end up in, which a writer walks.
+  void ReadChildren(const TDescObject& description, TComponent& container, int descriptionDepth = 1) {
+    if (descriptionDepth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
     for (const TDescObject& child : description.Children) {
-      TComponent* component = ChildComponent(child);
-      if (component == nullptr) continue;  // unknown class: skipped with its children
+      TComponent* component = ReusedComponent(child);
+      if (component != nullptr) {
+        CheckStandsIn(*component, container);
+      } else {
+        component = NewComponent(child);
+        if (component == nullptr) continue;  // unknown class: skipped with its children
+      }
       Begin(*component);
       SetComponentName(*component, child.Name);
-      component->SetParentComponent(&container);
-      ReadProperties(*component, child.Properties);
-      ReadChildren(child, *component, depth + 1);
+      PlaceInside(*component, container);
+      const int depth = TreeDepth(*component);
+      if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+      ReadProperties(*component, child.Properties, depth);
+      ReadChildren(child, *component, descriptionDepth + 1);
     }
   }
 
-  TComponent* ChildComponent(const TDescObject& child) {
-    if (TComponent* existing = root_->FindComponent(child.Name)) {
-      if (!SameText(existing->ClassName(), child.ClassName)) {
-        throw EReadError("A component named " + child.Name + " already exists");
-      }
-      return existing;
+  // The root is at 1; a component without a parent is stored directly
+  // inside the root. Counting stops past the cap.
+  int TreeDepth(const TComponent& component) const {
+    int depth = 1;
+    for (const TComponent* c = &component; c != root_ && depth <= kMaxDescriptionDepth; ++depth) {
+      c = c->GetParentComponent();
+      if (c == nullptr) c = root_;
     }
+    return depth;
+  }
+
+  // A reused name reads into the component only where a writer stores it:
+  // inside its parent, or inside the root when it has none. Taking it out of
+  // another container could make two components each other's parent, or
+  // carry a whole branch deeper than the nesting cap.
+  void CheckStandsIn(const TComponent& component, const TComponent& container) const {
+    const TComponent* parent = component.GetParentComponent();
+    if ((parent != nullptr ? parent : root_) != &container) {
+      throw EReadError("A component named " + component.Name() + " is already inside another component");
+    }
+  }
+
+  static void PlaceInside(TComponent& component, TComponent& container) {
+    if (IsSelfOrParentOf(component, container)) {
+      throw EReadError("A component named " + component.Name() + " cannot be placed inside itself");
+    }
+    try {
+      component.SetParentComponent(&container);
+    } catch (const EComponentError& e) {
+      throw EReadError(e.what());
+    }
+  }
+
+  TComponent* ReusedComponent(const TDescObject& child) const {
+    TComponent* existing = root_->FindComponent(child.Name);
+    if (existing != nullptr && !SameText(existing->ClassName(), child.ClassName)) {
+      throw EReadError("A component named " + child.Name + " already exists");
+    }
+    return existing;
+  }
+
+  TComponent* NewComponent(const TDescObject& child) {
     TClass cls = GetClass(child.ClassName);
     if (cls == nullptr || !cls->InheritsFrom(&TComponent::StaticClassInfo()) || !cls->CanCreate()) return nullptr;
     if (created_.size() >= kMaxDescriptionComponents) throw EReadError("Too many components in one description");
@@ -364,7 +407,6 @@ private:
 
   TComponent* root_ = nullptr;
   bool rootCreated_ = false;
-  int depth_ = 0;
   std::vector<TComponent*> loading_;  // creation order, root first
   std::vector<TComponent*> created_;  // children this read made
   std::vector<TFixup> fixups_;

@@ -120,6 +120,9 @@ inline bool IsDescIdentifier(std::string_view s) {
 // Readers refuse nesting deeper than this (objects, lists and collections
 // together), so hostile input cannot exhaust the stack.
 inline constexpr int kMaxDescriptionDepth = 64;
+// A property path (Font.Name) has at most this many parts; the sub-objects it
+// walks through are not nesting of the stored tree.
+inline constexpr int kMaxPropertyPathSegments = 16;
 
 // Small constructors for building trees in code and tests.
 inline TDescProperty DescProperty(std::string name, TDescValue value) {

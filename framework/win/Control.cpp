@@ -94,7 +94,7 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
-  if (parent == this) throw Exception("A control cannot have itself as its parent");
+  CheckParentChange(*this, parent);
   if (parent_) parent_->RemoveControl(*this);
   if (parent) parent->InsertControl(*this);
   if (parentColor_) ParentColorChanged();
