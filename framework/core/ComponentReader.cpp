@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -157,7 +158,7 @@ private:
     TObject* Instance;
     const TPropertyInfo* Property;
     std::string Name;
-    std::vector<const TObject*> Anchors;  // the collection items Instance lives in
+    bool Forgotten = false;  // the collection item it lived in was freed
   };
 
   void Begin(TComponent& component) {
@@ -215,7 +216,7 @@ private:
         if (value.Kind == TDescValueKind::dvkNil) {
           Assign(instance, info, std::monostate{});
         } else if (value.Kind == TDescValueKind::dvkIdent) {
-          fixups_.push_back(TFixup{&instance, &info, value.Text, anchors_});
+          AddFixup(TFixup{&instance, &info, value.Text});
         } else {
           InvalidValue();
         }
@@ -256,17 +257,23 @@ private:
     collection->EndUpdate();
   }
 
+  // A fixup is filed under every collection item it lives in (at most one
+  // per nesting level), so that clearing a collection finds its fixups
+  // through its own items, however many others are pending.
+  void AddFixup(TFixup fixup) {
+    for (const TObject* anchor : anchors_) fixupsByItem_[anchor].push_back(fixups_.size());
+    fixups_.push_back(std::move(fixup));
+  }
+
   // Clearing a collection frees its items: fixups recorded for them (or for
   // anything inside them) must go first.
   void ForgetFixupsInside(const TCollection& collection) {
-    std::erase_if(fixups_, [&](const TFixup& fixup) {
-      return std::any_of(fixup.Anchors.begin(), fixup.Anchors.end(), [&](const TObject* anchor) {
-        for (int i = 0; i < collection.Count(); ++i) {
-          if (collection.Items(i) == anchor) return true;
-        }
-        return false;
-      });
-    });
+    for (int i = 0; i < collection.Count(); ++i) {
+      auto filed = fixupsByItem_.find(collection.Items(i));
+      if (filed == fixupsByItem_.end()) continue;
+      for (std::size_t index : filed->second) fixups_[index].Forgotten = true;
+      fixupsByItem_.erase(filed);
+    }
   }
 
   // Both depths are capped: the description's, which the recursion follows,
@@ -348,6 +355,7 @@ private:
 
   void ResolveFixups() {
     for (const TFixup& fixup : fixups_) {
+      if (fixup.Forgotten) continue;
       if (fixup.Property->Kind() == TPropertyKind::pkReference) {
         if (TComponent* component = FindReference(fixup.Name)) {
           // A component of another class than the property wants stays unset too.
@@ -365,6 +373,7 @@ private:
       }
     }
     fixups_.clear();
+    fixupsByItem_.clear();
   }
 
   TComponent* FindReference(std::string_view name) const {
@@ -381,6 +390,7 @@ private:
 
   void Abort() {
     fixups_.clear();
+    fixupsByItem_.clear();
     if (rootCreated_) {
       loading_.clear();
       created_.clear();
@@ -410,6 +420,7 @@ private:
   std::vector<TComponent*> loading_;  // creation order, root first
   std::vector<TComponent*> created_;  // children this read made
   std::vector<TFixup> fixups_;
+  std::unordered_map<const TObject*, std::vector<std::size_t>> fixupsByItem_;
   std::vector<const TObject*> anchors_;
 };
 
