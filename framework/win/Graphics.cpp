@@ -105,7 +105,7 @@ void TBitmap::Reallocate(int width, int height, TPixelFormat format) {
   std::uint8_t* bits = nullptr;
   if (width > 0 && height > 0) {
     const int bitCount = format == TPixelFormat::pf32bit ? 32 : 24;
-    if (width > kMaxBmpSide || height > kMaxBmpSide ||
+    if (width > kMaxPictureSide || height > kMaxPictureSide ||
         DibStride(width, bitCount) * static_cast<std::uint64_t>(height) > kMaxSectionBytes)
       throw EOutOfResources("Can't allocate the DIB handle");
     BITMAPINFO info{};

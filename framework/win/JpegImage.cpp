@@ -99,7 +99,7 @@ TDibPixels DecodeImageWithPlatform(std::span<const std::uint8_t> bytes) {
   UINT width = 0;
   UINT height = 0;
   Check(converted->GetSize(&width, &height), "size");
-  if (width == 0 || height == 0 || width > static_cast<UINT>(kMaxBmpSide) || height > static_cast<UINT>(kMaxBmpSide))
+  if (width == 0 || height == 0 || width > static_cast<UINT>(kMaxPictureSide) || height > static_cast<UINT>(kMaxPictureSide))
     throw EReadError("Picture could not be decoded: size");
   TDibPixels pixels;
   pixels.Width = static_cast<std::int32_t>(width);
