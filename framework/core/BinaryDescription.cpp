@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -54,6 +55,7 @@ public:
   TDescObject ReadObject(int depth) {
     const std::int64_t at = stream_.Position();
     if (depth > kMaxDescriptionDepth) Fail("Description nested too deeply", at);
+    budget_.Spend(at);
     TDescObject object;
     std::uint8_t first = PeekByte();
     if ((first & 0xF0) == kFlagMarker) {
@@ -148,6 +150,7 @@ private:
 
   TDescValue ReadValue(int depth) {
     const std::int64_t at = stream_.Position();
+    budget_.Spend(at);
     const std::uint8_t tag = ReadByte();
     switch (static_cast<TDescValueTag>(tag)) {
       case TDescValueTag::vaInt8:
@@ -213,7 +216,10 @@ private:
 
   TDescValue ReadSet() {
     TDescValue d = DescSet({});
-    while (PeekByte() != 0) d.SetItems.push_back(ReadName("set member", false));
+    while (PeekByte() != 0) {
+      budget_.Spend(stream_.Position());
+      d.SetItems.push_back(ReadName("set member", false));
+    }
     ReadByte();
     return d;
   }
@@ -239,6 +245,7 @@ private:
     if (depth > kMaxDescriptionDepth) Fail("Description nested too deeply", at);
     TDescValue d = DescCollection({});
     while (PeekByte() != 0) {
+      budget_.Spend(stream_.Position());
       TDescCollectionItem item;
       if (IsIntegerTag(PeekByte())) {
         item.HasIndex = true;
@@ -255,7 +262,19 @@ private:
   }
 
   TStream& stream_;
+  TDescNodeBudget budget_;
 };
+
+// Whatever fails inside a reader leaves it as the reader's own error.
+template <typename Read>
+TDescObject ReadOrFail(TStream& stream, Read read) {
+  const std::int64_t start = stream.Position();
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    throw EReadError("Binary description too large for the memory available", start);
+  }
+}
 
 class TBinaryWriter {
 public:
@@ -487,12 +506,16 @@ long double DecodeExtended(const std::array<std::uint8_t, 10>& bytes) {
   return (signExponent & 0x8000) ? -magnitude : magnitude;
 }
 
-TDescObject ReadBinaryObject(TStream& stream) { return TBinaryReader(stream).ReadObject(1); }
+TDescObject ReadBinaryObject(TStream& stream) {
+  return ReadOrFail(stream, [&] { return TBinaryReader(stream).ReadObject(1); });
+}
 
 TDescObject ReadBinaryDescription(TStream& stream) {
-  TBinaryReader reader(stream);
-  reader.ReadSignature();
-  return reader.ReadObject(1);
+  return ReadOrFail(stream, [&] {
+    TBinaryReader reader(stream);
+    reader.ReadSignature();
+    return reader.ReadObject(1);
+  });
 }
 
 void WriteBinaryObject(TStream& stream, const TDescObject& object) { TBinaryWriter(stream).WriteObject(object, 1); }

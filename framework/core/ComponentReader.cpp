@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -147,6 +148,9 @@ public:
     } catch (const EReadError&) {
       Abort();
       throw;
+    } catch (const std::bad_alloc&) {
+      Abort();
+      throw EReadError("Description too large for the memory available");
     } catch (const std::exception& e) {
       Abort();
       throw EReadError(e.what());
@@ -450,7 +454,12 @@ TDescObject ReadDescription(TStream& stream) {
   if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::string().max_size()) {
     throw EReadError("Description too large");
   }
-  std::string text(static_cast<std::size_t>(remaining), '\0');
+  std::string text;
+  try {
+    text.resize(static_cast<std::size_t>(remaining));
+  } catch (const std::bad_alloc&) {
+    throw EReadError("Description too large for the memory available");
+  }
   stream.ReadBuffer(text.data(), text.size());
   return ReadTextDescription(text);
 }
