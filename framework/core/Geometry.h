@@ -25,6 +25,9 @@ struct TRect {
 
   constexpr std::int32_t Width() const { return Right - Left; }
   constexpr std::int32_t Height() const { return Bottom - Top; }
+  // Exact for every rectangle, however far apart its edges are.
+  constexpr std::int64_t Width64() const { return std::int64_t{Right} - Left; }
+  constexpr std::int64_t Height64() const { return std::int64_t{Bottom} - Top; }
   constexpr TPoint TopLeft() const { return {Left, Top}; }
   constexpr TPoint BottomRight() const { return {Right, Bottom}; }
   constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
