@@ -1,5 +1,6 @@
 #include "framework/core/BinaryDescription.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -504,6 +505,19 @@ long double DecodeExtended(const std::array<std::uint8_t, 10>& bytes) {
   const int scale = (biased == 0 ? 1 : biased) - kExtendedBias - (kExtendedMantissaBits - 1);
   const long double magnitude = std::ldexp(static_cast<long double>(mantissa), scale);
   return (signExponent & 0x8000) ? -magnitude : magnitude;
+}
+
+bool IsBinaryDescription(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= kBinaryDescriptionSignature.size() &&
+         std::equal(kBinaryDescriptionSignature.begin(), kBinaryDescriptionSignature.end(), bytes.begin());
+}
+
+bool IsBinaryDescription(TStream& stream) {
+  const std::int64_t start = stream.Position();
+  std::array<std::uint8_t, kBinaryDescriptionSignature.size()> head{};
+  const std::size_t got = stream.Read(head.data(), head.size());
+  stream.SetPosition(start);
+  return IsBinaryDescription(std::span<const std::uint8_t>(head.data(), got));
 }
 
 TDescObject ReadBinaryObject(TStream& stream) {

@@ -1,7 +1,6 @@
 #include "framework/core/ComponentReader.h"
 
 #include <algorithm>
-#include <array>
 #include <new>
 #include <string>
 #include <string_view>
@@ -444,11 +443,7 @@ void ReadComponent(const TDescObject& description, TComponent& root) {
 }
 
 TDescObject ReadDescription(TStream& stream) {
-  const std::int64_t start = stream.Position();
-  std::array<std::uint8_t, 4> signature{};
-  const std::size_t got = stream.Read(signature.data(), signature.size());
-  stream.SetPosition(start);
-  if (got == signature.size() && signature == kBinaryDescriptionSignature) return ReadBinaryDescription(stream);
+  if (IsBinaryDescription(stream)) return ReadBinaryDescription(stream);
   // The text form is read whole; the stream's own size bounds it.
   const std::int64_t remaining = stream.Remaining();
   if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::string().max_size()) {
