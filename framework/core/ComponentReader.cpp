@@ -11,6 +11,7 @@
 #include "framework/core/BinaryDescription.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Collection.h"
+#include "framework/core/CrossRootReferences.h"
 #include "framework/core/Filer.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
@@ -140,10 +141,12 @@ public:
     try {
       Begin(root);
       SetComponentName(root, description.Name);
+      holder_ = &root;
       ReadProperties(root, description.Properties, 1);
       ReadChildren(description, root);
       ResolveFixups();
       Finish();
+      CrossRootLoaded(root);
     } catch (const EReadError&) {
       Abort();
       throw;
@@ -161,6 +164,8 @@ private:
     TObject* Instance;
     const TPropertyInfo* Property;
     std::string Name;
+    TComponent* Holder;  // the component whose properties were being read
+    bool InCollection;   // Instance lives in a collection item
     bool Forgotten = false;  // the collection item it lived in was freed
   };
 
@@ -219,7 +224,7 @@ private:
         if (value.Kind == TDescValueKind::dvkNil) {
           Assign(instance, info, std::monostate{});
         } else if (value.Kind == TDescValueKind::dvkIdent) {
-          AddFixup(TFixup{&instance, &info, value.Text});
+          AddFixup(TFixup{&instance, &info, value.Text, holder_, !anchors_.empty()});
         } else {
           InvalidValue();
         }
@@ -296,6 +301,7 @@ private:
       PlaceInside(*component, container);
       const int depth = TreeDepth(*component);
       if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+      holder_ = component;
       ReadProperties(*component, child.Properties, depth);
       ReadChildren(child, *component, descriptionDepth + 1);
     }
@@ -366,6 +372,11 @@ private:
             fixup.Property->SetValue(*fixup.Instance, static_cast<TObject*>(component));
           } catch (const EConvertError&) {
           }
+        } else if (fixup.InCollection) {
+          // A collection item may be freed unnoticed: only set now, never kept.
+          ResolveCrossRootReference(*fixup.Instance, *fixup.Property, fixup.Name);
+        } else {
+          AddCrossRootReference(*fixup.Holder, *fixup.Instance, *fixup.Property, fixup.Name);
         }
       } else {
         const TMethodTable::TEntry* method = root_->ClassInfo().Methods().Find(fixup.Name);
@@ -419,6 +430,7 @@ private:
   }
 
   TComponent* root_ = nullptr;
+  TComponent* holder_ = nullptr;
   bool rootCreated_ = false;
   std::vector<TComponent*> loading_;  // creation order, root first
   std::vector<TComponent*> created_;  // children this read made
