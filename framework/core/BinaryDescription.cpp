@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <string>
 #include <type_traits>
 
@@ -266,17 +265,6 @@ private:
   TDescNodeBudget budget_;
 };
 
-// Whatever fails inside a reader leaves it as the reader's own error.
-template <typename Read>
-TDescObject ReadOrFail(TStream& stream, Read read) {
-  const std::int64_t start = stream.Position();
-  try {
-    return read();
-  } catch (const std::bad_alloc&) {
-    throw EReadError("Binary description too large for the memory available", start);
-  }
-}
-
 class TBinaryWriter {
 public:
   explicit TBinaryWriter(TStream& stream) : stream_(stream) {}
@@ -521,15 +509,17 @@ bool IsBinaryDescription(TStream& stream) {
 }
 
 TDescObject ReadBinaryObject(TStream& stream) {
-  return ReadOrFail(stream, [&] { return TBinaryReader(stream).ReadObject(1); });
+  return ReadWithinMemory([&] { return TBinaryReader(stream).ReadObject(1); }, stream.Position());
 }
 
 TDescObject ReadBinaryDescription(TStream& stream) {
-  return ReadOrFail(stream, [&] {
-    TBinaryReader reader(stream);
-    reader.ReadSignature();
-    return reader.ReadObject(1);
-  });
+  return ReadWithinMemory(
+      [&] {
+        TBinaryReader reader(stream);
+        reader.ReadSignature();
+        return reader.ReadObject(1);
+      },
+      stream.Position());
 }
 
 void WriteBinaryObject(TStream& stream, const TDescObject& object) { TBinaryWriter(stream).WriteObject(object, 1); }

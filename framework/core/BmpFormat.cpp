@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "framework/core/LittleEndian.h"
 
@@ -184,7 +183,7 @@ TDibPixels ReadBmpFile(TStream& stream) {
   } catch (const EReadError& e) {
     throw EReadError(e.what(), start);
   } catch (const std::bad_alloc&) {
-    throw EReadError("Bitmap image is not valid: out of memory", start);
+    throw EReadError("Not enough memory to read the data", start);
   }
 }
 

@@ -152,7 +152,7 @@ public:
       throw;
     } catch (const std::bad_alloc&) {
       Abort();
-      throw EReadError("Description too large for the memory available");
+      throw EReadError("Not enough memory to read the data");
     } catch (const std::exception& e) {
       Abort();
       throw EReadError(e.what());
@@ -461,12 +461,7 @@ TDescObject ReadDescription(TStream& stream) {
   if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::string().max_size()) {
     throw EReadError("Description too large");
   }
-  std::string text;
-  try {
-    text.resize(static_cast<std::size_t>(remaining));
-  } catch (const std::bad_alloc&) {
-    throw EReadError("Description too large for the memory available");
-  }
+  std::string text = ReadWithinMemory([&] { return std::string(static_cast<std::size_t>(remaining), '\0'); });
   stream.ReadBuffer(text.data(), text.size());
   return ReadTextDescription(text);
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <new>
 #include <optional>
 
 #include "framework/core/BinaryDescription.h"
@@ -760,11 +759,7 @@ private:
 }  // namespace
 
 TDescObject ReadTextDescription(std::string_view text) {
-  try {
-    return TTextReader(text).ReadRoot();
-  } catch (const std::bad_alloc&) {
-    throw EReadError("Text description too large for the memory available");
-  }
+  return ReadWithinMemory([&] { return TTextReader(text).ReadRoot(); });
 }
 
 std::string WriteTextDescription(const TDescObject& root) {

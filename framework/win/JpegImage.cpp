@@ -110,7 +110,7 @@ TDibPixels DecodeImageWithPlatform(std::span<const std::uint8_t> bytes) {
   pixels.Height = static_cast<std::int32_t>(height);
   pixels.BitCount = 32;
   // Within the limit the product fits 32 bits.
-  pixels.Rows.resize(pixels.Stride() * static_cast<std::size_t>(height));
+  ReadWithinMemory([&] { pixels.Rows.resize(pixels.Stride() * static_cast<std::size_t>(height)); });
   Check(converted->CopyPixels(nullptr, static_cast<UINT>(pixels.Stride()), static_cast<UINT>(pixels.Rows.size()),
                               pixels.Rows.data()),
         "pixels");
@@ -150,7 +150,7 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
   if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::numeric_limits<DWORD>::max() ||
       static_cast<std::uint64_t>(remaining) > std::vector<std::uint8_t>().max_size())
     throw EReadError("Picture data is too large");
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(remaining));
+  auto data = ReadWithinMemory([&] { return std::vector<std::uint8_t>(static_cast<std::size_t>(remaining)); });
   stream.ReadBuffer(data.data(), data.size());
   if (data.empty()) throw EReadError("Picture data is empty");
   Load(std::move(data));
