@@ -197,6 +197,13 @@ void DrawPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPixelVi
 void TilePixels(TPixelView Target, const TRect& DstRect, TConstPixelView Source, const TRect& SrcRect,
                 TDrawMode Mode, const TRect& ClipRect) {
   if (Target.Empty()) return;
+  // A bitmap tiled onto itself is copied once, not once per tile: every
+  // tile shows the source as it was when the call began.
+  if (SharesMemory(Target, Source)) {
+    const TSourceCopy copy(Source);
+    TilePixels(Target, DstRect, copy.View(), SrcRect, Mode, ClipRect);
+    return;
+  }
   const TRect visible{0, 0, Target.Width, Target.Height};
   ForEachTile(DstRect, SrcRect, ClipRect, visible, [&](const TRect& tile, const TRect& part) {
     DrawPixels(Target, tile, Source, part, Mode);

@@ -38,7 +38,7 @@ void TteBitmap::LoadFromStream(TStream& Stream) {
   const std::int64_t start = Stream.Position();
   const std::int32_t nameLength = ReadInt32(Stream);
   if (nameLength < 0 || nameLength > Stream.Remaining()) throw EReadError("Bad bitmap name length", start);
-  std::string name(static_cast<std::size_t>(nameLength), '\0');
+  std::string name = ReadWithinMemory([&] { return std::string(static_cast<std::size_t>(nameLength), '\0'); }, start);
   Stream.ReadBuffer(name.data(), name.size());
 
   const std::int32_t width = ReadInt32(Stream);
@@ -58,7 +58,8 @@ void TteBitmap::LoadFromStream(TStream& Stream) {
 
   // Everything is read before anything changes, so a short stream leaves the
   // bitmap as it was; resizing to the size it has keeps its device context.
-  std::vector<TteColor> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  auto pixels = ReadWithinMemory(
+      [&] { return std::vector<TteColor>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)); }, start);
   Stream.ReadBuffer(pixels.data(), pixels.size() * sizeof(TteColor));
   SetSize(width, height);
   for (std::int32_t row = 0; row < height; ++row) {

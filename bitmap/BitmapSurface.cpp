@@ -33,11 +33,6 @@ TteBitmapSurfaceFactory& CurrentFactory() {
 
 }  // namespace
 
-bool IsAcceptedBitmapSize(std::int64_t Width, std::int64_t Height) {
-  return Width > 0 && Height > 0 && Width <= kMaxBitmapSide && Height <= kMaxBitmapSide &&
-         Width * Height <= kMaxBitmapPixels;
-}
-
 TteBitmapSurfaceFactory SetBitmapSurfaceFactory(TteBitmapSurfaceFactory Factory) {
   TteBitmapSurfaceFactory previous = std::move(CurrentFactory());
   CurrentFactory() = Factory ? std::move(Factory) : TteBitmapSurfaceFactory(CreateMemorySurface);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bitmap/TteColor.h"
+#include "framework/core/PictureLimits.h"
 
 namespace kestrune {
 
@@ -16,15 +17,14 @@ inline constexpr const char* kCantAllocateDib = "Can't allocate the DIB handle";
 inline constexpr const char* kCantCreateCompatibleDC = "Can't create compatible DC";
 inline constexpr const char* kCantSelectObjectIntoDC = "Can't select an object into DC";
 
-// Largest bitmap accepted: 32768 pixels a side and 64 Mi pixels (256 MiB) in
-// all. Beyond that a size is refused before anything is allocated, which also
-// keeps Width * Height * 4 inside 32 bits on a 32-bit build.
-inline constexpr std::int32_t kMaxBitmapSide = 32768;
-inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{64} * 1024 * 1024;
+// Largest bitmap accepted: the pictures' limit, the same for every reader.
+inline constexpr std::int32_t kMaxBitmapSide = kMaxPictureSide;
+inline constexpr std::int64_t kMaxBitmapPixels = kMaxPicturePixels;
 
-// True for sizes the factory may be asked for: both sides 1..kMaxBitmapSide
-// and the area within kMaxBitmapPixels.
-bool IsAcceptedBitmapSize(std::int64_t Width, std::int64_t Height);
+// True for sizes the factory may be asked for.
+constexpr bool IsAcceptedBitmapSize(std::int64_t Width, std::int64_t Height) {
+  return IsAcceptedPictureSize(Width, Height);
+}
 
 class TteBitmapSurface {
 public:

@@ -1,13 +1,14 @@
 #pragma once
 // Rectangle arithmetic shared by all drawing. Rectangles come from theme and
 // skin files too, so every result is computed in 64 bits and saturated to the
-// 32-bit range instead of wrapping.
+// 32-bit range instead of wrapping (SaturateToInt32, as TRect::Width does).
 #include <cstdint>
 
 #include "framework/core/Geometry.h"
 
 namespace kestrune {
 
+// TRect::Width() and Height(), by their saturating rule.
 std::int32_t RectWidth(const TRect& R);
 std::int32_t RectHeight(const TRect& R);
 // Width or height zero or less.

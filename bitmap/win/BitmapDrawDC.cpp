@@ -162,7 +162,14 @@ void DrawThroughScratch(const TteBitmap& source, HDC dc, const TRect& dstRect, c
   ::BitBlt(dc, visible.Left, visible.Top, w, h, scratchDC, 0, 0, SRCCOPY);
 }
 
+// The platform's blits take sizes as int: a destination wider or taller
+// than one holds is not handed to them.
+bool FitsPlatformBlit(const TRect& dstRect) {
+  return dstRect.Width64() <= std::numeric_limits<int>::max() && dstRect.Height64() <= std::numeric_limits<int>::max();
+}
+
 void StretchCopy(const TteBitmap& source, HDC dc, const TRect& dstRect, const TRect& srcRect) {
+  if (!FitsPlatformBlit(dstRect)) return;
   const int previous = ::SetStretchBltMode(dc, COLORONCOLOR);
   ::StretchBlt(dc, dstRect.Left, dstRect.Top, dstRect.Width(), dstRect.Height(), static_cast<HDC>(source.DC()),
                srcRect.Left, srcRect.Top, srcRect.Width(), srcRect.Height(), SRCCOPY);
@@ -170,6 +177,7 @@ void StretchCopy(const TteBitmap& source, HDC dc, const TRect& dstRect, const TR
 }
 
 void TransparentCopy(const TteBitmap& source, HDC dc, const TRect& dstRect, const TRect& srcRect) {
+  if (!FitsPlatformBlit(dstRect)) return;
   PlatformBlits().TransparentBlt(dc, dstRect.Left, dstRect.Top, dstRect.Width(), dstRect.Height(),
                                  static_cast<HDC>(source.DC()), srcRect.Left, srcRect.Top, srcRect.Width(),
                                  srcRect.Height(), kTransparentKey & 0x00FFFFFFu);

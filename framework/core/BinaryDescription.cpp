@@ -1,5 +1,6 @@
 #include "framework/core/BinaryDescription.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -54,6 +55,7 @@ public:
   TDescObject ReadObject(int depth) {
     const std::int64_t at = stream_.Position();
     if (depth > kMaxDescriptionDepth) Fail("Description nested too deeply", at);
+    budget_.Spend(at);
     TDescObject object;
     std::uint8_t first = PeekByte();
     if ((first & 0xF0) == kFlagMarker) {
@@ -148,6 +150,7 @@ private:
 
   TDescValue ReadValue(int depth) {
     const std::int64_t at = stream_.Position();
+    budget_.Spend(at);
     const std::uint8_t tag = ReadByte();
     switch (static_cast<TDescValueTag>(tag)) {
       case TDescValueTag::vaInt8:
@@ -213,7 +216,10 @@ private:
 
   TDescValue ReadSet() {
     TDescValue d = DescSet({});
-    while (PeekByte() != 0) d.SetItems.push_back(ReadName("set member", false));
+    while (PeekByte() != 0) {
+      budget_.Spend(stream_.Position());
+      d.SetItems.push_back(ReadName("set member", false));
+    }
     ReadByte();
     return d;
   }
@@ -239,6 +245,7 @@ private:
     if (depth > kMaxDescriptionDepth) Fail("Description nested too deeply", at);
     TDescValue d = DescCollection({});
     while (PeekByte() != 0) {
+      budget_.Spend(stream_.Position());
       TDescCollectionItem item;
       if (IsIntegerTag(PeekByte())) {
         item.HasIndex = true;
@@ -255,6 +262,7 @@ private:
   }
 
   TStream& stream_;
+  TDescNodeBudget budget_;
 };
 
 class TBinaryWriter {
@@ -487,12 +495,31 @@ long double DecodeExtended(const std::array<std::uint8_t, 10>& bytes) {
   return (signExponent & 0x8000) ? -magnitude : magnitude;
 }
 
-TDescObject ReadBinaryObject(TStream& stream) { return TBinaryReader(stream).ReadObject(1); }
+bool IsBinaryDescription(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= kBinaryDescriptionSignature.size() &&
+         std::equal(kBinaryDescriptionSignature.begin(), kBinaryDescriptionSignature.end(), bytes.begin());
+}
+
+bool IsBinaryDescription(TStream& stream) {
+  const std::int64_t start = stream.Position();
+  std::array<std::uint8_t, kBinaryDescriptionSignature.size()> head{};
+  const std::size_t got = stream.Read(head.data(), head.size());
+  stream.SetPosition(start);
+  return IsBinaryDescription(std::span<const std::uint8_t>(head.data(), got));
+}
+
+TDescObject ReadBinaryObject(TStream& stream) {
+  return ReadWithinMemory([&] { return TBinaryReader(stream).ReadObject(1); }, stream.Position());
+}
 
 TDescObject ReadBinaryDescription(TStream& stream) {
-  TBinaryReader reader(stream);
-  reader.ReadSignature();
-  return reader.ReadObject(1);
+  return ReadWithinMemory(
+      [&] {
+        TBinaryReader reader(stream);
+        reader.ReadSignature();
+        return reader.ReadObject(1);
+      },
+      stream.Position());
 }
 
 void WriteBinaryObject(TStream& stream, const TDescObject& object) { TBinaryWriter(stream).WriteObject(object, 1); }

@@ -17,6 +17,7 @@
 // reads writes back to the same tree.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "framework/core/DescriptionTree.h"
 #include "framework/core/Stream.h"
@@ -50,6 +51,12 @@ enum class TDescValueTag : std::uint8_t {
   vaUTF8String = 20,
   vaDouble = 21,
 };
+
+// Whether the bytes begin with the signature: the one test of which form a
+// stored description has.
+bool IsBinaryDescription(std::span<const std::uint8_t> bytes);
+// The same for the bytes at the stream's position, which is left unchanged.
+bool IsBinaryDescription(TStream& stream);
 
 // The signature, then one object. The stream is left just after the object.
 TDescObject ReadBinaryDescription(TStream& stream);

@@ -1,5 +1,6 @@
 #include "framework/core/BmpFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/core/LittleEndian.h"
@@ -13,6 +14,9 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
+// The most a file holds before its pixels: the longest info header, masks
+// and a full colour table.
+constexpr std::size_t kLargestHeaders = kFileHeaderSize + 124 + 12 + 256 * 4;
 
 
 [[noreturn]] void Fail(const char* what) { throw EReadError(std::string("Bitmap image is not valid: ") + what); }
@@ -47,8 +51,7 @@ TDibHeader ParseInfoHeader(std::span<const std::uint8_t> dib) {
   h.BitCount = GetLe16(dib, 14);
   h.Compression = GetLe32(dib, 16);
   h.ColorsUsed = GetLe32(dib, 32);
-  if (width <= 0 || width > kMaxBmpSide || height == 0 || height < -kMaxBmpSide || height > kMaxBmpSide)
-    Fail("size");
+  if (!IsAcceptedPictureSize(width, height < 0 ? -std::int64_t{height} : height)) Fail("size");
   if (h.BitCount != 24 && h.BitCount != 32) Fail("only 24 and 32 bits per pixel are read");
   if (h.ColorsUsed > 256) Fail("colour table");
   if (h.Compression == kBiBitfields && h.BitCount == 32) {
@@ -67,14 +70,20 @@ TDibHeader ParseInfoHeader(std::span<const std::uint8_t> dib) {
   return h;
 }
 
+// The size of the pixel block; the header's size is within the pictures'
+// limit, so it fits a size_t.
+std::size_t PixelBlockSize(const TDibHeader& h) {
+  return DibStride(h.Width, h.BitCount) * static_cast<std::size_t>(h.Height);
+}
+
 // Copies the stored rows (top-down or bottom-up) into top-down order.
-TDibPixels TakePixels(const TDibHeader& h, std::span<const std::uint8_t> bytes, std::size_t pixelOffset) {
+TDibPixels TakePixels(const TDibHeader& h, std::span<const std::uint8_t> bytes, std::uint64_t pixelOffset) {
   TDibPixels result;
   result.Width = h.Width;
   result.Height = h.Height;
   result.BitCount = h.BitCount;
   const std::size_t stride = result.Stride();
-  const std::uint64_t needed = static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(h.Height);
+  const std::uint64_t needed = PixelBlockSize(h);
   if (pixelOffset > bytes.size() || needed > bytes.size() - pixelOffset) Fail("pixels cut short");
   result.Rows.resize(static_cast<std::size_t>(needed));
   const std::uint8_t* source = bytes.data() + pixelOffset;
@@ -126,7 +135,7 @@ std::size_t TDibPixels::Stride() const { return DibStride(Width, BitCount); }
 TDibPixels ReadPackedDib(std::span<const std::uint8_t> bytes) {
   const TDibHeader h = ParseInfoHeader(bytes);
   const std::uint64_t pixelOffset = std::uint64_t{h.HeaderSize} + h.MasksSize + std::uint64_t{h.ColorsUsed} * 4;
-  return TakePixels(h, bytes, static_cast<std::size_t>(pixelOffset));
+  return TakePixels(h, bytes, pixelOffset);
 }
 
 TDibPixels ReadBmpFile(std::span<const std::uint8_t> bytes) {
@@ -140,22 +149,41 @@ TDibPixels ReadBmpFile(std::span<const std::uint8_t> bytes) {
 }
 
 TDibPixels ReadBmpFile(TStream& stream) {
-  std::uint8_t fileHeader[kFileHeaderSize];
   const std::int64_t start = stream.Position();
-  stream.ReadBuffer(fileHeader, sizeof fileHeader);
-  const std::uint32_t declared = GetLe32(fileHeader, 2);
-  const std::int64_t remaining = stream.Remaining();
-  // Writers often leave the size field 0 or wrong: trust it only when it fits.
-  std::int64_t rest = remaining;
-  if (declared > kFileHeaderSize + kInfoHeaderSize && declared - kFileHeaderSize <= static_cast<std::uint64_t>(remaining))
-    rest = declared - static_cast<std::int64_t>(kFileHeaderSize);
-  std::vector<std::uint8_t> bytes(kFileHeaderSize + static_cast<std::size_t>(rest));
-  std::memcpy(bytes.data(), fileHeader, kFileHeaderSize);
-  stream.ReadBuffer(bytes.data() + kFileHeaderSize, static_cast<std::size_t>(rest));
   try {
-    return ReadBmpFile(std::span<const std::uint8_t>(bytes));
+    const std::int64_t available = stream.Remaining();
+    if (available < static_cast<std::int64_t>(kFileHeaderSize)) Fail("file header cut short");
+    std::vector<std::uint8_t> head(kFileHeaderSize);
+    stream.ReadBuffer(head.data(), head.size());
+    if (GetLe16(head, 0) != kBmpSignature) Fail("signature");
+    // Writers often leave the size field 0 or wrong: trust it only when it fits.
+    const std::uint64_t declared = GetLe32(head, 2);
+    std::uint64_t fileSize = static_cast<std::uint64_t>(available);
+    if (declared > kFileHeaderSize + kInfoHeaderSize && declared <= fileSize) fileSize = declared;
+    // The headers first, to learn where the pixels are and how many bytes they take.
+    head.resize(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kLargestHeaders)));
+    stream.ReadBuffer(head.data() + kFileHeaderSize, head.size() - kFileHeaderSize);
+    const TDibHeader h = ParseInfoHeader(std::span<const std::uint8_t>(head).subspan(kFileHeaderSize));
+    const std::uint64_t pixelOffset = GetLe32(head, 10);
+    if (pixelOffset < kFileHeaderSize + h.HeaderSize + h.MasksSize) Fail("pixel offset");
+    const std::uint64_t pixelBytes = PixelBlockSize(h);
+    if (pixelOffset > fileSize || pixelBytes > fileSize - pixelOffset) Fail("pixels cut short");
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(pixelBytes));
+    if (pixelOffset < head.size()) {  // the pixels began among the bytes read as headers
+      const std::size_t early = std::min<std::size_t>(block.size(), head.size() - pixelOffset);
+      std::memcpy(block.data(), head.data() + pixelOffset, early);
+      stream.ReadBuffer(block.data() + early, block.size() - early);
+    } else {
+      stream.Seek(static_cast<std::int64_t>(pixelOffset - head.size()), TSeekOrigin::soCurrent);
+      stream.ReadBuffer(block.data(), block.size());
+    }
+    TDibPixels pixels = TakePixels(h, block, 0);
+    stream.SetPosition(start + static_cast<std::int64_t>(fileSize));
+    return pixels;
   } catch (const EReadError& e) {
     throw EReadError(e.what(), start);
+  } catch (const std::bad_alloc&) {
+    throw EReadError("Not enough memory to read the data", start);
   }
 }
 

@@ -3,19 +3,18 @@
 // DIBs (an info header followed by the pixels, as the clipboard holds them).
 // Only what the framework's bitmaps hold is accepted: 24 and 32 bits per
 // pixel, uncompressed (32-bit bit fields only in the plain blue-green-red
-// order), top-down or bottom-up. Every header field is checked against the
-// bytes present; anything else throws EReadError.
+// order), top-down or bottom-up, of a size within the pictures' limit. Every
+// header field is checked against the bytes present; anything else throws
+// EReadError.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "framework/core/PictureLimits.h"
 #include "framework/core/Stream.h"
 
 namespace kestrune {
-
-// Largest side accepted from stored bytes; the pixel block must also be present.
-inline constexpr std::int32_t kMaxBmpSide = 32768;
 
 // Pixels in the layout of a platform DIB: rows top to bottom, each Stride()
 // bytes (blue, green, red[, alpha] per pixel, padded to 4 bytes).
@@ -41,6 +40,8 @@ TDibPixels ReadPackedDib(std::span<const std::uint8_t> bytes);
 
 // Reads one BMP file from the stream: the file header's size field says how
 // far the file reaches when it is plausible, else the rest of the stream.
+// Only the headers and the pixel block are held in memory, whatever the
+// stream's size; the stream is left at the file's end.
 TDibPixels ReadBmpFile(TStream& stream);
 
 // Writes a bottom-up BMP file with a 40-byte info header.

@@ -3,16 +3,14 @@
 #include <array>
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/IdentMap.h"
 #include "framework/core/StrUtils.h"
 
 namespace kestrune {
 
 namespace {
 
-struct TColorIdent {
-  TColor Value;
-  const char* Name;
-};
+using TColorIdent = TIdentMapEntry<TColor>;
 
 // Where several names share a value, the first one is written.
 constexpr std::array kColorIdents{
@@ -75,18 +73,11 @@ constexpr std::array kColorIdents{
 }  // namespace
 
 std::optional<std::string> ColorToIdent(TColor color) {
-  for (const auto& ident : kColorIdents) {
-    if (ident.Value == color) return std::string(ident.Name);
-  }
+  if (auto name = IntToIdent<TColor>(color, kColorIdents)) return std::string(*name);
   return std::nullopt;
 }
 
-std::optional<TColor> IdentToColor(std::string_view ident) {
-  for (const auto& entry : kColorIdents) {
-    if (SameText(entry.Name, ident)) return entry.Value;
-  }
-  return std::nullopt;
-}
+std::optional<TColor> IdentToColor(std::string_view ident) { return IdentToInt<TColor>(ident, kColorIdents); }
 
 std::string ColorToString(TColor color) {
   if (auto ident = ColorToIdent(color)) return *ident;

@@ -28,6 +28,20 @@ bool IsValidIdent(std::string_view name) {
   return std::all_of(name.begin() + 1, name.end(), [&](char c) { return isAlpha(c) || isDigit(c); });
 }
 
+bool IsSelfOrParentOf(const TComponent& ancestor, const TComponent& component) {
+  for (const TComponent* c = &component; c != nullptr; c = c->GetParentComponent()) {
+    if (c == &ancestor) return true;
+  }
+  return false;
+}
+
+void CheckParentChange(const TComponent& child, const TComponent* parent) {
+  if (parent != nullptr && IsSelfOrParentOf(child, *parent)) {
+    const std::string name = child.Name().empty() ? child.ClassName() : child.Name();
+    throw EComponentError(name + " cannot be placed inside itself or inside one of its children");
+  }
+}
+
 TComponent::TComponent(TComponent* owner) {
   if (owner != nullptr) owner->InsertComponent(*this);
 }

@@ -57,6 +57,16 @@ public:
 // A component name: a letter or "_", then letters, digits or "_" (ASCII).
 bool IsValidIdent(std::string_view name);
 
+class TComponent;
+
+// Whether ancestor is component itself or one of its parents (following
+// GetParentComponent).
+bool IsSelfOrParentOf(const TComponent& ancestor, const TComponent& component);
+// Throws EComponentError when parent is child itself or lies inside child:
+// the parent chain would then close into a loop. Every parent change checks
+// it first, so parent chains always end.
+void CheckParentChange(const TComponent& child, const TComponent* parent);
+
 class TComponent : public TPersistent {
   KESTRUNE_CLASS(TComponent, TPersistent)
 public:

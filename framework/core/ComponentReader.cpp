@@ -1,15 +1,17 @@
 #include "framework/core/ComponentReader.h"
 
 #include <algorithm>
-#include <array>
+#include <new>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "framework/core/BinaryDescription.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Collection.h"
+#include "framework/core/CrossRootReferences.h"
 #include "framework/core/Filer.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
@@ -20,8 +22,6 @@ namespace kestrune {
 namespace {
 
 constexpr TComponentStates kReadingStates{TComponentState::csLoading, TComponentState::csReading};
-// Sub-object paths deeper than this are not worth following.
-constexpr int kMaxPathSegments = 16;
 
 [[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
 
@@ -31,7 +31,7 @@ std::vector<std::string_view> SplitPath(std::string_view name) {
   while (true) {
     std::size_t dot = name.find('.', start);
     segments.push_back(name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (dot == std::string_view::npos || segments.size() > kMaxPathSegments) break;
+    if (dot == std::string_view::npos || segments.size() > kMaxPropertyPathSegments) break;
     start = dot + 1;
   }
   return segments;
@@ -141,13 +141,18 @@ public:
     try {
       Begin(root);
       SetComponentName(root, description.Name);
-      ReadProperties(root, description.Properties);
-      ReadChildren(description, root, 1);
+      holder_ = &root;
+      ReadProperties(root, description.Properties, 1);
+      ReadChildren(description, root);
       ResolveFixups();
       Finish();
+      CrossRootLoaded(root);
     } catch (const EReadError&) {
       Abort();
       throw;
+    } catch (const std::bad_alloc&) {
+      Abort();
+      throw EReadError("Not enough memory to read the data");
     } catch (const std::exception& e) {
       Abort();
       throw EReadError(e.what());
@@ -159,7 +164,9 @@ private:
     TObject* Instance;
     const TPropertyInfo* Property;
     std::string Name;
-    std::vector<const TObject*> Anchors;  // the collection items Instance lives in
+    TComponent* Holder;  // the component whose properties were being read
+    bool InCollection;   // Instance lives in a collection item
+    bool Forgotten = false;  // the collection item it lived in was freed
   };
 
   void Begin(TComponent& component) {
@@ -177,16 +184,18 @@ private:
     }
   }
 
-  void ReadProperties(TObject& instance, const std::vector<TDescProperty>& properties) {
+  // depth: where the properties sit in the stored tree (the root's at 1, a
+  // collection one deeper than the object holding it), as a writer counts.
+  void ReadProperties(TObject& instance, const std::vector<TDescProperty>& properties, int depth) {
     for (const TDescProperty& property : properties) {
       if (property.ValueHolder.size() != 1) InvalidValue();
-      ReadProperty(instance, property.Name, property.Value());
+      ReadProperty(instance, property.Name, property.Value(), depth);
     }
   }
 
-  void ReadProperty(TObject& instance, std::string_view path, const TDescValue& value) {
+  void ReadProperty(TObject& instance, std::string_view path, const TDescValue& value, int depth) {
     std::vector<std::string_view> segments = SplitPath(path);
-    if (segments.size() > kMaxPathSegments) return;
+    if (segments.size() > kMaxPropertyPathSegments) return;
     TObject* target = &instance;
     for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
       const TPropertyInfo* info = target->ClassInfo().Properties().Find(segments[i]);
@@ -196,26 +205,26 @@ private:
     }
     std::string_view name = segments.back();
     if (const TPropertyInfo* info = target->ClassInfo().Properties().Find(name)) {
-      SetProperty(*target, *info, value);
+      SetProperty(*target, *info, value, depth);
     } else if (auto* persistent = dynamic_cast<TPersistent*>(target)) {
       TReadFiler filer(name, value);
       persistent->DefineProperties(filer);
     }
   }
 
-  void SetProperty(TObject& instance, const TPropertyInfo& info, const TDescValue& value) {
+  void SetProperty(TObject& instance, const TPropertyInfo& info, const TDescValue& value, int depth) {
     switch (info.Kind()) {
       case TPropertyKind::pkObject:
         InvalidValue();  // a sub-object is stored through its own properties
       case TPropertyKind::pkCollection:
-        ReadCollection(std::get<TObject*>(info.GetValue(instance)), value);
+        ReadCollection(std::get<TObject*>(info.GetValue(instance)), value, depth + 1);
         return;
       case TPropertyKind::pkReference:
       case TPropertyKind::pkEvent:
         if (value.Kind == TDescValueKind::dvkNil) {
           Assign(instance, info, std::monostate{});
         } else if (value.Kind == TDescValueKind::dvkIdent) {
-          fixups_.push_back(TFixup{&instance, &info, value.Text, anchors_});
+          AddFixup(TFixup{&instance, &info, value.Text, holder_, !anchors_.empty()});
         } else {
           InvalidValue();
         }
@@ -234,11 +243,11 @@ private:
     }
   }
 
-  void ReadCollection(TObject* object, const TDescValue& value) {
+  void ReadCollection(TObject* object, const TDescValue& value, int depth) {
     if (value.Kind != TDescValueKind::dvkCollection) InvalidValue();
     auto* collection = dynamic_cast<TCollection*>(object);
     if (collection == nullptr) return;
-    if (++depth_ > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+    if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
     collection->BeginUpdate();
     try {
       ForgetFixupsInside(*collection);
@@ -246,7 +255,7 @@ private:
       for (const TDescCollectionItem& stored : value.Items) {
         TCollectionItem* item = collection->Add();
         anchors_.push_back(item);
-        ReadProperties(*item, stored.Properties);
+        ReadProperties(*item, stored.Properties, depth);
         anchors_.pop_back();
       }
     } catch (...) {
@@ -254,42 +263,92 @@ private:
       throw;
     }
     collection->EndUpdate();
-    --depth_;
+  }
+
+  // A fixup is filed under every collection item it lives in (at most one
+  // per nesting level), so that clearing a collection finds its fixups
+  // through its own items, however many others are pending.
+  void AddFixup(TFixup fixup) {
+    for (const TObject* anchor : anchors_) fixupsByItem_[anchor].push_back(fixups_.size());
+    fixups_.push_back(std::move(fixup));
   }
 
   // Clearing a collection frees its items: fixups recorded for them (or for
   // anything inside them) must go first.
   void ForgetFixupsInside(const TCollection& collection) {
-    std::erase_if(fixups_, [&](const TFixup& fixup) {
-      return std::any_of(fixup.Anchors.begin(), fixup.Anchors.end(), [&](const TObject* anchor) {
-        for (int i = 0; i < collection.Count(); ++i) {
-          if (collection.Items(i) == anchor) return true;
-        }
-        return false;
-      });
-    });
+    for (int i = 0; i < collection.Count(); ++i) {
+      auto filed = fixupsByItem_.find(collection.Items(i));
+      if (filed == fixupsByItem_.end()) continue;
+      for (std::size_t index : filed->second) fixups_[index].Forgotten = true;
+      fixupsByItem_.erase(filed);
+    }
   }
 
-  void ReadChildren(const TDescObject& description, TComponent& container, int depth) {
-    if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+  // Both depths are capped: the description's, which the recursion follows,
+  // and that of the tree the components end up in, which a writer walks.
+  void ReadChildren(const TDescObject& description, TComponent& container, int descriptionDepth = 1) {
+    if (descriptionDepth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
     for (const TDescObject& child : description.Children) {
-      TComponent* component = ChildComponent(child);
-      if (component == nullptr) continue;  // unknown class: skipped with its children
+      TComponent* component = ReusedComponent(child);
+      if (component != nullptr) {
+        CheckStandsIn(*component, container);
+      } else {
+        component = NewComponent(child);
+        if (component == nullptr) continue;  // unknown class: skipped with its children
+      }
       Begin(*component);
       SetComponentName(*component, child.Name);
-      component->SetParentComponent(&container);
-      ReadProperties(*component, child.Properties);
-      ReadChildren(child, *component, depth + 1);
+      PlaceInside(*component, container);
+      const int depth = TreeDepth(*component);
+      if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+      holder_ = component;
+      ReadProperties(*component, child.Properties, depth);
+      ReadChildren(child, *component, descriptionDepth + 1);
     }
   }
 
-  TComponent* ChildComponent(const TDescObject& child) {
-    if (TComponent* existing = root_->FindComponent(child.Name)) {
-      if (!SameText(existing->ClassName(), child.ClassName)) {
-        throw EReadError("A component named " + child.Name + " already exists");
-      }
-      return existing;
+  // The root is at 1; a component without a parent is stored directly
+  // inside the root. Counting stops past the cap.
+  int TreeDepth(const TComponent& component) const {
+    int depth = 1;
+    for (const TComponent* c = &component; c != root_ && depth <= kMaxDescriptionDepth; ++depth) {
+      c = c->GetParentComponent();
+      if (c == nullptr) c = root_;
     }
+    return depth;
+  }
+
+  // A reused name reads into the component only where a writer stores it:
+  // inside its parent, or inside the root when it has none. Taking it out of
+  // another container could make two components each other's parent, or
+  // carry a whole branch deeper than the nesting cap.
+  void CheckStandsIn(const TComponent& component, const TComponent& container) const {
+    const TComponent* parent = component.GetParentComponent();
+    if ((parent != nullptr ? parent : root_) != &container) {
+      throw EReadError("A component named " + component.Name() + " is already inside another component");
+    }
+  }
+
+  static void PlaceInside(TComponent& component, TComponent& container) {
+    if (IsSelfOrParentOf(component, container)) {
+      throw EReadError("A component named " + component.Name() + " cannot be placed inside itself");
+    }
+    try {
+      component.SetParentComponent(&container);
+    } catch (const EComponentError& e) {
+      throw EReadError(e.what());
+    }
+  }
+
+  TComponent* ReusedComponent(const TDescObject& child) const {
+    TComponent* existing = root_->FindComponent(child.Name);
+    if (existing != nullptr && !SameText(existing->ClassName(), child.ClassName)) {
+      throw EReadError("A component named " + child.Name + " already exists");
+    }
+    return existing;
+  }
+
+  TComponent* NewComponent(const TDescObject& child) {
     TClass cls = GetClass(child.ClassName);
     if (cls == nullptr || !cls->InheritsFrom(&TComponent::StaticClassInfo()) || !cls->CanCreate()) return nullptr;
     if (created_.size() >= kMaxDescriptionComponents) throw EReadError("Too many components in one description");
@@ -305,6 +364,7 @@ private:
 
   void ResolveFixups() {
     for (const TFixup& fixup : fixups_) {
+      if (fixup.Forgotten) continue;
       if (fixup.Property->Kind() == TPropertyKind::pkReference) {
         if (TComponent* component = FindReference(fixup.Name)) {
           // A component of another class than the property wants stays unset too.
@@ -312,6 +372,11 @@ private:
             fixup.Property->SetValue(*fixup.Instance, static_cast<TObject*>(component));
           } catch (const EConvertError&) {
           }
+        } else if (fixup.InCollection) {
+          // A collection item may be freed unnoticed: only set now, never kept.
+          ResolveCrossRootReference(*fixup.Instance, *fixup.Property, fixup.Name);
+        } else {
+          AddCrossRootReference(*fixup.Holder, *fixup.Instance, *fixup.Property, fixup.Name);
         }
       } else {
         const TMethodTable::TEntry* method = root_->ClassInfo().Methods().Find(fixup.Name);
@@ -322,6 +387,7 @@ private:
       }
     }
     fixups_.clear();
+    fixupsByItem_.clear();
   }
 
   TComponent* FindReference(std::string_view name) const {
@@ -338,6 +404,7 @@ private:
 
   void Abort() {
     fixups_.clear();
+    fixupsByItem_.clear();
     if (rootCreated_) {
       loading_.clear();
       created_.clear();
@@ -363,11 +430,12 @@ private:
   }
 
   TComponent* root_ = nullptr;
+  TComponent* holder_ = nullptr;
   bool rootCreated_ = false;
-  int depth_ = 0;
   std::vector<TComponent*> loading_;  // creation order, root first
   std::vector<TComponent*> created_;  // children this read made
   std::vector<TFixup> fixups_;
+  std::unordered_map<const TObject*, std::vector<std::size_t>> fixupsByItem_;
   std::vector<const TObject*> anchors_;
 };
 
@@ -387,17 +455,13 @@ void ReadComponent(const TDescObject& description, TComponent& root) {
 }
 
 TDescObject ReadDescription(TStream& stream) {
-  const std::int64_t start = stream.Position();
-  std::array<std::uint8_t, 4> signature{};
-  const std::size_t got = stream.Read(signature.data(), signature.size());
-  stream.SetPosition(start);
-  if (got == signature.size() && signature == kBinaryDescriptionSignature) return ReadBinaryDescription(stream);
+  if (IsBinaryDescription(stream)) return ReadBinaryDescription(stream);
   // The text form is read whole; the stream's own size bounds it.
   const std::int64_t remaining = stream.Remaining();
   if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::string().max_size()) {
     throw EReadError("Description too large");
   }
-  std::string text(static_cast<std::size_t>(remaining), '\0');
+  std::string text = ReadWithinMemory([&] { return std::string(static_cast<std::size_t>(remaining), '\0'); });
   stream.ReadBuffer(text.data(), text.size());
   return ReadTextDescription(text);
 }

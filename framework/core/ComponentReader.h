@@ -11,7 +11,9 @@
 // children, and a child whose name the root already owns (with the same
 // class) is read into that component. References and event bindings are
 // resolved once the whole root has been read, so forward references work; a
-// name that cannot be found leaves the property unset. Last, the states are
+// reference to another root's component ("Form2.Button1") is set when that
+// root has been read, now or later (CrossRootReferences.h); a name that
+// cannot be found leaves the property unset. Last, the states are
 // cleared and Loaded runs on every component in creation order.
 //
 // Any failure throws EReadError (a value of the wrong kind: "Invalid property

@@ -1,5 +1,6 @@
 #include "framework/core/ComponentWriter.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ private:
       switch (info.Kind()) {
         case TPropertyKind::pkObject:
           if (TObject* sub = std::get<TObject*>(info.GetValue(instance))) {
-            CheckDepth(depth + 1);
-            WriteProperties(*sub, name + ".", out, depth + 1);
+            if (std::count(name.begin(), name.end(), '.') + 1 >= kMaxPropertyPathSegments)
+              throw EWriteError("Sub-objects nest too deeply to be stored");
+            WriteProperties(*sub, name + ".", out, depth);
           }
           break;
         case TPropertyKind::pkCollection:

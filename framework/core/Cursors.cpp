@@ -2,16 +2,13 @@
 
 #include <array>
 
-#include "framework/core/StrUtils.h"
+#include "framework/core/IdentMap.h"
 
 namespace kestrune {
 
 namespace {
 
-struct TCursorIdent {
-  TCursor Value;
-  const char* Name;
-};
+using TCursorIdent = TIdentMapEntry<TCursor>;
 
 // crSizeAll comes before crSize: both are -22, and the first is written.
 constexpr std::array kCursorIdents{
@@ -32,17 +29,10 @@ constexpr std::array kCursorIdents{
 }  // namespace
 
 std::optional<std::string> CursorToIdent(TCursor cursor) {
-  for (const auto& ident : kCursorIdents) {
-    if (ident.Value == cursor) return std::string(ident.Name);
-  }
+  if (auto name = IntToIdent<TCursor>(cursor, kCursorIdents)) return std::string(*name);
   return std::nullopt;
 }
 
-std::optional<TCursor> IdentToCursor(std::string_view ident) {
-  for (const auto& entry : kCursorIdents) {
-    if (SameText(entry.Name, ident)) return entry.Value;
-  }
-  return std::nullopt;
-}
+std::optional<TCursor> IdentToCursor(std::string_view ident) { return IdentToInt<TCursor>(ident, kCursorIdents); }
 
 }  // namespace kestrune

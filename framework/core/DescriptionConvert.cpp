@@ -21,17 +21,4 @@ void ObjectTextToBinary(TStream& in, TStream& out) {
   out.WriteBuffer(binary.Memory(), binary.Bytes().size());
 }
 
-bool IsBinaryDescription(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= kBinaryDescriptionSignature.size() &&
-         std::equal(kBinaryDescriptionSignature.begin(), kBinaryDescriptionSignature.end(), bytes.begin());
-}
-
-bool IsBinaryDescription(TStream& stream) {
-  const std::int64_t start = stream.Position();
-  std::array<std::uint8_t, 4> head{};
-  const std::size_t got = stream.Read(head.data(), head.size());
-  stream.SetPosition(start);
-  return IsBinaryDescription(std::span<const std::uint8_t>(head.data(), got));
-}
-
 }  // namespace kestrune

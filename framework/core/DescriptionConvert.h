@@ -3,9 +3,7 @@
 // is created: a reader of one form feeds the writer of the other, so nothing
 // needs to know the classes involved. Bad input throws EReadError and nothing
 // is written to the output.
-#include <cstdint>
-#include <span>
-
+#include "framework/core/BinaryDescription.h"  // IsBinaryDescription
 #include "framework/core/Stream.h"
 
 namespace kestrune {
@@ -16,10 +14,5 @@ void ObjectBinaryToText(TStream& in, TStream& out);
 // Reads the text form from the rest of in and appends the binary form, with
 // its signature, to out.
 void ObjectTextToBinary(TStream& in, TStream& out);
-
-// Whether the bytes begin with the binary form's signature "TPF0".
-bool IsBinaryDescription(std::span<const std::uint8_t> bytes);
-// The same for the bytes at the stream's position, which is left unchanged.
-bool IsBinaryDescription(TStream& stream);
 
 }  // namespace kestrune

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/Exceptions.h"
 #include "framework/core/Set.h"
 #include "framework/core/StrUtils.h"
 
@@ -117,9 +118,30 @@ inline bool IsDescIdentifier(std::string_view s) {
   return !atPartStart;
 }
 
+// Readers spend one node of this budget on every object, value, collection
+// item and set member they add to a tree. A node costs a few hundred bytes of
+// memory however few input bytes it took (a nil value is one byte), so the
+// budget is what bounds the tree's memory; strings and binary data are
+// bounded by the input itself.
+inline constexpr std::int64_t kMaxDescriptionNodes = std::int64_t{1} << 18;
+
+class TDescNodeBudget {
+public:
+  // Throws EReadError (with the offset, when known) once the budget is spent.
+  void Spend(std::int64_t at = -1) {
+    if (++spent_ > kMaxDescriptionNodes) throw EReadError("Description holds too many values", at);
+  }
+
+private:
+  std::int64_t spent_ = 0;
+};
+
 // Readers refuse nesting deeper than this (objects, lists and collections
 // together), so hostile input cannot exhaust the stack.
 inline constexpr int kMaxDescriptionDepth = 64;
+// A property path (Font.Name) has at most this many parts; the sub-objects it
+// walks through are not nesting of the stored tree.
+inline constexpr int kMaxPropertyPathSegments = 16;
 
 // Small constructors for building trees in code and tests.
 inline TDescProperty DescProperty(std::string name, TDescValue value) {

@@ -2,6 +2,7 @@
 // The framework's error types. Readers of untrusted bytes throw EReadError and
 // nothing else, so a caller can catch one type and keep its earlier state.
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,17 @@ public:
 private:
   std::int64_t offset_;
 };
+
+// Runs a read of untrusted bytes: an allocation the machine cannot give
+// becomes EReadError, so a reader fails with its own error and nothing else.
+template <typename Read>
+decltype(auto) ReadWithinMemory(Read&& read, std::int64_t offset = -1) {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    throw EReadError("Not enough memory to read the data", offset);
+  }
+}
 
 class EWriteError : public Exception {
 public:

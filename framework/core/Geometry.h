@@ -1,9 +1,17 @@
 #pragma once
 // Points, sizes and rectangles. Rectangles have exclusive right and bottom
-// edges, as on the platform, so Width() is Right - Left.
+// edges, as on the platform, so Width() is Right - Left (saturated).
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace kestrune {
+
+// The nearest 32-bit value: what geometry computed in 64 bits becomes.
+constexpr std::int32_t SaturateToInt32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
 
 struct TPoint {
   std::int32_t X = 0;
@@ -23,8 +31,13 @@ struct TRect {
   std::int32_t Right = 0;
   std::int32_t Bottom = 0;
 
-  constexpr std::int32_t Width() const { return Right - Left; }
-  constexpr std::int32_t Height() const { return Bottom - Top; }
+  // Rectangles also come from theme and skin files: a size beyond the 32-bit
+  // range saturates instead of wrapping.
+  constexpr std::int32_t Width() const { return SaturateToInt32(Width64()); }
+  constexpr std::int32_t Height() const { return SaturateToInt32(Height64()); }
+  // Exact for every rectangle, however far apart its edges are.
+  constexpr std::int64_t Width64() const { return std::int64_t{Right} - Left; }
+  constexpr std::int64_t Height64() const { return std::int64_t{Bottom} - Top; }
   constexpr TPoint TopLeft() const { return {Left, Top}; }
   constexpr TPoint BottomRight() const { return {Right, Bottom}; }
   constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }

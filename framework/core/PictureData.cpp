@@ -24,7 +24,7 @@ std::vector<std::uint8_t> ReadSizedBlock(TStream& stream) {
   const std::uint32_t size = GetLe32(prefix, 0);
   if (size > static_cast<std::uint64_t>(stream.Remaining()))
     throw EReadError("Picture data is longer than its value", stream.Position());
-  std::vector<std::uint8_t> bytes(size);
+  auto bytes = ReadWithinMemory([&] { return std::vector<std::uint8_t>(size); }, stream.Position());
   stream.ReadBuffer(bytes.data(), bytes.size());
   return bytes;
 }

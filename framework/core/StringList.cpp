@@ -63,9 +63,7 @@ void TStrings::DefineProperties(TFiler& filer) {
         // Read every line first: a malformed list leaves the old lines.
         std::vector<std::string> lines;
         for (int i = 0; i < value.ListCount(); ++i) lines.push_back(value.ListItem(i).ReadString());
-        ReplaceLines([&] {
-          for (const std::string& line : lines) Add(line);
-        });
+        ReplaceLines(std::move(lines));
       },
       [this](TWriterValue& value) {
         value.BeginList();
@@ -121,7 +119,11 @@ std::string TStrings::Text() const {
   return text;
 }
 
-void TStrings::ReplaceLines(const std::function<void()>& addLines) {
+void TStrings::AddLines(std::vector<std::string> lines) {
+  for (const std::string& line : lines) Add(line);
+}
+
+void TStrings::ReplaceLines(std::vector<std::string> lines) {
   TStringsUpdate update(*this);
   // A list that refuses a line (a sorted list without duplicates) gets its
   // old lines back, so bad input never leaves it half filled.
@@ -130,7 +132,7 @@ void TStrings::ReplaceLines(const std::function<void()>& addLines) {
   for (int i = 0; i < Count(); ++i) old.emplace_back(Strings(i), Objects(i));
   try {
     Clear();
-    addLines();
+    AddLines(std::move(lines));
   } catch (const EStringListError&) {
     Clear();
     for (auto& [line, object] : old) AddObject(line, std::move(object));
@@ -139,7 +141,9 @@ void TStrings::ReplaceLines(const std::function<void()>& addLines) {
 }
 
 void TStrings::SetText(std::string_view text) {
-  ReplaceLines([&] { ForEachLine(text, [this](std::string_view line) { Add(std::string(line)); }); });
+  std::vector<std::string> lines;
+  ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+  ReplaceLines(std::move(lines));
 }
 
 std::string TStrings::Names(int index) const { return std::string(NamePart(Strings(index))); }
@@ -282,6 +286,36 @@ int TStringList::AddObject(const std::string& s, std::any object) {
   }
   InsertItem(index, s, std::move(object));
   return index;
+}
+
+void TStringList::AddLines(std::vector<std::string> lines) {
+  if (!sorted_ || !items_.empty()) return TStrings::AddLines(std::move(lines));
+  std::vector<std::size_t> order(lines.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int c = CompareStrings(lines[a], lines[b]);
+    return c < 0 || (c == 0 && a < b);
+  });
+  // Runs of equal lines, in the order they were given. Added one by one, the
+  // first of a run would stay alone (dupIgnore), a second would be refused
+  // (dupError), or each would go before those equal to it (dupAccept).
+  std::vector<std::size_t> kept;
+  kept.reserve(order.size());
+  for (std::size_t first = 0; first < order.size();) {
+    std::size_t end = first + 1;
+    while (end < order.size() && CompareStrings(lines[order[first]], lines[order[end]]) == 0) ++end;
+    if (end - first > 1 && duplicates_ == TDuplicates::dupError) {
+      throw EStringListError("String list does not allow duplicates");
+    }
+    if (duplicates_ == TDuplicates::dupAccept) {
+      kept.insert(kept.end(), order.rbegin() + static_cast<std::ptrdiff_t>(order.size() - end),
+                  order.rbegin() + static_cast<std::ptrdiff_t>(order.size() - first));
+    } else {
+      kept.push_back(order[first]);
+    }
+    first = end;
+  }
+  for (std::size_t i : kept) InsertItem(Count(), std::move(lines[i]), {});
 }
 
 void TStringList::Exchange(int index1, int index2) {

@@ -103,9 +103,11 @@ protected:
   // last EndUpdate ends.
   virtual void SetUpdateState(bool updating) { (void)updating; }
   void CheckIndex(int index, int count) const;
-  // Clears the list and runs addLines; if the list refuses a line, its old
+  // Clears the list and adds lines; if the list refuses a line, its old
   // lines come back and the error goes on.
-  void ReplaceLines(const std::function<void()>& addLines);
+  void ReplaceLines(std::vector<std::string> lines);
+  // Adds the lines as Add would, one after the other.
+  virtual void AddLines(std::vector<std::string> lines);
 
 private:
   int updateCount_ = 0;
@@ -170,6 +172,9 @@ protected:
   // Every insertion ends here, so a descendant keeping per-line state
   // overrides this, Delete and Clear.
   virtual void InsertItem(int index, const std::string& s, std::any object);
+  // Into an empty sorted list, one sort instead of a search and a move of the
+  // later lines for every line.
+  void AddLines(std::vector<std::string> lines) override;
   void SetUpdateState(bool updating) override;
   virtual void Changing();
   virtual void Changed();

@@ -62,6 +62,14 @@ private:
     throw EReadError("Text description, line " + std::to_string(line) + ": " + message);
   }
 
+  void Spend() {
+    try {
+      budget_.Spend();
+    } catch (const EReadError& e) {
+      Fail(e.what());
+    }
+  }
+
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
   char PeekAt(std::size_t ahead) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
@@ -97,6 +105,7 @@ private:
 
   TDescObject ReadObject(const std::string& keyword, int depth) {
     if (depth > kMaxDescriptionDepth) Fail("description nested too deeply");
+    Spend();
     TDescObject object;
     ReadHeaderKeywords(keyword, object);
     const std::string first = ReadWord("a name or class name");
@@ -171,6 +180,7 @@ private:
   }
 
   TDescValue ReadValue(int depth) {
+    Spend();
     SkipBlanks();
     const char c = Peek();
     if (c == '\'' || c == '#') return ReadString();
@@ -432,6 +442,7 @@ private:
       return d;
     }
     for (;;) {
+      Spend();
       d.SetItems.push_back(ReadWord("a set member"));
       SkipBlanks();
       if (Peek() == ']') break;
@@ -484,6 +495,7 @@ private:
     TDescValue d = DescCollection({});
     for (SkipBlanks(); Peek() != '>'; SkipBlanks()) {
       if (!SameText(ReadWord("item or '>'"), "item")) Fail("expected item or '>' in a collection");
+      Spend();
       TDescCollectionItem item;
       SkipBlanks();
       if (Peek() == '[') {
@@ -500,6 +512,7 @@ private:
   }
 
   std::string_view text_;
+  TDescNodeBudget budget_;
   std::size_t pos_ = 0;
   std::size_t line_ = 1;
 };
@@ -745,7 +758,9 @@ private:
 
 }  // namespace
 
-TDescObject ReadTextDescription(std::string_view text) { return TTextReader(text).ReadRoot(); }
+TDescObject ReadTextDescription(std::string_view text) {
+  return ReadWithinMemory([&] { return TTextReader(text).ReadRoot(); });
+}
 
 std::string WriteTextDescription(const TDescObject& root) {
   TTextWriter writer;

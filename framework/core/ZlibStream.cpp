@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace kestrune {
@@ -146,10 +147,48 @@ std::size_t TDecompressionStream::Inflate(ZState& z, TStream& source, void* buff
 }
 
 std::size_t TDecompressionStream::Read(void* buffer, std::size_t count) {
+  auto* out = static_cast<std::uint8_t*>(buffer);
+  const std::size_t kept = ReadFromWindow(out, count);
+  if (kept == count) return kept;
   if (state_ == TState::sFailed) throw EReadError("Compressed data is corrupt", position_);
-  const std::size_t n = Inflate(*z_, source_, buffer, count, state_, true);
+  const std::size_t n = Inflate(*z_, source_, out + kept, count - kept, state_, true);
+  KeepInWindow(out + kept, n);
   position_ += static_cast<std::int64_t>(n);
-  return n;
+  inflated_ += static_cast<std::int64_t>(n);
+  return kept + n;
+}
+
+// Bytes between the position and the end of what was decompressed, which a
+// backward move left behind it.
+std::size_t TDecompressionStream::ReadFromWindow(std::uint8_t* out, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count && position_ < inflated_) {
+    const auto at = static_cast<std::size_t>(position_ % static_cast<std::int64_t>(kWindowSize));
+    const std::size_t n = std::min({count - done, kWindowSize - at, static_cast<std::size_t>(inflated_ - position_)});
+    std::memcpy(out + done, window_.data() + at, n);
+    done += n;
+    position_ += static_cast<std::int64_t>(n);
+  }
+  return done;
+}
+
+// Keeps the newest of count bytes that follow the bytes decompressed so far.
+void TDecompressionStream::KeepInWindow(const std::uint8_t* data, std::size_t count) {
+  if (window_.empty()) window_.resize(kWindowSize);
+  std::int64_t start = inflated_;
+  if (count > kWindowSize) {
+    start += static_cast<std::int64_t>(count - kWindowSize);
+    data += count - kWindowSize;
+    count = kWindowSize;
+  }
+  std::size_t done = 0;
+  while (done < count) {
+    const auto at = static_cast<std::size_t>((start + static_cast<std::int64_t>(done)) %
+                                             static_cast<std::int64_t>(kWindowSize));
+    const std::size_t n = std::min(count - done, kWindowSize - at);
+    std::memcpy(window_.data() + at, data + done, n);
+    done += n;
+  }
 }
 
 std::size_t TDecompressionStream::Write(const void*, std::size_t) {
@@ -161,6 +200,7 @@ void TDecompressionStream::Restart() {
   source_.SetPosition(sourceStart_);
   z_ = std::move(fresh);
   position_ = 0;
+  inflated_ = 0;
   state_ = TState::sReading;
 }
 
@@ -179,6 +219,11 @@ std::int64_t TDecompressionStream::Seek(std::int64_t offset, TSeekOrigin origin)
       origin == TSeekOrigin::soBeginning ? 0 : (origin == TSeekOrigin::soCurrent ? position_ : Size());
   if (offset < -base) throw EReadError("Seek before the start of a stream");
   const std::int64_t target = base + offset;
+  const std::int64_t windowStart = std::max<std::int64_t>(0, inflated_ - static_cast<std::int64_t>(kWindowSize));
+  if (target >= windowStart && target <= inflated_) {
+    position_ = target;
+    return position_;
+  }
   if (target < position_ || state_ == TState::sFailed) Restart();
   SkipForward(target - position_);
   return position_;

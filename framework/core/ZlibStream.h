@@ -59,8 +59,9 @@ public:
   std::size_t Read(void* buffer, std::size_t count) override;
   // Read-only: writing throws EWriteError.
   std::size_t Write(const void* buffer, std::size_t count) override;
-  // Forward moves decompress and discard; backward moves start again from
-  // the beginning of the data.
+  // Forward moves decompress and discard. The last kWindowSize bytes read
+  // are kept, so a backward move within them (a reader peeking back) costs
+  // nothing; a move further back starts again from the beginning of the data.
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
   // The number of bytes the data decompresses to (up to a fault, if it has
   // one), found once by a scan that keeps no output. Lets a reader check a
@@ -69,6 +70,7 @@ public:
 
   // The most a single step reads from the source.
   static constexpr std::size_t kChunkSize = 64 * 1024;
+  static constexpr std::size_t kWindowSize = 32 * 1024;
 
 private:
   struct ZState;
@@ -78,11 +80,15 @@ private:
                       bool throwOnFault);
   void Restart();
   void SkipForward(std::int64_t count);
+  std::size_t ReadFromWindow(std::uint8_t* out, std::size_t count);
+  void KeepInWindow(const std::uint8_t* data, std::size_t count);
 
   std::unique_ptr<ZState> z_;
   TStream& source_;
   std::int64_t sourceStart_;
   std::int64_t position_ = 0;
+  std::int64_t inflated_ = 0;  // bytes decompressed so far; position_ may be behind it, within the window
+  std::vector<std::uint8_t> window_;  // byte p of the output at p % kWindowSize
   std::int64_t size_ = -1;
   TState state_ = TState::sReading;
 };

@@ -36,13 +36,6 @@ constexpr TCharsetName kCharsetNames[] = {
     {OEM_CHARSET, "OEM_CHARSET"},
 };
 
-bool SameIdent(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 int PointsToHeight(int points, int pixelsPerInch) { return -::MulDiv(points, pixelsPerInch, 72); }
 
 int PenStyleToPlatform(TPenStyle style) {
@@ -87,19 +80,13 @@ const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wc
 std::span<const TCharsetName> CharsetNames() { return kCharsetNames; }
 
 bool IdentToCharset(std::string_view name, TFontCharset& value) {
-  for (const TCharsetName& entry : kCharsetNames) {
-    if (SameIdent(entry.Name, name)) {
-      value = entry.Value;
-      return true;
-    }
-  }
-  return false;
+  const auto found = IdentToInt<TFontCharset>(name, kCharsetNames);
+  if (found) value = *found;
+  return found.has_value();
 }
 
 std::string_view CharsetToIdent(TFontCharset value) {
-  for (const TCharsetName& entry : kCharsetNames)
-    if (entry.Value == value) return entry.Name;
-  return {};
+  return IntToIdent<TFontCharset>(value, kCharsetNames).value_or(std::string_view());
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "framework/core/Colors.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/IdentMap.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Set.h"
@@ -31,10 +32,7 @@ class TFiler;
 // Character set of a font: a byte as the platform defines them (ANSI_CHARSET 0,
 // DEFAULT_CHARSET 1, SYMBOL_CHARSET 2 ...); stored in descriptions by name.
 using TFontCharset = std::uint8_t;
-struct TCharsetName {
-  TFontCharset Value;
-  const char* Name;
-};
+using TCharsetName = TIdentMapEntry<TFontCharset>;
 // The platform's charset identifiers, for reading and writing descriptions.
 std::span<const TCharsetName> CharsetNames();
 // False when the name is not a charset identifier.

@@ -96,7 +96,7 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
-  if (parent == this) throw Exception("A control cannot have itself as its parent");
+  CheckParentChange(*this, parent);
   if (parent && !parent->ControlStyle().Contains(TControlStyleFlag::csAcceptsControls)) {
     throw Exception("Control '" + parent->Name() + "' cannot be the parent of other controls");
   }

@@ -105,7 +105,7 @@ void TBitmap::Reallocate(int width, int height, TPixelFormat format) {
   std::uint8_t* bits = nullptr;
   if (width > 0 && height > 0) {
     const int bitCount = format == TPixelFormat::pf32bit ? 32 : 24;
-    if (width > kMaxBmpSide || height > kMaxBmpSide ||
+    if (!IsAcceptedPictureSize(width, height) ||
         DibStride(width, bitCount) * static_cast<std::uint64_t>(height) > kMaxSectionBytes)
       throw EOutOfResources("Can't allocate the DIB handle");
     BITMAPINFO info{};
@@ -204,8 +204,10 @@ TDibPixels TBitmap::Pixels() const {
 }
 
 void TBitmap::SetPixels(const TDibPixels& pixels) {
-  if (pixels.Rows.size() != pixels.Stride() * static_cast<std::size_t>(std::max(pixels.Height, 0)) ||
-      (pixels.BitCount != 24 && pixels.BitCount != 32))
+  const bool empty = pixels.Width <= 0 || pixels.Height <= 0;
+  if ((!empty && !IsAcceptedPictureSize(pixels.Width, pixels.Height)) ||
+      (pixels.BitCount != 24 && pixels.BitCount != 32) ||
+      pixels.Rows.size() != (empty ? 0 : std::uint64_t{pixels.Stride()} * static_cast<std::uint64_t>(pixels.Height)))
     throw EReadError("Bitmap pixels do not match their size");
   Reallocate(pixels.Width, pixels.Height, pixels.BitCount == 32 ? TPixelFormat::pf32bit : TPixelFormat::pf24bit);
   if (!Empty()) std::memcpy(bits_, pixels.Rows.data(), pixels.Rows.size());

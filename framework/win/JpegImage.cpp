@@ -94,18 +94,23 @@ TDibPixels DecodeImageWithPlatform(std::span<const std::uint8_t> bytes) {
         "format");
   TComPtr<IWICBitmapFrameDecode> frame;
   Check(decoder->GetFrame(0, frame.put()), "frame");
-  TComPtr<IWICBitmapSource> converted;
-  Check(Imaging().WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.get(), converted.put()), "conversion");
+  // A few stored bytes may claim any size: refuse it before anything is decoded.
   UINT width = 0;
   UINT height = 0;
-  Check(converted->GetSize(&width, &height), "size");
-  if (width == 0 || height == 0 || width > static_cast<UINT>(kMaxBmpSide) || height > static_cast<UINT>(kMaxBmpSide))
-    throw EReadError("Picture could not be decoded: size");
+  Check(frame->GetSize(&width, &height), "size");
+  if (!IsAcceptedPictureSize(width, height)) throw EReadError("Picture could not be decoded: size");
+  TComPtr<IWICBitmapSource> converted;
+  Check(Imaging().WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.get(), converted.put()), "conversion");
+  UINT convertedWidth = 0;
+  UINT convertedHeight = 0;
+  Check(converted->GetSize(&convertedWidth, &convertedHeight), "size");
+  if (convertedWidth != width || convertedHeight != height) throw EReadError("Picture could not be decoded: size");
   TDibPixels pixels;
   pixels.Width = static_cast<std::int32_t>(width);
   pixels.Height = static_cast<std::int32_t>(height);
   pixels.BitCount = 32;
-  pixels.Rows.resize(pixels.Stride() * height);
+  // Within the limit the product fits 32 bits.
+  ReadWithinMemory([&] { pixels.Rows.resize(pixels.Stride() * static_cast<std::size_t>(height)); });
   Check(converted->CopyPixels(nullptr, static_cast<UINT>(pixels.Stride()), static_cast<UINT>(pixels.Rows.size()),
                               pixels.Rows.data()),
         "pixels");
@@ -141,7 +146,11 @@ void TJPEGImage::Load(std::vector<std::uint8_t> data) {
 void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) { bitmap_.Draw(canvas, rect); }
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Remaining()));
+  const std::int64_t remaining = stream.Remaining();
+  if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::numeric_limits<DWORD>::max() ||
+      static_cast<std::uint64_t>(remaining) > std::vector<std::uint8_t>().max_size())
+    throw EReadError("Picture data is too large");
+  auto data = ReadWithinMemory([&] { return std::vector<std::uint8_t>(static_cast<std::size_t>(remaining)); });
   stream.ReadBuffer(data.data(), data.size());
   if (data.empty()) throw EReadError("Picture data is empty");
   Load(std::move(data));

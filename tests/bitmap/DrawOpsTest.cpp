@@ -177,6 +177,15 @@ TEST(DrawOpsTest, TileFillsTheRectangleWithTheSourceRepeated) {
   }
 }
 
+TEST(DrawOpsTest, TileOntoItselfRepeatsTheSourceAsItWas) {
+  // The source span (1..3) lies under the first tiles: each tile still shows
+  // the two pixels that were there when the call began.
+  Coded bitmap(8, 1);
+  bitmap.Tile(bitmap, TRect{2, 0, 8, 1}, TRect{1, 0, 3, 1});
+  EXPECT_EQ(Row(bitmap, 0), (std::vector<TteColor>{Code(0, 0), Code(1, 0), Code(1, 0), Code(2, 0), Code(1, 0),
+                                                  Code(2, 0), Code(1, 0), Code(2, 0)}));
+}
+
 TEST(DrawOpsTest, TileSkipsTilesMissingTheClipButDrawsOthersWhole) {
   const Coded source(10, 10);
   Filled target(30, 14, kBackground);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "bitmap/EllipsisText.h"
@@ -29,6 +30,45 @@ TEST(EllipsisTextTest, KeepsTheLongestPrefixThatFitsWithTheDots) {
                         Case{"", 0, ""}}) {
     EXPECT_EQ(EllipsisText(c.text, c.maxWidth, Measure), c.expect) << c.text << " in " << c.maxWidth;
   }
+}
+
+// Every character (not byte) 10 pixels, dots 3; counts the measures.
+struct TCharacterMeasure {
+  int calls = 0;
+  std::int32_t operator()(std::string_view text) {
+    ++calls;
+    std::int32_t width = 0;
+    for (char ch : text) {
+      if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80) continue;
+      width += ch == '.' ? 3 : 10;
+    }
+    return width;
+  }
+};
+
+TEST(EllipsisTextTest, CutsBetweenWholeUtf8Characters) {
+  // "é" is two bytes, "€" three: a cut by bytes could land inside either.
+  const std::string text = "\xC3\xA9t\xE2\x82\xAC\xC3\xA9t\xE2\x82\xAC";
+  for (std::int32_t maxWidth = 0; maxWidth < 70; ++maxWidth) {
+    TCharacterMeasure measure;
+    const std::string cut = EllipsisText(text, maxWidth, std::ref(measure));
+    ASSERT_GE(cut.size(), 3u);
+    const std::string kept = cut.substr(0, cut.size() - 3);
+    EXPECT_EQ(text.compare(0, kept.size(), kept), 0);
+    if (kept.size() < text.size()) {
+      EXPECT_NE(static_cast<unsigned char>(text[kept.size()]) & 0xC0, 0x80) << "cut inside a character at " << maxWidth;
+    }
+    // The longest: one more character would not fit.
+    const std::int32_t characters = (static_cast<std::int32_t>(maxWidth) - 9) / 10;
+    if (maxWidth < 60) EXPECT_EQ(measure(cut), characters < 0 ? 9 : characters * 10 + 9) << maxWidth;
+  }
+}
+
+TEST(EllipsisTextTest, ALongCaptionTakesFewMeasures) {
+  const std::string text(100000, 'x');
+  TCharacterMeasure measure;
+  EXPECT_EQ(EllipsisText(text, 509, std::ref(measure)), std::string(50, 'x') + "...");
+  EXPECT_LE(measure.calls, 20);
 }
 
 }  // namespace

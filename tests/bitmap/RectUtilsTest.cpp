@@ -18,6 +18,9 @@ TEST(RectUtilsTest, SizesAndEmptiness) {
                         Case{Rect(INT32_MAX, 0, INT32_MIN, 1), INT32_MIN, 1, true}}) {
     EXPECT_EQ(RectWidth(c.r), c.w);
     EXPECT_EQ(RectHeight(c.r), c.h);
+    // The rectangle's own sizes follow the same rule (they wrapped before).
+    EXPECT_EQ(c.r.Width(), c.w);
+    EXPECT_EQ(Rect(0, c.r.Left, 1, c.r.Right).Height(), c.w);
     EXPECT_EQ(RectIsEmpty(c.r), c.empty);
   }
 }

@@ -87,6 +87,19 @@ TEST_F(DrawOntoWindow, SourceRectOutsideDrawsNothing) {
   EXPECT_EQ(At(1, 1), Rgb(kGroundPixel));
 }
 
+TEST_F(DrawOntoWindow, DestinationsTooWideForThePlatformDrawNothing) {
+  MakeSource(source_);
+  for (bool key : {false, true}) {
+    source_.SetTransparent(key);
+    for (const TRect& dst : {TRect{INT32_MIN, 0, INT32_MAX, 10}, TRect{0, INT32_MIN, 10, INT32_MAX},
+                             TRect{-10, -10, INT32_MAX, INT32_MAX}}) {
+      Draw(source_, dc_.get(), dst, TRect{0, 0, 4, 4});
+      EXPECT_EQ(At(0, 0), Rgb(kGroundPixel));
+      EXPECT_EQ(At(5, 5), Rgb(kGroundPixel));
+    }
+  }
+}
+
 TEST_F(DrawOntoWindow, TileWithClipRectSkipsMissedTiles) {
   source_.SetSize(4, 4);
   source_.Fill(kRed);

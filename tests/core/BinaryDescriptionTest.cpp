@@ -274,6 +274,34 @@ TEST(BinaryDescription, NestingIsCappedAtTheDescriptionDepth) {
   EXPECT_THROW(Read(OnePropertyStream(Nested(100000, 1))), EReadError);
 }
 
+// A list of n one-byte values of the given tag.
+Bytes ListOf(std::int64_t n, TDescValueTag tag) {
+  Bytes list{static_cast<std::uint8_t>(TDescValueTag::vaList)};
+  list.insert(list.end(), static_cast<std::size_t>(n), static_cast<std::uint8_t>(tag));
+  list.push_back(0);
+  return list;
+}
+
+TEST(BinaryDescription, TheTreeIsBoundedByTheNodeBudget) {
+  // The root object and its property's list take two nodes: the list's
+  // values may take all but those.
+  const std::int64_t room = kMaxDescriptionNodes - 2;
+  for (TDescValueTag tag : {TDescValueTag::vaNil, TDescValueTag::vaTrue}) {
+    EXPECT_EQ(Read(OnePropertyStream(ListOf(room, tag))).Properties[0].Value().List.size(),
+              static_cast<std::size_t>(room));
+    EXPECT_THROW(Read(OnePropertyStream(ListOf(room + 1, tag))), EReadError);
+  }
+  // Collection items and set members count too.
+  Bytes items{static_cast<std::uint8_t>(TDescValueTag::vaCollection)};
+  for (std::int64_t i = 0; i < kMaxDescriptionNodes; ++i) items.insert(items.end(), {1, 0});
+  items.push_back(0);
+  EXPECT_THROW(Read(OnePropertyStream(items)), EReadError);
+  Bytes set{static_cast<std::uint8_t>(TDescValueTag::vaSet)};
+  for (std::int64_t i = 0; i < kMaxDescriptionNodes; ++i) set.insert(set.end(), {1, 'a'});
+  set.push_back(0);
+  EXPECT_THROW(Read(OnePropertyStream(set)), EReadError);
+}
+
 TEST(BinaryDescription, MalformedInputIsAReadError) {
   struct Case {
     const char* name;

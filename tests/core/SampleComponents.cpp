@@ -23,6 +23,7 @@ KESTRUNE_IMPLEMENT_CLASS(TSampleFont)
 KESTRUNE_IMPLEMENT_CLASS(TSampleItem)
 KESTRUNE_IMPLEMENT_CLASS(TSampleComponent)
 KESTRUNE_IMPLEMENT_CLASS(TSampleChild)
+KESTRUNE_IMPLEMENT_CLASS(TSampleControl)
 
 void TSampleFont::Assign(const TPersistent& source) {
   if (const auto* font = dynamic_cast<const TSampleFont*>(&source)) {
@@ -99,13 +100,19 @@ void TSampleComponent::Notification(TComponent* component, TOperation operation)
   if (operation == TOperation::opRemove && component == parent_) parent_ = nullptr;
 }
 
-void TSampleComponent::GetChildren(const TGetChildProc& proc, TComponent* root) {
+namespace {
+// The root's components whose parent is container; the root also hands out
+// those without a parent.
+void ChildrenByParent(const TComponent* container, const TComponent::TGetChildProc& proc, TComponent* root) {
   for (int i = 0; i < root->ComponentCount(); ++i) {
     TComponent* component = root->Components(i);
     TComponent* parent = component->GetParentComponent();
-    if (parent == this || (this == root && parent == nullptr)) proc(component);
+    if (parent == container || (container == root && parent == nullptr)) proc(component);
   }
 }
+}  // namespace
+
+void TSampleComponent::GetChildren(const TGetChildProc& proc, TComponent* root) { ChildrenByParent(this, proc, root); }
 
 void TSampleComponent::DefineProperties(TFiler& filer) {
   TComponent::DefineProperties(filer);
@@ -162,9 +169,58 @@ void TSampleChild::DescribeProperties(TPropertyList& list) {
   list.Int("Extra", &TSampleChild::Extra).Default(0);
 }
 
+TSampleControl::~TSampleControl() {
+  for (TSampleControl* control : controls_) control->parent_ = nullptr;
+  if (parent_ != nullptr) std::erase(parent_->controls_, this);
+}
+
+void TSampleControl::SetParent(TSampleControl* parent) {
+  if (parent == parent_) return;
+  CheckParentChange(*this, parent);
+  if (parent_ != nullptr) std::erase(parent_->controls_, this);
+  parent_ = parent;
+  if (parent_ != nullptr) parent_->controls_.push_back(this);
+  ParentColorChanged();
+}
+
+void TSampleControl::SetParentComponent(TComponent* parent) {
+  if (auto* control = dynamic_cast<TSampleControl*>(parent)) SetParent(control);
+}
+
+void TSampleControl::GetChildren(const TGetChildProc& proc, TComponent* root) { ChildrenByParent(this, proc, root); }
+
+void TSampleControl::SetColor(TColor color) {
+  color_ = color;
+  parentColor_ = false;
+  ColorChanged();
+}
+
+void TSampleControl::SetParentColor(bool value) {
+  if (parentColor_ == value) return;
+  parentColor_ = value;
+  ParentColorChanged();
+}
+
+void TSampleControl::ParentColorChanged() {
+  if (!parentColor_ || parent_ == nullptr) return;
+  color_ = parent_->color_;
+  ColorChanged();
+}
+
+void TSampleControl::ColorChanged() {
+  for (TSampleControl* control : controls_) control->ParentColorChanged();
+}
+
+void TSampleControl::DescribeProperties(TPropertyList& list) {
+  using T = TSampleControl;
+  list.Int("Left", &T::Left, &T::SetLeft).Default(0);
+  list.Color("Color", &T::Color, &T::SetColor).Default(clBtnFace).StoredIf(&T::IsColorStored);
+  list.Bool("ParentColor", &T::ParentColor, &T::SetParentColor).Default(false);
+}
+
 void RegisterSampleClasses() {
   RegisterCoreClasses();
-  RegisterClasses<TSampleFont, TSampleComponent, TSampleChild>();
+  RegisterClasses<TSampleFont, TSampleComponent, TSampleChild, TSampleControl>();
 }
 
 }  // namespace kestrune::sample

@@ -124,6 +124,49 @@ public:
   static void DescribeProperties(TPropertyList& list);
 };
 
+// A control as far as descriptions see one: a parent that keeps its child
+// controls, a colour the children may follow (ParentColor), and the parent
+// rules every control keeps (CheckParentChange). A colour change goes down
+// the parent tree as it does between windowed controls, and ScreenLeft walks
+// up it as a control's screen origin does, so a loop in the tree never ends.
+class TSampleControl : public TComponent {
+  KESTRUNE_CLASS(TSampleControl, TComponent)
+public:
+  using TComponent::TComponent;
+  ~TSampleControl() override;
+
+  TSampleControl* Parent() const { return parent_; }
+  void SetParent(TSampleControl* parent);
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TSampleControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+
+  int Left() const { return left_; }
+  void SetLeft(int left) { left_ = left; }
+  int ScreenLeft() const { return left_ + (parent_ != nullptr ? parent_->ScreenLeft() : 0); }
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool value);
+  bool IsColorStored() const { return !parentColor_; }
+
+  void SetParentComponent(TComponent* parent) override;
+  TComponent* GetParentComponent() const override { return parent_; }
+  bool HasParent() const override { return true; }
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+
+  static void DescribeProperties(TPropertyList& list);
+
+private:
+  void ParentColorChanged();
+  void ColorChanged();
+
+  TSampleControl* parent_ = nullptr;
+  std::vector<TSampleControl*> controls_;
+  int left_ = 0;
+  TColor color_ = clBtnFace;
+  bool parentColor_ = false;
+};
+
 void RegisterSampleClasses();
 
 }  // namespace kestrune::sample

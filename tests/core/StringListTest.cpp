@@ -115,6 +115,37 @@ TEST_P(StringListDuplicates, SortedListsHonourTheDuplicatesRule) {
   EXPECT_EQ(list.ObjectAs<int*>(static_cast<int>(at)), &first);
 }
 
+TEST_P(StringListDuplicates, LoadedTextIsInTheOrderOfAddingLineByLine) {
+  // Equal lines that differ in case show where each one went.
+  const std::vector<std::string> lines = {"b", "A", "a", "c", "B", "a", "", "C", "b", ""};
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  for (bool caseSensitive : {false, true}) {
+    SCOPED_TRACE(caseSensitive);
+    TStringList one;
+    one.SetCaseSensitive(caseSensitive);
+    one.SetSorted(true);
+    one.SetDuplicates(GetParam().mode);
+    TStringList loaded;
+    loaded.SetCaseSensitive(caseSensitive);
+    loaded.SetSorted(true);
+    loaded.SetDuplicates(GetParam().mode);
+    bool refused = false;
+    try {
+      Fill(one, lines);
+    } catch (const EStringListError&) {
+      refused = true;
+    }
+    if (refused) {
+      EXPECT_THROW(loaded.SetText(text), EStringListError);
+      EXPECT_EQ(loaded.Count(), 0);
+    } else {
+      loaded.SetText(text);
+      EXPECT_EQ(Lines(loaded), Lines(one));
+    }
+  }
+}
+
 TEST(StringList, RefusedTextKeepsTheOldLines) {
   TStringList list;
   list.SetSorted(true);

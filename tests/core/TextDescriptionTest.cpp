@@ -291,6 +291,18 @@ TEST(TextDescription, NestingIsCappedAtTheDescriptionDepth) {
   EXPECT_THROW(ReadPropertyValue(collections), EReadError);
 }
 
+TEST(TextDescription, TheTreeIsBoundedByTheNodeBudget) {
+  // The root object and the property's list take two nodes.
+  auto listOf = [](std::int64_t n) {
+    std::string text = "(";
+    for (std::int64_t i = 0; i < n; ++i) text += "nil ";
+    return text + ")";
+  };
+  const std::int64_t room = kMaxDescriptionNodes - 2;
+  EXPECT_EQ(ReadPropertyValue(listOf(room)).List.size(), static_cast<std::size_t>(room));
+  EXPECT_THROW(ReadPropertyValue(listOf(room + 1)), EReadError);
+}
+
 TEST(TextDescription, WriterRefusesWhatCannotBeReadBack) {
   TDescObject root;
   root.ClassName = "T";

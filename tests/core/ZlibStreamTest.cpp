@@ -185,4 +185,41 @@ TEST(ZlibStream, SeeksForwardAndBackAndMeasuresUpToAFault) {
   std::uint8_t b;
   EXPECT_THROW(partial.Read(&b, 1), EReadError);
 }
+
+// Counts what is read from the compressed bytes.
+class TCountingStream : public TReadOnlyMemoryStream {
+public:
+  using TReadOnlyMemoryStream::TReadOnlyMemoryStream;
+  std::size_t Read(void* buffer, std::size_t count) override {
+    const std::size_t n = TReadOnlyMemoryStream::Read(buffer, count);
+    bytesRead += n;
+    return n;
+  }
+  std::uint64_t bytesRead = 0;
+};
+
+TEST(ZlibStream, PeekingBackWithinTheWindowDecompressesOnce) {
+  const Bytes data = SampleData(300000);
+  const Bytes compressed = Compress(data, TCompressionLevel::clDefault);
+  TCountingStream source(compressed.data(), compressed.size());
+  TDecompressionStream z(source);
+  // As a reader that peeks a byte and steps back over it.
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    ASSERT_EQ(z.ReadValue<std::uint8_t>(), data[i]);
+    z.Seek(-1, TSeekOrigin::soCurrent);
+    ASSERT_EQ(z.ReadValue<std::uint8_t>(), data[i]);
+  }
+  // Steps back across the whole window, and across chunk ends.
+  const auto window = static_cast<std::int64_t>(TDecompressionStream::kWindowSize);
+  z.Seek(-window, TSeekOrigin::soCurrent);
+  Bytes tail(static_cast<std::size_t>(window));
+  z.ReadBuffer(tail.data(), tail.size());
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), data.end() - window));
+  EXPECT_EQ(source.bytesRead, compressed.size());
+
+  // Beyond the window it starts again, and still reads right.
+  z.Seek(-window - 1, TSeekOrigin::soCurrent);
+  EXPECT_EQ(z.ReadValue<std::uint8_t>(), data[data.size() - static_cast<std::size_t>(window) - 1]);
+  EXPECT_GT(source.bytesRead, compressed.size());
+}
 }  // namespace

@@ -2,6 +2,8 @@
 // and for Windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/core/BmpFormat.h"
 #include "framework/core/IcoFormat.h"
 #include "tests/wingfx/TestImages.h"
@@ -62,6 +64,68 @@ TEST(BmpFormatTest, StreamReadStopsAtTheFilesEndWhenItsSizeFieldIsRight) {
   TReadOnlyMemoryStream unsized(bytes.data(), bytes.size());
   EXPECT_EQ(ReadBmpFile(unsized).Width, 2);
   EXPECT_EQ(unsized.Remaining(), 0);
+}
+
+// A stream of more than 4 GiB that holds one small BMP file at its start and
+// zeros after it; nothing is stored, so the size costs no memory.
+class THugeStream : public TStream {
+public:
+  explicit THugeStream(std::vector<std::uint8_t> head) : head_(std::move(head)) {}
+  std::size_t Read(void* buffer, std::size_t count) override {
+    const std::int64_t n = std::min<std::int64_t>(static_cast<std::int64_t>(count), kSize - position_);
+    auto* out = static_cast<std::uint8_t*>(buffer);
+    for (std::int64_t i = 0; i < n; ++i) {
+      const std::int64_t at = position_ + i;
+      out[i] = at < static_cast<std::int64_t>(head_.size()) ? head_[static_cast<std::size_t>(at)] : 0;
+    }
+    position_ += n;
+    return static_cast<std::size_t>(n);
+  }
+  std::size_t Write(const void*, std::size_t) override { return 0; }
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override {
+    const std::int64_t base = origin == TSeekOrigin::soBeginning ? 0 : origin == TSeekOrigin::soCurrent ? position_ : kSize;
+    position_ = std::clamp<std::int64_t>(base + offset, 0, kSize);
+    return position_;
+  }
+  static constexpr std::int64_t kSize = (std::int64_t{1} << 32) + 3;
+
+private:
+  std::vector<std::uint8_t> head_;
+  std::int64_t position_ = 0;
+};
+
+TEST(BmpFormatTest, StreamOfMoreThanFourGigabytesHoldsOnlyTheFile) {
+  // Sizes that wrap a 32-bit size_t once the file header is added.
+  std::vector<std::uint8_t> file = MakeBmp({.Width = 2, .Height = 2});
+  PutLe32(&file[2], 0);  // no size field: the rest of the stream is the file
+  THugeStream stream(file);
+  const TDibPixels pixels = ReadBmpFile(stream);
+  EXPECT_EQ(pixels.Width, 2);
+  EXPECT_EQ(pixels.Rows.size(), 16u);
+  EXPECT_EQ(stream.Position(), THugeStream::kSize);
+
+  // Pixels far into the stream are found there, not by holding what lies before.
+  std::vector<std::uint8_t> far = MakeBmp({.Width = 2, .Height = 2});
+  PutLe32(&far[2], 0);
+  PutLe32(&far[10], 0xFFFFFF00u);
+  THugeStream farStream(far);
+  EXPECT_EQ(ReadBmpFile(farStream).Rows, std::vector<std::uint8_t>(16, 0));
+
+  // Pixels that would reach past the stream's end.
+  PutLe32(&far[10], 0xFFFFFFFFu);
+  PutLe32(&far[14 + 4], 32768);
+  THugeStream beyond(far);
+  EXPECT_THROW(ReadBmpFile(beyond), EReadError);
+}
+
+TEST(BmpFormatTest, SizesBeyondThePictureLimitAreRefused) {
+  for (auto [width, height] : {std::pair{32769, 1}, std::pair{1, -32769}, std::pair{32768, 32768}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    std::vector<std::uint8_t> file = MakeBmp({.Width = 1, .Height = 1});
+    PutLe32(&file[14 + 4], static_cast<std::uint32_t>(width));
+    PutLe32(&file[14 + 8], static_cast<std::uint32_t>(height));
+    EXPECT_THROW(ReadBmpFile(std::span<const std::uint8_t>(file)), EReadError);
+  }
 }
 
 TEST(BmpFormatTest, PackedDibSkipsMasksAndColourTable) {
