@@ -57,11 +57,18 @@ void RandomCellsByColumn(const TteMask& Mask, int P) {
   MarkRandomCells(chosen.data(), Mask.Count(), Round(static_cast<double>(Mask.Count() * P) / 100.0), 1);
   const double fall = Mask.W() * 0.1 / P;
   const std::int64_t lastColumn = std::min<std::int64_t>(Round(P / 100.0 * (2.0 * Mask.W() - 1)), Mask.W() - 1);
+  if (lastColumn < 0) return;
+  // The value depends on the column only: worked out once per column, then
+  // the marks are visited row by row, in the order they lie in memory.
+  std::vector<std::uint8_t> columnValue(static_cast<std::size_t>(lastColumn + 1));
   for (std::int64_t i = 0; i <= lastColumn; ++i) {
     const std::int64_t level = std::max<std::int64_t>(0, Round(2.0 * P - static_cast<double>(i) * fall));
-    const auto value = static_cast<std::uint8_t>(std::min<std::int64_t>(255, Round(level / 100.0 * 255)));
-    for (std::int32_t j = 0; j < Mask.H(); ++j) {
-      if (chosen[static_cast<std::size_t>(std::int64_t{j} * Mask.W() + i)]) Mask.At(static_cast<std::int32_t>(i), j) = value;
+    columnValue[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::min<std::int64_t>(255, Round(level / 100.0 * 255)));
+  }
+  for (std::int32_t j = 0; j < Mask.H(); ++j) {
+    const std::uint8_t* marks = chosen.data() + std::int64_t{j} * Mask.W();
+    for (std::int64_t i = 0; i <= lastColumn; ++i) {
+      if (marks[i]) Mask.At(static_cast<std::int32_t>(i), j) = columnValue[static_cast<std::size_t>(i)];
     }
   }
 }
