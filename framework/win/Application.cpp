@@ -2,6 +2,7 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/win/Form.h"
+#include "framework/win/HintWindow.h"
 #include "framework/win/WindowClass.h"
 
 namespace kestrune {
@@ -43,6 +44,7 @@ TApplication& Application() {
 TApplication::TApplication(TComponent* owner) : TComponent(owner), title_(ModuleTitle()) {}
 
 TApplication::~TApplication() {
+  hintWindow_.reset();
   // The forms go while the window that owns theirs still exists.
   DestroyComponents();
   if (handle_) ::DestroyWindow(handle_);
@@ -67,6 +69,8 @@ HWND TApplication::Handle() {
 
 LRESULT CALLBACK TApplication::WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   try {
+    LRESULT result = 0;
+    if (Application().HandleWindowMessage(msg, wParam, lParam, result)) return result;
     switch (msg) {
       case WM_CLOSE:
         if (TCustomForm* main = Application().MainForm()) main->Close();
@@ -92,6 +96,7 @@ void TApplication::RegisterMainForm(TCustomForm* form) {
 
 void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove && component == mainForm_) mainForm_ = nullptr;
+  if (operation == TOperation::opRemove && component == hintControl_) CancelHint();
   inherited::Notification(component, operation);
 }
 
@@ -102,6 +107,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
     terminated_ = true;
     return false;
   }
+  if (PreTranslateMessage(msg)) return true;
   ::TranslateMessage(&msg);
   ::DispatchMessageA(&msg);
   return true;

@@ -10,14 +10,20 @@
 #include <windows.h>
 
 #include <exception>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/core/Colors.h"
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
 
 namespace kestrune {
 
 class TCustomForm;
+class TControl;
+class THintWindow;
 
 using TExceptionEvent = TEvent<TObject*, const std::exception&>;
 
@@ -66,17 +72,87 @@ public:
 
   void Notification(TComponent* component, TOperation operation) override;
 
+  // ---- the whole application minimized and restored (ApplicationState.cpp)
+  // Through the application window's WM_SYSCOMMAND: the forms hide with it
+  // and come back with it; OnMinimize and OnRestore follow (a skinning
+  // component may replace them and give them back).
+  void Minimize();
+  void Restore();
+  bool Minimized() const;
+  TNotifyEvent OnMinimize;
+  TNotifyEvent OnRestore;
+
+  // ---- modal state
+  // How many modal forms are running their loops.
+  int ModalLevel() const { return modalLevel_; }
+  void ModalStarted();
+  void ModalFinished();
+  TNotifyEvent OnModalBegin;
+  TNotifyEvent OnModalEnd;
+
+  // ---- hints (ApplicationHint.cpp)
+  // The long hint of the control under the pointer; OnHint on every change.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& value);
+  TNotifyEvent OnHint;
+  // Whether hint windows show at all.
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool value);
+  // Milliseconds before a hint shows, before the next one shows while one is
+  // up, and before it goes again.
+  int HintPause() const { return hintPause_; }
+  void SetHintPause(int value) { hintPause_ = value; }
+  int HintShortPause() const { return hintShortPause_; }
+  void SetHintShortPause(int value) { hintShortPause_ = value; }
+  int HintHidePause() const { return hintHidePause_; }
+  void SetHintHidePause(int value) { hintHidePause_ = value; }
+  TColor HintColor() const { return hintColor_; }
+  void SetHintColor(TColor value) { hintColor_ = value; }
+  // Hides the hint now; the next control under the pointer starts anew.
+  void CancelHint();
+  // Shows the hint of the control under screenPos now.
+  void ActivateHint(TPoint screenPos);
+  // The hint window, or null before the first hint.
+  THintWindow* HintWindow() const { return hintWindow_.get(); }
+  // The pointer moved over control (null: over nothing of ours).
+  void HintMouseMessage(TControl* control);
+
 private:
   friend class TCustomForm;
   static LRESULT CALLBACK WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   void RegisterMainForm(TCustomForm* form);
   HWND MessageBoxOwner() const;
   bool ProcessMessage(MSG& msg);
+  // Keys and pointer moves seen before they are dispatched; true when one
+  // was used up (a dialog key, a mnemonic).
+  bool PreTranslateMessage(MSG& msg);
+  bool IsKeyMsg(MSG& msg);
+  void IsHintMsg(const MSG& msg);
+  // The application window's own messages; true when handled.
+  bool HandleWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void DoMinimize();
+  void DoRestore();
+  void HintTimerExpired(UINT_PTR id);
+  void StartHintTimer(UINT_PTR id, int milliseconds);
+  void StopHintTimers();
+  void HideHint();
 
   HWND handle_ = nullptr;
   std::string title_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  int modalLevel_ = 0;
+  // Forms hidden by Minimize, shown again by Restore; the window active before.
+  std::vector<HWND> minimizedForms_;
+  HWND activeBeforeMinimize_ = nullptr;
+  std::string hint_;
+  bool showHint_ = true;
+  int hintPause_ = 500;
+  int hintShortPause_ = 50;
+  int hintHidePause_ = 2500;
+  TColor hintColor_ = clInfoBk;
+  TControl* hintControl_ = nullptr;
+  std::unique_ptr<THintWindow> hintWindow_;
 };
 
 // The process's one application object, made on first use.

@@ -7,6 +7,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
+#include "framework/win/Form.h"
 #include "framework/win/Handles.h"
 #include "framework/win/WindowClass.h"
 
@@ -40,6 +41,9 @@ bool IsClientMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || IsMouseButto
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  if (parent_) {
+    if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(this, true);
+  }
   DestroyHandle();
   // The children outlive this object when an owner frees them later: they
   // must not come back to a parent that is gone.
@@ -82,7 +86,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 
 void TWinControl::RegisterWindowClass(const TCreateParams& params) {
   EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle, params.ClassCursor,
-                     nullptr, params.ClassBackground});
+                     nullptr, params.ClassBackground, params.ClassExtra, params.WindowExtra});
 }
 
 void TWinControl::CreateWnd() {
@@ -176,7 +180,8 @@ void TWinControl::DefWndProc(TMessage& message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  bool notice = message.Msg >= CM_BASE && message.Msg <= CM_LAST;
+  bool notice = (message.Msg >= CM_BASE && message.Msg <= CM_LAST) ||
+                (message.Msg >= CN_BASE && message.Msg < CN_BASE + WM_USER);
   if (handle_ && !notice) DefWndProc(message);
 }
 
@@ -195,6 +200,7 @@ void TWinControl::WndProc(TMessage& message) {
 }
 
 void TWinControl::Dispatch(TMessage& message) {
+  if (DispatchInput(message)) return;
   switch (message.Msg) {
     case WM_PAINT:
       WMPaint(message);
@@ -207,6 +213,9 @@ void TWinControl::Dispatch(TMessage& message) {
       return;
     case WM_WINDOWPOSCHANGED:
       WMWindowPosChanged(message);
+      return;
+    case WM_WINDOWPOSCHANGING:
+      WMWindowPosChanging(message);
       return;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
@@ -319,6 +328,7 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
 void TWinControl::InsertControl(TControl& control) {
   controls_.push_back(&control);
   control.parent_ = this;
+  if (auto* windowed = dynamic_cast<TWinControl*>(&control)) tabList_.push_back(windowed);
   if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
     if (handle_ && !ComponentState().Contains(TComponentState::csLoading) &&
         !control.ComponentState().Contains(TComponentState::csLoading)) {
@@ -331,6 +341,8 @@ void TWinControl::InsertControl(TControl& control) {
 
 void TWinControl::RemoveControl(TControl& control) {
   if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
+    // The form lets go of the focus inside it before its window goes.
+    if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(windowed, true);
     windowed->DestroyHandle();
   } else {
     control.Invalidate();
@@ -341,7 +353,10 @@ void TWinControl::RemoveControl(TControl& control) {
     if (handle_ && ::GetCapture() == handle_) ::ReleaseCapture();
   }
   std::erase(controls_, &control);
+  // By address: a windowed child on its way out is no TWinControl any more.
+  std::erase_if(tabList_, [&](TWinControl* child) { return static_cast<TControl*>(child) == &control; });
   control.parent_ = nullptr;
+  if (control.Align() != TAlign::alNone && control.Visible()) Realign();
 }
 
 // ---- geometry
@@ -351,6 +366,9 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
     return;
   }
+  TSize size = CheckNewSize(width, height);
+  width = size.Cx;
+  height = size.Cy;
   if (left == Left() && top == Top() && width == Width() && height == Height()) return;
   ::SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   // The window reports where it went (WM_WINDOWPOSCHANGED); read it again in
@@ -366,8 +384,9 @@ void TWinControl::UpdateBounds() {
     ::MapWindowPoints(HWND_DESKTOP, ::GetParent(handle_), reinterpret_cast<POINT*>(&r), 2);
   }
   bool resized = r.right - r.left != Width() || r.bottom - r.top != Height();
+  bool moved = r.left != Left() || r.top != Top();
   UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  if (resized) Resize();
+  if (resized || moved) BoundsChanged(resized);
 }
 
 void TWinControl::WMWindowPosChanged(TMessage& message) {
@@ -483,6 +502,13 @@ void TWinControl::SetDoubleBuffered(bool value) {
 
 void TWinControl::DescribeProperties(TPropertyList& list) {
   list.Bool("DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered).Default(false);
+  list.Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
+  list.Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+  list.Event("OnEnter", &TWinControl::OnEnter);
+  list.Event("OnExit", &TWinControl::OnExit);
+  list.Event("OnKeyDown", &TWinControl::OnKeyDown);
+  list.Event("OnKeyPress", &TWinControl::OnKeyPress);
+  list.Event("OnKeyUp", &TWinControl::OnKeyUp);
 }
 
 void TWinControl::PaintWindow(HDC dc) {

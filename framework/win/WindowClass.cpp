@@ -20,6 +20,8 @@ void EnsureWindowClass(const TWindowClassParams& params) {
   cls.hIcon = params.Icon;
   cls.hbrBackground = params.Background;
   cls.lpszClassName = params.Name;
+  cls.cbClsExtra = params.ClassExtra;
+  cls.cbWndExtra = params.WindowExtra;
   if (!::RegisterClassExA(&cls)) throw Exception(std::string("Cannot register the window class ") + params.Name);
 }
 

@@ -11,6 +11,8 @@ struct TWindowClassParams {
   HCURSOR Cursor = nullptr;
   HICON Icon = nullptr;
   HBRUSH Background = nullptr;
+  int ClassExtra = 0;
+  int WindowExtra = 0;
 };
 
 // Registers the class unless the program has one of that name already;
