@@ -89,8 +89,12 @@ void TCustomForm::SetFormStyle(TFormStyle value) {
 void TCustomForm::ApplyStayOnTop() {
   HWND window = HandleIfAllocated();
   if (!window || Parent()) return;
-  HWND order = formStyle_ == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-  ::SetWindowPos(window, order, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  bool onTop = formStyle_ == TFormStyle::fsStayOnTop;
+  ::SetWindowPos(window, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // An owned window may keep the style through the platform's call: a new
+  // window is made without it then.
+  bool isOnTop = (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (isOnTop != onTop) RecreateWnd();
 }
 
 // ---- translucency

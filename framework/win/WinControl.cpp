@@ -189,10 +189,13 @@ void TWinControl::WndProc(TMessage& message) {
   if (IsClientMouseMessage(message.Msg)) {
     if (RouteMouseToChild(message)) return;
     // The control's own press: keep the mouse until the last button is up.
+    // A control that does not capture (a platform button) keeps its own capture.
     const WPARAM buttons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
-    if (IsMouseButtonDown(message.Msg) && ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
+    bool captures = ControlStyle().Contains(TControlStyleFlag::csCaptureMouse);
+    if (IsMouseButtonDown(message.Msg) && captures) {
       ::SetCapture(handle_);
-    } else if (IsMouseButtonUp(message.Msg) && (message.WParam & buttons) == 0 && ::GetCapture() == handle_) {
+    } else if (IsMouseButtonUp(message.Msg) && captures && (message.WParam & buttons) == 0 &&
+               ::GetCapture() == handle_) {
       ::ReleaseCapture();
     }
   }

@@ -141,3 +141,31 @@ TEST_F(ModalFormTest, ButtonWithAResultClickedByThePlatformEndsTheLoop) {
 
 }  // namespace
 }  // namespace kestrune
+namespace kestrune {
+namespace {
+
+// The platform button's own press: by message and by the mouse, once each.
+TEST(ButtonTest, PlatformPressIsOneClick) {
+  TForm form(nullptr);
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  form.Show();
+  struct TCounter {
+    int clicks = 0;
+    void Click(TObject*) { ++clicks; }
+  } counter;
+  button->OnClick = TNotifyEvent::Bind<&TCounter::Click>(&counter);
+  ::SendMessageA(button->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(counter.clicks, 1);
+  ::SendMessageA(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::SendMessageA(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(counter.clicks, 2);
+  // Released outside: no click.
+  ::SendMessageA(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::SendMessageA(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(500, 5));
+  EXPECT_EQ(counter.clicks, 2);
+  EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+}  // namespace
+}  // namespace kestrune

@@ -132,7 +132,7 @@ TEST_F(MouseHintTest, PointerOverAControlSetsTheApplicationHintAndShowsTheHintWi
   panel->SetHint("Tools|Starts the selected tool");
   panel->SetShowHint(true);
   image->SetHint("Picture");
-  POINT p{150, 60};
+  POINT p{50, 50};
   ::ClientToScreen(panel->Handle(), &p);
   ::SetCursorPos(p.x, p.y);
   Post(panel->Handle(), WM_MOUSEMOVE, 0, 50, 50);
