@@ -96,7 +96,11 @@ void TApplication::RegisterMainForm(TCustomForm* form) {
 
 void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove && component == mainForm_) mainForm_ = nullptr;
-  if (operation == TOperation::opRemove && component == hintControl_) CancelHint();
+  if (operation == TOperation::opRemove && component == hintControl_) {
+    // The control is on its way out: its links are going anyway.
+    hintControl_ = nullptr;
+    CancelHint();
+  }
   inherited::Notification(component, operation);
 }
 

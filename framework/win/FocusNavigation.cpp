@@ -139,6 +139,7 @@ void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTab
 
 void TWinControl::WMSetFocus(TMessage& message) {
   DefWndProc(message);
+  if (ComponentState().Contains(TComponentState::csDestroying)) return;
   if (TCustomForm* form = GetParentForm(this)) form->SetFocusedControl(this);
 }
 
@@ -185,6 +186,8 @@ void TCustomForm::ChooseFirstActiveControl() {
 }
 
 bool TCustomForm::SetFocusedControl(TWinControl* control) {
+  // A form on its way out sends no notices: its controls are going.
+  if (ComponentState().Contains(TComponentState::csDestroying)) return false;
   if (control != this) activeControl_ = control;
   // A notice handler that focuses again must not start a second walk.
   if (focusing_) return false;

@@ -159,6 +159,13 @@ void TCustomForm::CreateMDIClient() {
 void TCustomForm::DestroyWnd() {
   // The MDI client goes with the frame's window.
   clientHandle_ = nullptr;
+  HWND window = HandleIfAllocated();
+  if (window && formStyle_ == TFormStyle::fsMDIChild && (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_MDICHILD)) {
+    // The client keeps a list of its children: it destroys them itself.
+    text_ = GetText();
+    ::SendMessageA(::GetParent(window), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+    return;
+  }
   inherited::DestroyWnd();
 }
 

@@ -61,15 +61,16 @@ TModalResult TCustomForm::ShowModal() {
     // The loop runs until a result is set and the form agrees to close
     // (a result set while showing counts too).
     for (;;) {
-      if (Application().Terminated()) {
-        modalResult_ = mrCancel;
-        break;
-      }
       if (modalResult_ != mrNone) {
         CloseModal();
         if (modalResult_ != mrNone) break;
       }
-      Application().HandleMessage();
+      // The application quits meanwhile: the form is cancelled (and the
+      // outer loop sees Terminated).
+      if (!Application().HandleMessage()) {
+        modalResult_ = mrCancel;
+        break;
+      }
     }
     result = modalResult_;
     // The others come back before the form hides, so the activation returns to them.

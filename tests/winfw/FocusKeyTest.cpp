@@ -91,13 +91,14 @@ protected:
     Application().ProcessMessages();
   }
 
+  // Declared first: it outlives the form, whose destruction may still move the focus.
+  TEventLog log;
   TForm form{nullptr};
   TButton* first = nullptr;
   TPanel* panel = nullptr;
   TButton* inner1 = nullptr;
   TButton* inner2 = nullptr;
   TButton* last = nullptr;
-  TEventLog log;
 };
 
 TEST_F(FocusKeyTest, FirstTabStopIsActiveWhenTheFormShows) {

@@ -66,11 +66,11 @@ protected:
     dialog.OnClose = TCloseEvent::Bind<&TModalScript::Closing>(&script);
   }
 
+  TModalScript script;
   TForm owner{nullptr};
   TForm dialog{nullptr};
   TButton* ok = nullptr;
   TButton* cancel = nullptr;
-  TModalScript script;
 };
 
 TEST_F(ModalFormTest, EnterOnTheDefaultButtonReturnsItsResultWithTheOwnerDisabledMeanwhile) {

@@ -62,10 +62,10 @@ protected:
     ::PostMessageA(window, msg, keys, MAKELPARAM(x, y));
   }
 
+  TMouseLog log;
   TForm form{nullptr};
   TImage* image = nullptr;
   TPanel* panel = nullptr;
-  TMouseLog log;
 };
 
 TEST_F(MouseHintTest, DoubleClickIsOneClickThenOneDoubleClick) {
