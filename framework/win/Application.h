@@ -24,6 +24,7 @@ namespace kestrune {
 class TCustomForm;
 class TControl;
 class THintWindow;
+class TClassInfo;
 
 using TExceptionEvent = TEvent<TObject*, const std::exception&>;
 
@@ -114,6 +115,10 @@ public:
   void ActivateHint(TPoint screenPos);
   // The hint window, or null before the first hint.
   THintWindow* HintWindow() const { return hintWindow_.get(); }
+  // The class hint windows are made of (THintWindow or a descendant, such as
+  // a themed one); a change takes effect with the next hint.
+  const TClassInfo& HintWindowClass() const;
+  void SetHintWindowClass(const TClassInfo& value);
   // The pointer moved over control (null: over nothing of ours).
   void HintMouseMessage(TControl* control);
 
@@ -153,6 +158,7 @@ private:
   TColor hintColor_ = clInfoBk;
   TControl* hintControl_ = nullptr;
   std::unique_ptr<THintWindow> hintWindow_;
+  const TClassInfo* hintWindowClass_ = nullptr;
 };
 
 // The process's one application object, made on first use.

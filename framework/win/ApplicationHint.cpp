@@ -4,6 +4,7 @@
 // a click, or when the pointer moves to another control.
 #include <windowsx.h>
 
+#include "framework/core/ClassInfo.h"
 #include "framework/core/ControlText.h"
 #include "framework/win/Application.h"
 #include "framework/win/HintWindow.h"
@@ -48,7 +49,30 @@ bool EndsHint(UINT msg) {
   }
 }
 
+// A hint window of the class (a plain one when the class makes none).
+std::unique_ptr<THintWindow> MakeHintWindow(const TClassInfo& cls) {
+  std::unique_ptr<TObject> made(cls.CanCreate() ? cls.NewInstance(nullptr) : nullptr);
+  if (auto* window = dynamic_cast<THintWindow*>(made.get())) {
+    made.release();
+    return std::unique_ptr<THintWindow>(window);
+  }
+  return std::make_unique<THintWindow>(nullptr);
+}
+
 }  // namespace
+
+const TClassInfo& TApplication::HintWindowClass() const {
+  return hintWindowClass_ ? *hintWindowClass_ : THintWindow::StaticClassInfo();
+}
+
+void TApplication::SetHintWindowClass(const TClassInfo& value) {
+  if (!value.InheritsFrom(&THintWindow::StaticClassInfo())) {
+    throw EInvalidOperation("'" + value.ClassName() + "' is no hint window class");
+  }
+  hintWindowClass_ = &value;
+  CancelHint();
+  hintWindow_.reset();
+}
 
 void TApplication::SetHint(const std::string& value) {
   if (hint_ == value) return;
@@ -126,7 +150,7 @@ void TApplication::ActivateHint(TPoint screenPos) {
   if (!hintControl_ || !showHint_) return;
   std::string text = GetShortHint(HintOf(hintControl_));
   if (text.empty()) return;
-  if (!hintWindow_) hintWindow_ = std::make_unique<THintWindow>(nullptr);
+  if (!hintWindow_) hintWindow_ = MakeHintWindow(HintWindowClass());
   hintWindow_->SetColor(hintColor_);
   TRect size = hintWindow_->CalcHintRect(::GetSystemMetrics(SM_CXSCREEN) / 3, text);
   // Below the pointer, clear of the arrow.

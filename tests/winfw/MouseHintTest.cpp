@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WindowTesting.h"
+#include "framework/core/ClassInfo.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/HintWindow.h"
@@ -13,6 +14,15 @@
 #include "framework/win/Panel.h"
 
 namespace kestrune {
+
+// A hint window of its own kind, as a themed one would be.
+class TFramedHintWindow : public THintWindow {
+  KESTRUNE_CLASS(TFramedHintWindow, THintWindow)
+public:
+  using THintWindow::THintWindow;
+};
+KESTRUNE_IMPLEMENT_CLASS(TFramedHintWindow)
+
 namespace {
 
 struct TMouseLog {
@@ -151,6 +161,22 @@ TEST_F(MouseHintTest, PointerOverAControlSetsTheApplicationHintAndShowsTheHintWi
   ::PostMessageA(form.Handle(), WM_KEYDOWN, VK_SHIFT, 1);
   Application().ProcessMessages();
   EXPECT_FALSE(hint.Visible());
+}
+
+TEST_F(MouseHintTest, HintWindowsAreMadeOfTheApplicationsHintWindowClass) {
+  Application().SetHintWindowClass(TFramedHintWindow::StaticClassInfo());
+  EXPECT_THROW(Application().SetHintWindowClass(TForm::StaticClassInfo()), EInvalidOperation);
+  Application().SetHintPause(10);
+  panel->SetHint("Framed");
+  panel->SetShowHint(true);
+  POINT p{40, 40};
+  ::ClientToScreen(panel->Handle(), &p);
+  ::SetCursorPos(p.x, p.y);
+  Post(panel->Handle(), WM_MOUSEMOVE, 0, 40, 40);
+  ASSERT_TRUE(testing::PumpUntil([] { return Application().HintWindow() && Application().HintWindow()->Visible(); }));
+  EXPECT_NE(dynamic_cast<TFramedHintWindow*>(Application().HintWindow()), nullptr);
+  Application().SetHintWindowClass(THintWindow::StaticClassInfo());
+  EXPECT_EQ(Application().HintWindow(), nullptr);
 }
 
 TEST_F(MouseHintTest, ControlWithoutShowHintOnlySetsTheApplicationHint) {
