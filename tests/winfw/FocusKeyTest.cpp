@@ -8,6 +8,7 @@
 #include "WindowTesting.h"
 #include "framework/win/Application.h"
 #include "framework/win/Button.h"
+#include "framework/win/CustomControl.h"
 #include "framework/win/Form.h"
 #include "framework/win/Panel.h"
 
@@ -44,6 +45,19 @@ struct TEventLog {
   void KeyPress(TObject* sender, char& key) {
     entries.push_back("press " + static_cast<TComponent*>(sender)->Name() + " " + std::string(1, key));
     if (key == 'x') key = 0;
+  }
+};
+
+// An editor-like control that keeps Tab and the arrows for itself.
+class TTabKeeper : public TCustomControl {
+public:
+  using TCustomControl::TCustomControl;
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == WM_GETDLGCODE) {
+      message.Result = DLGC_WANTTAB | DLGC_WANTARROWS;
+      return;
+    }
+    TCustomControl::Dispatch(message);
   }
 };
 
@@ -212,6 +226,30 @@ TEST_F(FocusKeyTest, AltAndTheMnemonicPressTheButton) {
   // Alt+S, as the platform reports it: WM_SYSCHAR with the Alt bit.
   ::PostMessageA(::GetFocus(), WM_SYSCHAR, 's', static_cast<LPARAM>(0x20000001));
   Application().ProcessMessages();
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"click last"}));
+}
+
+TEST_F(FocusKeyTest, ControlThatWantsTabKeepsItAsAKey) {
+  auto* keeper = new TTabKeeper(&form);
+  keeper->SetName("keeper");
+  keeper->SetBounds(200, 150, 50, 25);
+  keeper->SetParent(&form);
+  keeper->SetTabStop(true);
+  keeper->OnKeyDown = TKeyEvent::Bind<&TEventLog::KeyDown>(&log);
+  keeper->SetFocus();
+  log.entries.clear();
+  Press(VK_TAB);
+  Press(VK_DOWN);
+  EXPECT_TRUE(keeper->Focused());
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"down keeper 9", "down keeper 40"}));
+  // Escape it does not want: the form's turn first, and with no cancel
+  // button nothing takes it, so it comes back as a key; a cancel button takes it.
+  log.entries.clear();
+  Press(VK_ESCAPE);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"down keeper 27"}));
+  last->SetCancel(true);
+  log.entries.clear();
+  Press(VK_ESCAPE);
   EXPECT_EQ(log.entries, (std::vector<std::string>{"click last"}));
 }
 
