@@ -20,6 +20,8 @@ void TButton::DescribeProperties(TPropertyList& list) {
   list.Bool("Cancel", &TButton::Cancel, &TButton::SetCancel).Default(false);
   list.Bool("Default", &TButton::Default, &TButton::SetDefault).Default(false);
   list.Int("ModalResult", &TButton::ModalResult, &TButton::SetModalResult).Default(mrNone);
+  // A button is a tab stop unless told otherwise.
+  list.Bool("TabStop", &TButton::TabStop, &TButton::SetTabStop).Default(true);
 }
 
 void TButton::CreateParams(TCreateParams& params) {
