@@ -346,7 +346,13 @@ void TCustomForm::Close() {
     return;
   }
   if (!CloseQuery()) return;
-  TCloseAction action = Application().MainForm() == this ? TCloseAction::caFree : TCloseAction::caHide;
+  TCloseAction action = TCloseAction::caHide;
+  if (Application().MainForm() == this) {
+    action = TCloseAction::caFree;
+  } else if (formStyle_ == TFormStyle::fsMDIChild) {
+    // An MDI child cannot hide inside its frame: it goes down to an icon.
+    action = borderIcons_.Contains(TBorderIcon::biMinimize) ? TCloseAction::caMinimize : TCloseAction::caNone;
+  }
   DoClose(action);
   if (action == TCloseAction::caNone) return;
   if (Application().MainForm() == this) {

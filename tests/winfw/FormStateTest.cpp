@@ -153,8 +153,17 @@ TEST(MDIFormTest, ChildrenLiveInTheFramesClientWindow) {
   EXPECT_EQ(frame.MDIChildCount(), 1);
   EXPECT_EQ(frame.MDIChildren(0), child);
   EXPECT_EQ(frame.ActiveMDIChild(), child);
-  delete child;
-  EXPECT_EQ(frame.MDIChildCount(), 0);
+  // Closing an MDI child minimizes it inside the frame; caFree frees it.
+  child->Close();
+  EXPECT_TRUE(::IsIconic(child->Handle()));
+  EXPECT_EQ(child->WindowState(), TWindowState::wsMinimized);
+  struct TFreeOnClose {
+    void Closing(TObject*, TCloseAction& action) { action = TCloseAction::caFree; }
+  } freeOnClose;
+  child->OnClose = TCloseEvent::Bind<&TFreeOnClose::Closing>(&freeOnClose);
+  child->Close();
+  ASSERT_TRUE(testing::PumpUntil([&] { return frame.MDIChildCount() == 0; }));
+  EXPECT_EQ(frame.ComponentCount(), 0);
   // A child without a frame to live in is refused.
   TForm orphan(nullptr);
   orphan.SetFormStyle(TFormStyle::fsMDIChild);
