@@ -15,8 +15,8 @@
 
 #include "framework/core/Stream.h"
 #include "framework/win/Graphics.h"
-#include "framework/win/GraphicsClasses.h"
 #include "framework/win/JpegImage.h"
+#include "framework/win/WinClasses.h"
 #include "fuzz/ZeroTailStream.h"
 
 namespace kestrune {
@@ -111,7 +111,7 @@ void LoadGraphicFromStream(TPicture& picture, TStream& stream) {
 
 class CorpusReplay : public ::testing::Test {
 protected:
-  void SetUp() override { RegisterGraphicsClasses(); }
+  void SetUp() override { RegisterWinClasses(); }
 };
 
 TEST_F(CorpusReplay, PictureDataThroughThePicturesStoredValue) {
