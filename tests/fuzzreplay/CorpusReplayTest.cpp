@@ -15,8 +15,8 @@
 
 #include "framework/core/Stream.h"
 #include "framework/win/Graphics.h"
-#include "framework/win/JpegImage.h"
 #include "framework/win/WinClasses.h"
+#include "framework/win/JpegImage.h"
 #include "fuzz/ZeroTailStream.h"
 
 namespace kestrune {
