@@ -2,6 +2,7 @@
 // exit notices, default and cancel buttons, mnemonics and key events.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/win/CustomControl.h"
 #include "framework/win/Form.h"
 #include "framework/win/Panel.h"
+#include "framework/win/Subclass.h"
 #include "tests/support/win/Pump.h"
 
 namespace kestrune {
@@ -58,6 +60,23 @@ public:
       return;
     }
     TCustomControl::Dispatch(message);
+  }
+};
+
+// Counts the focus-change notices one control hears, through a link of its
+// message chain, and which control each named.
+struct TFocusChangeCounter {
+  int count = 0;
+  LPARAM lastFocused = 0;
+  TSubclass link;
+  explicit TFocusChangeCounter(TControl& control)
+      : link(control.MessageChain(), TWndMethod::Bind<&TFocusChangeCounter::Handle>(this)) {}
+  void Handle(TMessage& message) {
+    if (message.Msg == CM_FOCUSCHANGED) {
+      ++count;
+      lastFocused = message.LParam;
+    }
+    link.CallPrevious(message);
   }
 };
 
@@ -183,6 +202,28 @@ TEST_F(FocusKeyTest, FreeingTheFocusedControlLeavesNoActiveControlBehind) {
   EXPECT_EQ(form.ActiveControl(), nullptr);
   Press(VK_TAB);
   EXPECT_TRUE(last->Focused() || first->Focused());
+}
+
+TEST_F(FocusKeyTest, EveryControlOfTheFormHearsEachFocusChangeOnce) {
+  auto* picture = new TCustomControl(&form);
+  picture->SetBounds(200, 10, 40, 20);
+  picture->SetParent(panel);
+  std::vector<std::unique_ptr<TFocusChangeCounter>> counters;
+  std::vector<TControl*> controls{&form, first, panel, inner1, inner2, last, picture};
+  for (TControl* control : controls) counters.push_back(std::make_unique<TFocusChangeCounter>(*control));
+  inner1->SetFocus();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    SCOPED_TRACE(controls[i]->ClassName() + " " + controls[i]->Name());
+    EXPECT_EQ(counters[i]->count, 1);
+    EXPECT_EQ(counters[i]->lastFocused, reinterpret_cast<LPARAM>(inner1));
+  }
+  Press(VK_TAB);
+  ASSERT_TRUE(last->Focused());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    SCOPED_TRACE(controls[i]->ClassName() + " " + controls[i]->Name());
+    EXPECT_EQ(counters[i]->count, 2);
+    EXPECT_EQ(counters[i]->lastFocused, reinterpret_cast<LPARAM>(last));
+  }
 }
 
 TEST_F(FocusKeyTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {

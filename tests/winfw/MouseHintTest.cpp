@@ -11,6 +11,7 @@
 #include "framework/win/HintWindow.h"
 #include "framework/win/Image.h"
 #include "framework/win/Panel.h"
+#include "framework/win/Timer.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
 
@@ -162,6 +163,31 @@ TEST_F(MouseHintTest, PointerOverAControlSetsTheApplicationHintAndShowsTheHintWi
   ::PostMessageA(form.Handle(), WM_KEYDOWN, VK_SHIFT, 1);
   Application().ProcessMessages();
   EXPECT_FALSE(hint.Visible());
+}
+
+TEST_F(MouseHintTest, HintDelaysRunOnTheSharedTimerWindow) {
+  const int before = RunningTimerCount();
+  // A pause that does not end during the test: the wait itself is a timer.
+  Application().SetHintPause(600000);
+  panel->SetHint("Waiting");
+  panel->SetShowHint(true);
+  Post(panel->Handle(), WM_MOUSEMOVE, 0, 30, 30);
+  ASSERT_TRUE(testing::PumpUntil([] { return Application().Hint() == "Waiting"; }));
+  EXPECT_EQ(RunningTimerCount(), before + 1);
+  // Off to a control without a hint: the wait ends, no timer is left behind.
+  Post(form.Handle(), WM_MOUSEMOVE, 0, 280, 180);
+  ASSERT_TRUE(testing::PumpUntil([] { return Application().Hint().empty(); }));
+  EXPECT_EQ(RunningTimerCount(), before);
+  // Shown, the hint waits for its hide pause instead.
+  Application().SetHintPause(10);
+  POINT p{30, 30};
+  ::ClientToScreen(panel->Handle(), &p);
+  ::SetCursorPos(p.x, p.y);
+  Post(panel->Handle(), WM_MOUSEMOVE, 0, 30, 30);
+  ASSERT_TRUE(testing::PumpUntil([] { return Application().HintWindow() && Application().HintWindow()->Visible(); }));
+  EXPECT_EQ(RunningTimerCount(), before + 1);
+  Application().CancelHint();
+  EXPECT_EQ(RunningTimerCount(), before);
 }
 
 TEST_F(MouseHintTest, HintWindowsAreMadeOfTheApplicationsHintWindowClass) {
