@@ -8,7 +8,10 @@
 // Dispatch and never reach the platform's default handling; their block
 // keeps clear of every private message below. Notices meant for every
 // control of a form (a focus change, the platform's broadcasts) go out with
-// TWinControl::NotifyTree on the form.
+// TWinControl::NotifyTree on the form. Messages a window sends its parent
+// (WM_COMMAND) and keys the message loop looks at first come back to the
+// control they concern as reflected notices (CN_BASE + the message), which
+// never reach the platform either.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -50,9 +53,38 @@ inline constexpr std::uint32_t CM_SYSCOLORCHANGE = CM_BASE + 15;    // the platf
 inline constexpr std::uint32_t CM_SETTINGCHANGE = CM_BASE + 16;     // WParam/LParam as the platform's
 inline constexpr std::uint32_t CM_THEMECHANGED = CM_BASE + 17;      // the platform's visual style changed
 inline constexpr std::uint32_t CM_DISPLAYCHANGE = CM_BASE + 18;     // WParam/LParam as the platform's
+// The control's window got the focus from a sibling or a child (enter) or
+// gave it to one (exit), within one form.
+inline constexpr std::uint32_t CM_ENTER = CM_BASE + 19;
+inline constexpr std::uint32_t CM_EXIT = CM_BASE + 20;
+// A key the focused control did not want (Tab, arrows, Enter, Escape): the
+// form moves the focus or hands it to its controls until one answers 1.
+// WParam is the virtual key, LParam the key data.
+inline constexpr std::uint32_t CM_DIALOGKEY = CM_BASE + 21;
+// A character (Alt+letter, or a letter the focused control does not take)
+// offered to the controls for their mnemonics; one that answers 1 took it.
+inline constexpr std::uint32_t CM_DIALOGCHAR = CM_BASE + 22;
+// Asked of the focused control before a dialog key: 1 keeps the key.
+inline constexpr std::uint32_t CM_WANTSPECIALKEY = CM_BASE + 23;
+// The wheel notification: WParam is MAKEWPARAM(key state, delta), LParam
+// the pointer's screen position. Goes to the form's focused control and on
+// to its parents until one handles it (answers 1).
+inline constexpr std::uint32_t CM_MOUSEWHEEL = CM_BASE + 24;
 inline constexpr std::uint32_t CM_LAST = CM_BASE + 0xFF;
 
 inline constexpr bool IsFrameworkNotice(std::uint32_t msg) { return msg >= CM_BASE && msg <= CM_LAST; }
+
+// ---- reflected notices: CN_BASE + the platform message (below 0x400)
+inline constexpr std::uint32_t CN_BASE = 0xBC00;
+inline constexpr std::uint32_t CN_LAST = CN_BASE + 0x3FF;
+inline constexpr std::uint32_t CN_COMMAND = CN_BASE + 0x0111;     // WM_COMMAND
+inline constexpr std::uint32_t CN_KEYDOWN = CN_BASE + 0x0100;     // WM_KEYDOWN
+inline constexpr std::uint32_t CN_KEYUP = CN_BASE + 0x0101;       // WM_KEYUP
+inline constexpr std::uint32_t CN_CHAR = CN_BASE + 0x0102;        // WM_CHAR
+inline constexpr std::uint32_t CN_SYSKEYDOWN = CN_BASE + 0x0104;  // WM_SYSKEYDOWN
+inline constexpr std::uint32_t CN_SYSCHAR = CN_BASE + 0x0106;     // WM_SYSCHAR
+
+inline constexpr bool IsReflectedNotice(std::uint32_t msg) { return msg >= CN_BASE && msg <= CN_LAST; }
 
 namespace messages_detail {
 inline constexpr std::array kPrivateMessages{
@@ -66,8 +98,11 @@ constexpr bool AllDistinct() {
   return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 constexpr bool NoneAmongNotices() {
-  return std::none_of(kPrivateMessages.begin(), kPrivateMessages.end(), IsFrameworkNotice);
+  return std::none_of(kPrivateMessages.begin(), kPrivateMessages.end(),
+                      [](std::uint32_t msg) { return IsFrameworkNotice(msg) || IsReflectedNotice(msg); });
 }
+// The notices' block and the reflected block do not meet.
+static_assert(CM_LAST < CN_BASE || CN_LAST < CM_BASE, "the notices overlap the reflected notices");
 constexpr bool AllInApplicationRange() {
   return std::all_of(kPrivateMessages.begin(), kPrivateMessages.end(),
                      [](std::uint32_t msg) { return msg >= 0x400 && msg < 0xC000; });

@@ -4,6 +4,8 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/win/Form.h"
+#include "framework/win/HintWindow.h"
+#include "framework/win/Timer.h"
 #include "framework/win/WindowClass.h"
 
 namespace kestrune {
@@ -13,8 +15,6 @@ KESTRUNE_IMPLEMENT_CLASS(TApplication)
 namespace {
 
 const char kApplicationWindowClass[] = "TApplication";
-// Frees released forms that were still busy at the first attempt.
-constexpr UINT_PTR kReleaseRetryTimer = 1;
 
 // The executable's file name without folder and extension: the title until
 // the program sets one.
@@ -47,6 +47,7 @@ TApplication& Application() {
 TApplication::TApplication(TComponent* owner) : TComponent(owner), title_(ModuleTitle()) {}
 
 TApplication::~TApplication() {
+  hintWindow_.reset();
   // The forms go while the window that owns theirs still exists.
   DestroyComponents();
   if (handle_) ::DestroyWindow(handle_);
@@ -114,12 +115,8 @@ void TApplication::WindowMessage(TMessage& message) {
     case CM_RELEASE:
       FreeReleasedForms();
       return;
-    case WM_TIMER:
-      if (message.WParam == kReleaseRetryTimer) {
-        ::KillTimer(handle_, kReleaseRetryTimer);
-        FreeReleasedForms();
-        return;
-      }
+    case WM_SYSCOMMAND:
+      if (SysCommand(message)) return;
       break;
     default:
       break;
@@ -176,7 +173,23 @@ void TApplication::FreeReleasedForms() {
   if (waiting.empty()) return;
   released_.insert(released_.end(), waiting.begin(), waiting.end());
   // Not at once: the nested loop would spin on the message.
-  ::SetTimer(Handle(), kReleaseRetryTimer, 10, nullptr);
+  TTimer& retry = OwnTimer(releaseRetryTimer_, TNotifyEvent::Bind<&TApplication::ReleaseRetryExpired>(this));
+  retry.SetInterval(10);
+  retry.SetEnabled(true);
+}
+
+void TApplication::ReleaseRetryExpired(TObject*) {
+  releaseRetryTimer_->SetEnabled(false);
+  FreeReleasedForms();
+}
+
+TTimer& TApplication::OwnTimer(std::unique_ptr<TTimer>& timer, TNotifyEvent expired) {
+  if (!timer) {
+    timer = std::make_unique<TTimer>(nullptr);
+    timer->SetEnabled(false);
+    timer->OnTimer = expired;
+  }
+  return *timer;
 }
 
 void TApplication::SetTitle(const std::string& value) {
@@ -191,6 +204,11 @@ void TApplication::RegisterMainForm(TCustomForm* form) {
 void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove && component == mainForm_) mainForm_ = nullptr;
   if (operation == TOperation::opRemove) std::erase(released_, component);
+  if (operation == TOperation::opRemove && component == hintControl_) {
+    // The control is on its way out: its links are going anyway.
+    hintControl_ = nullptr;
+    CancelHint();
+  }
   inherited::Notification(component, operation);
 }
 
@@ -210,6 +228,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
     }
     if (handled) return true;
   }
+  if (PreTranslateMessage(msg)) return true;
   ::TranslateMessage(&msg);
   ::DispatchMessageA(&msg);
   return true;

@@ -13,16 +13,23 @@
 #include <windows.h>
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/core/Colors.h"
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
 #include "framework/core/Message.h"
 
 namespace kestrune {
 
 class TCustomForm;
+class TControl;
+class THintWindow;
+class TClassInfo;
+class TTimer;
 
 using TExceptionEvent = TEvent<TObject*, const std::exception&>;
 // Sees a message to the application window first; true keeps it from the
@@ -91,6 +98,55 @@ public:
   // Hands a notice to every control of every form of the application.
   void BroadcastToForms(std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
 
+  // ---- the whole application minimized and restored (ApplicationState.cpp)
+  // Through the application window's WM_SYSCOMMAND: the forms hide with it
+  // and come back with it; OnMinimize and OnRestore follow (a skinning
+  // component may replace them and give them back).
+  void Minimize();
+  void Restore();
+  bool Minimized() const;
+  TNotifyEvent OnMinimize;
+  TNotifyEvent OnRestore;
+
+  // ---- modal state
+  // How many modal forms are running their loops.
+  int ModalLevel() const { return modalLevel_; }
+  void ModalStarted();
+  void ModalFinished();
+  TNotifyEvent OnModalBegin;
+  TNotifyEvent OnModalEnd;
+
+  // ---- hints (ApplicationHint.cpp)
+  // The long hint of the control under the pointer; OnHint on every change.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& value);
+  TNotifyEvent OnHint;
+  // Whether hint windows show at all.
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool value);
+  // Milliseconds before a hint shows, before the next one shows while one is
+  // up, and before it goes again.
+  int HintPause() const { return hintPause_; }
+  void SetHintPause(int value) { hintPause_ = value; }
+  int HintShortPause() const { return hintShortPause_; }
+  void SetHintShortPause(int value) { hintShortPause_ = value; }
+  int HintHidePause() const { return hintHidePause_; }
+  void SetHintHidePause(int value) { hintHidePause_ = value; }
+  TColor HintColor() const { return hintColor_; }
+  void SetHintColor(TColor value) { hintColor_ = value; }
+  // Hides the hint now; the next control under the pointer starts anew.
+  void CancelHint();
+  // Shows the hint of the control under screenPos now.
+  void ActivateHint(TPoint screenPos);
+  // The hint window, or null before the first hint.
+  THintWindow* HintWindow() const { return hintWindow_.get(); }
+  // The class hint windows are made of (THintWindow or a descendant, such as
+  // a themed one); a change takes effect with the next hint.
+  const TClassInfo& HintWindowClass() const;
+  void SetHintWindowClass(const TClassInfo& value);
+  // The pointer moved over control (null: over nothing of ours).
+  void HintMouseMessage(TControl* control);
+
 private:
   friend class TCustomForm;
   static LRESULT CALLBACK WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -100,6 +156,24 @@ private:
   void WindowMessage(TMessage& message);
   bool RunHooks(TMessage& message);
   void FreeReleasedForms();
+  // Keys and pointer moves seen before they are dispatched; true when one
+  // was used up (a dialog key, a mnemonic).
+  bool PreTranslateMessage(MSG& msg);
+  bool IsKeyMsg(MSG& msg);
+  void IsHintMsg(const MSG& msg);
+  // The application window's WM_SYSCOMMAND; true when handled.
+  bool SysCommand(TMessage& message);
+  void DoMinimize();
+  void DoRestore();
+  // One of the application's own timers (they tick on the timer window all
+  // timers share), made stopped on first use.
+  TTimer& OwnTimer(std::unique_ptr<TTimer>& timer, TNotifyEvent expired);
+  void ReleaseRetryExpired(TObject*);
+  void ShowHintTimerExpired(TObject*);
+  void HideHintTimerExpired(TObject*);
+  void StartHintTimer(TTimer& timer, int milliseconds);
+  void StopHintTimers();
+  void HideHint();
 
   HWND handle_ = nullptr;
   std::string title_;
@@ -107,6 +181,23 @@ private:
   bool terminated_ = false;
   std::vector<TApplicationHook> hooks_;
   std::vector<TCustomForm*> released_;
+  int modalLevel_ = 0;
+  // Forms hidden by Minimize, shown again by Restore; the window active before.
+  std::vector<HWND> minimizedForms_;
+  HWND activeBeforeMinimize_ = nullptr;
+  std::string hint_;
+  bool showHint_ = true;
+  int hintPause_ = 500;
+  int hintShortPause_ = 50;
+  int hintHidePause_ = 2500;
+  TColor hintColor_ = clInfoBk;
+  TControl* hintControl_ = nullptr;
+  std::unique_ptr<THintWindow> hintWindow_;
+  const TClassInfo* hintWindowClass_ = nullptr;
+  std::unique_ptr<TTimer> showHintTimer_;
+  std::unique_ptr<TTimer> hideHintTimer_;
+  // Frees released forms that were still busy at the first attempt.
+  std::unique_ptr<TTimer> releaseRetryTimer_;
 };
 
 // The process's one application object, made on first use.

@@ -12,13 +12,10 @@ namespace kestrune {
 
 KESTRUNE_IMPLEMENT_CLASS(TControl)
 
-const TEnumInfo& EnumTypeInfo(TAlign) {
-  static const TEnumInfo info("TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"});
-  return info;
-}
-
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), font_(std::make_unique<TFont>()), constraints_(std::make_unique<TSizeConstraints>()) {
   font_->OnChange = TNotifyEvent::Bind<&TControl::FontChanged>(this);
+  constraints_->OnChange = TNotifyEvent::Bind<&TControl::ConstraintsChanged>(this);
 }
 
 TControl::~TControl() { BeginDestruction(); }
@@ -34,6 +31,9 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Int("Width", &TControl::Width, &TControl::SetWidth).NoDefault();
   list.Int("Height", &TControl::Height, &TControl::SetHeight).NoDefault();
   list.Enum("Align", &TControl::Align, &TControl::SetAlign).Default(TAlign::alNone);
+  list.Set("Anchors", &TControl::Anchors, &TControl::SetAnchors).Default(kDefaultAnchors);
+  list.Bool("AutoSize", &TControl::AutoSize, &TControl::SetAutoSize).Default(false);
+  list.Object("Constraints", static_cast<const TSizeConstraints& (TControl::*)() const>(&TControl::Constraints));
   list.Bool("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
   list.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   list.Color("Color", &TControl::Color, &TControl::SetColor).StoredIf(&TControl::IsColorStored);
@@ -45,6 +45,8 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Cursor("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
   list.String("Caption", &TControl::Caption, &TControl::SetCaption);
   list.String("Hint", &TControl::Hint, &TControl::SetHint).Default(std::string());
+  list.Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
+  list.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).StoredIf(&TControl::IsShowHintStored);
   list.Event("OnClick", &TControl::OnClick);
   list.Event("OnMouseDown", &TControl::OnMouseDown);
   list.Event("OnMouseUp", &TControl::OnMouseUp);
@@ -52,11 +54,18 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Event("OnMouseEnter", &TControl::OnMouseEnter);
   list.Event("OnMouseLeave", &TControl::OnMouseLeave);
   list.Event("OnResize", &TControl::OnResize);
+  list.Event("OnDblClick", &TControl::OnDblClick);
+  list.Event("OnMouseWheel", &TControl::OnMouseWheel);
+  list.Event("OnMouseWheelDown", &TControl::OnMouseWheelDown);
+  list.Event("OnMouseWheelUp", &TControl::OnMouseWheelUp);
 }
 
 // ---- geometry
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  TSize size = CheckNewSize(width, height);
+  width = size.Cx;
+  height = size.Cy;
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   // What the control covered and what it covers now both need painting.
   bool showing = visible_ && parent_;
@@ -64,6 +73,23 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   bool resized = width != width_ || height != height_;
   UpdateBoundsFields(left, top, width, height);
   if (showing) InvalidateRectInParent(BoundsRect(), true);
+  BoundsChanged(resized);
+}
+
+TSize TControl::CheckNewSize(int width, int height) {
+  if (autoSize_) CanAutoSize(width, height);
+  return ConstrainSize({width, height}, constraints_->Limits());
+}
+
+bool TControl::CanAutoSize(int& newWidth, int& newHeight) {
+  (void)newWidth;
+  (void)newHeight;
+  return false;
+}
+
+void TControl::BoundsChanged(bool resized) {
+  UpdateAnchorRules();
+  RequestAlign();
   if (resized) Resize();
 }
 
@@ -104,6 +130,8 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent) parent->InsertControl(*this);
   if (parentColor_) ParentColorChanged();
   if (parentFont_) ParentFontChanged();
+  UpdateAnchorRules();
+  RequestAlign();
 }
 
 TComponent* TControl::GetParentComponent() const { return parent_; }
@@ -119,6 +147,7 @@ void TControl::SetVisible(bool value) {
   // A windowed control hears it from its window (WM_SHOWWINDOW).
   if (parent_ && parent_->Showing() && !dynamic_cast<TWinControl*>(this)) Perform(CM_SHOWINGCHANGED, value ? 1 : 0);
   InvalidateRectInParent(BoundsRect(), true);
+  RequestAlign();
 }
 
 bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
@@ -209,6 +238,12 @@ TShiftState MouseShiftState(WPARAM keys) {
 
 void TControl::Dispatch(TMessage& message) {
   switch (message.Msg) {
+    case WM_MOUSEWHEEL:
+      WMMouseWheel(message);
+      return;
+    case CM_MOUSEWHEEL:
+      CMMouseWheel(message);
+      return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       HandleMouseDown(message, TMouseButton::mbLeft);
@@ -264,11 +299,18 @@ void TControl::HandleMouseDown(TMessage& message, TMouseButton button) {
   if (message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_RBUTTONDBLCLK || message.Msg == WM_MBUTTONDBLCLK) {
     shift += TShiftStateFlag::ssDouble;
   }
-  if (button == TMouseButton::mbLeft && controlStyle_.Contains(TControlStyleFlag::csClickEvents)) {
+  bool clickEvents = controlStyle_.Contains(TControlStyleFlag::csClickEvents);
+  if (button == TMouseButton::mbLeft && clickEvents) {
     controlState_ += TControlStateFlag::csLButtonDown;
-    controlState_ += TControlStateFlag::csClicked;
+    // The second press of a double click makes no second Click.
+    if (message.Msg == WM_LBUTTONDBLCLK) {
+      controlState_ -= TControlStateFlag::csClicked;
+    } else {
+      controlState_ += TControlStateFlag::csClicked;
+    }
   }
   inherited::Dispatch(message);
+  if (message.Msg == WM_LBUTTONDBLCLK && clickEvents) DblClick();
   MouseDown(button, shift, x, y);
 }
 
@@ -300,6 +342,7 @@ void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, sh
 void TControl::MouseEnter() { OnMouseEnter(this); }
 void TControl::MouseLeave() { OnMouseLeave(this); }
 void TControl::Click() { OnClick(this); }
+void TControl::DblClick() { OnDblClick(this); }
 
 // ---- painting
 

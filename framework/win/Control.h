@@ -16,11 +16,13 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/AlignLayout.h"
 #include "framework/core/Colors.h"
 #include "framework/core/Component.h"
 #include "framework/core/Cursors.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/MouseWheel.h"
 #include "framework/core/Message.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Set.h"
@@ -32,8 +34,6 @@ namespace kestrune {
 class TWinControl;
 class TEnumInfo;
 
-enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-const TEnumInfo& EnumTypeInfo(TAlign);
 
 // What a control is: chosen by its class at construction.
 enum class TControlStyleFlag {
@@ -60,6 +60,9 @@ using TShiftState = TSet<TShiftStateFlag>;
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+// (sender, shift, wheel delta, pointer in screen coordinates, handled)
+using TMouseWheelEvent = TEvent<TObject*, TShiftState, int, TPoint, bool&>;
+using TMouseWheelUpDownEvent = TEvent<TObject*, TShiftState, TPoint, bool&>;
 
 class TControl : public TComponent {
   KESTRUNE_CLASS(TControl, TComponent)
@@ -106,8 +109,25 @@ public:
 
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool value);
+  // Where the parent puts the control: along one of its sides, over what is
+  // left, or (alCustom) where the parent's CustomAlignPosition says.
   TAlign Align() const { return align_; }
-  void SetAlign(TAlign value) { align_ = value; }
+  void SetAlign(TAlign value);
+  // The parent's edges the control keeps its distance to as the parent resizes.
+  TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors value);
+  // Limits every change of size keeps to.
+  TSizeConstraints& Constraints() { return *constraints_; }
+  const TSizeConstraints& Constraints() const { return *constraints_; }
+  void SetConstraints(const TSizeConstraints& value) { constraints_->Assign(value); }
+  // The control sizes itself to its content (CanAutoSize).
+  bool AutoSize() const { return autoSize_; }
+  virtual void SetAutoSize(bool value);
+  // Applies AutoSize now.
+  virtual void AdjustSize();
+  // Moves the control for its parent's layout: its anchor distances stay.
+  void SetBoundsFromLayout(const TRect& bounds);
+  const TAnchorRules& AnchorRules() const { return anchorRules_; }
 
   TColor Color() const { return color_; }
   void SetColor(TColor value);
@@ -127,6 +147,12 @@ public:
   void SetCaption(const std::string& value) { SetText(value); }
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
+  // Whether the hint window shows Hint; with ParentShowHint, the parent's setting.
+  bool ShowHint() const;
+  void SetShowHint(bool value);
+  bool ParentShowHint() const { return parentShowHint_; }
+  void SetParentShowHint(bool value) { parentShowHint_ = value; }
+  bool IsShowHintStored() const { return !parentShowHint_; }
 
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
@@ -150,10 +176,16 @@ public:
     Update();
   }
   virtual void Click();
+  virtual void DblClick();
+  // Where a wheel message goes: the form's focused control (as the wheel
+  // notification), else this control.
+  virtual void MouseWheelHandler(TMessage& message);
 
   void Dispatch(TMessage& message) override;
 
   bool HasParent() const override { return true; }
+  // Records the anchor distances once the description is in.
+  void Loaded() override;
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
 
@@ -164,6 +196,10 @@ public:
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnResize;
+  TNotifyEvent OnDblClick;
+  TMouseWheelEvent OnMouseWheel;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
 
 protected:
   friend class TWinControl;
@@ -180,6 +216,22 @@ protected:
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void Resize();
+  // Whether the control has a size of its own for AutoSize; may change the
+  // proposed size.
+  virtual bool CanAutoSize(int& newWidth, int& newHeight);
+  // The size a change of bounds really gets: AutoSize, then Constraints.
+  TSize CheckNewSize(int width, int height);
+  // After the bounds changed: keeps the anchor distances, lets the parent
+  // realign, reports the resize.
+  virtual void BoundsChanged(bool resized);
+  // Asks the parent to align its children again, this one first among equals.
+  void RequestAlign();
+  void UpdateAnchorRules();
+  // Wheel rotation: OnMouseWheel, then whole notches to OnMouseWheelUp or
+  // OnMouseWheelDown; true when handled.
+  virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
+  virtual bool DoMouseWheelDown(TShiftState shift, TPoint mousePos);
+  virtual bool DoMouseWheelUp(TShiftState shift, TPoint mousePos);
   // Tells the parent that the area the control covers must be repainted.
   void InvalidateRectInParent(const TRect& rect, bool erase);
   // Stores new bounds without telling anyone (the window already moved).
@@ -193,6 +245,9 @@ private:
   void FontChanged(TObject*);
   void ParentColorChanged();
   void ParentFontChanged();
+  void ConstraintsChanged(TObject*);
+  void WMMouseWheel(TMessage& message);
+  void CMMouseWheel(TMessage& message);
 
   int left_ = 0;
   int top_ = 0;
@@ -202,6 +257,14 @@ private:
   bool visible_ = true;
   bool enabled_ = true;
   TAlign align_ = TAlign::alNone;
+  TAnchors anchors_ = kDefaultAnchors;
+  TAnchorRules anchorRules_;
+  bool anchorMove_ = false;
+  std::unique_ptr<TSizeConstraints> constraints_;
+  bool autoSize_ = false;
+  bool parentShowHint_ = true;
+  bool showHint_ = false;
+  TWheelAccumulator wheel_;
   TColor color_ = clWindow;
   bool parentColor_ = false;
   std::unique_ptr<TFont> font_;
@@ -214,6 +277,8 @@ private:
   TMessageChain chain_{TWndMethod::Bind<&TControl::WndProc>(this)};
 };
 
+// The platform's lines per wheel notch (kWheelPageScroll: a page at a time).
+std::uint32_t WheelScrollLines();
 // Decodes the shift state of a mouse message's wParam.
 TShiftState MouseShiftState(WPARAM keys);
 // The shared cursor a TCursor stands for (never destroyed); null for crNone.

@@ -27,6 +27,21 @@ const TEnumInfo& EnumTypeInfo(TPosition) {
   return info;
 }
 
+const TEnumInfo& EnumTypeInfo(TCloseAction) {
+  static const TEnumInfo info("TCloseAction", {"caNone", "caHide", "caFree", "caMinimize"});
+  return info;
+}
+
+const TEnumInfo& EnumTypeInfo(TWindowState) {
+  static const TEnumInfo info("TWindowState", {"wsNormal", "wsMinimized", "wsMaximized"});
+  return info;
+}
+
+const TEnumInfo& EnumTypeInfo(TFormStyle) {
+  static const TEnumInfo info("TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"});
+  return info;
+}
+
 TFormWindowStyle FormWindowStyle(TFormBorderStyle border, TBorderIcons icons) {
   TFormWindowStyle s;
   bool toolWindow = false;
@@ -90,13 +105,23 @@ void TCustomForm::BeforeDestruction() {
 }
 
 void TCustomForm::DescribeProperties(TPropertyList& list) {
+  list.Reference("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+  list.Bool("AlphaBlend", &TCustomForm::AlphaBlend, &TCustomForm::SetAlphaBlend).Default(false);
+  list.Int("AlphaBlendValue", &TCustomForm::AlphaBlendValue, &TCustomForm::SetAlphaBlendValue).Default(255);
   list.Enum("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle)
       .Default(TFormBorderStyle::bsSizeable);
   list.Set("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
       .Default({TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize});
   list.Int("ClientWidth", &TCustomForm::StoredClientWidth, &TCustomForm::SetClientWidth);
   list.Int("ClientHeight", &TCustomForm::StoredClientHeight, &TCustomForm::SetClientHeight);
+  list.Enum("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(TFormStyle::fsNormal);
+  list.Bool("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
   list.Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(TPosition::poDesigned);
+  list.Bool("TransparentColor", &TCustomForm::TransparentColor, &TCustomForm::SetTransparentColor).Default(false);
+  list.Color("TransparentColorValue", &TCustomForm::TransparentColorValue, &TCustomForm::SetTransparentColorValue)
+      .Default(clBlack);
+  list.Enum("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState)
+      .Default(TWindowState::wsNormal);
   list.Object("Icon", static_cast<const TIcon& (TCustomForm::*)() const>(&TCustomForm::Icon));
   list.Bool("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder).NoDefault();
   list.Int("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
@@ -130,9 +155,20 @@ void TCustomForm::CreateParams(TCreateParams& params) {
   params.ExStyle = frame.ExStyle;
   if (Parent()) {
     params.Style = (params.Style & ~WS_POPUP) | WS_CHILD;
+  } else if (formStyle_ == TFormStyle::fsMDIChild) {
+    // The owning form when it is a frame, else the main form.
+    auto* frame = dynamic_cast<TCustomForm*>(Owner());
+    if (!frame || frame->FormStyle() != TFormStyle::fsMDIForm) frame = Application().MainForm();
+    if (!frame || frame == this || !frame->ClientHandle()) {
+      throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+    }
+    params.WndParent = frame->ClientHandle();
+    params.Style = (params.Style & ~WS_POPUP) | WS_CHILD;
+    params.ExStyle |= WS_EX_MDICHILD;
   } else if (!params.WndParent) {
     params.WndParent = Application().Handle();
   }
+  if (formStyle_ == TFormStyle::fsStayOnTop && !Parent()) params.ExStyle |= WS_EX_TOPMOST;
   if (!Enabled()) params.Style |= WS_DISABLED;
   // The stored client size decides the window's size: the frame comes around it.
   if (clientWidthPending_ || clientHeightPending_) {
@@ -154,9 +190,11 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateWnd() {
   inherited::CreateWnd();
+  if (formStyle_ == TFormStyle::fsMDIForm) CreateMDIClient();
   ApplyClientSize();
   ApplyIcon();
-  if (Visible()) ::ShowWindow(HandleIfAllocated(), SW_SHOWNORMAL);
+  ApplyLayeredAttributes();
+  if (Visible()) ::ShowWindow(HandleIfAllocated(), ShowCommand());
 }
 
 void TCustomForm::ApplyClientSize() {
@@ -240,7 +278,7 @@ void TCustomForm::SetVisible(bool value) {
   TControl::SetVisible(value);
   HWND window = HandleIfAllocated();
   if (!window) return;
-  ::ShowWindow(window, value ? SW_SHOWNORMAL : SW_HIDE);
+  ::ShowWindow(window, value ? ShowCommand() : SW_HIDE);
   if (value) {
     if (Application().MainForm() == this) ::ShowWindow(Application().Handle(), SW_SHOWNOACTIVATE);
     OnShow(this);
@@ -293,6 +331,8 @@ void TCustomForm::ApplyPosition() {
   SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
 }
 
+void TCustomForm::DoClose(TCloseAction& action) { OnClose(this, action); }
+
 bool TCustomForm::CloseQuery() {
   bool canClose = true;
   OnCloseQuery(this, canClose);
@@ -300,9 +340,20 @@ bool TCustomForm::CloseQuery() {
 }
 
 void TCustomForm::Close() {
+  // A modal form closes from its loop, which asks CloseQuery and OnClose.
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
   if (!CloseQuery()) return;
-  TCloseAction action = Application().MainForm() == this ? TCloseAction::caFree : TCloseAction::caHide;
-  OnClose(this, action);
+  TCloseAction action = TCloseAction::caHide;
+  if (Application().MainForm() == this) {
+    action = TCloseAction::caFree;
+  } else if (formStyle_ == TFormStyle::fsMDIChild) {
+    // An MDI child cannot hide inside its frame: it goes down to an icon.
+    action = borderIcons_.Contains(TBorderIcon::biMinimize) ? TCloseAction::caMinimize : TCloseAction::caNone;
+  }
+  DoClose(action);
   if (action == TCloseAction::caNone) return;
   if (Application().MainForm() == this) {
     Application().Terminate();
@@ -335,6 +386,7 @@ void TCustomForm::DoCreate() {
 }
 
 void TCustomForm::Dispatch(TMessage& message) {
+  if (DispatchFormMessage(message)) return;
   switch (message.Msg) {
     case WM_CLOSE:
       Close();
@@ -343,7 +395,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       // The main form hides with the application window, which carries the
       // taskbar button.
       if ((message.WParam & 0xFFF0) == SC_MINIMIZE && Application().MainForm() == this) {
-        ::ShowWindow(Application().Handle(), SW_MINIMIZE);
+        Application().Minimize();
         return;
       }
       inherited::Dispatch(message);

@@ -35,6 +35,30 @@ enum class TPosition {
 const TEnumInfo& EnumTypeInfo(TPosition);
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+const TEnumInfo& EnumTypeInfo(TCloseAction);
+
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+const TEnumInfo& EnumTypeInfo(TWindowState);
+
+// fsMDIForm: a frame whose client area is the platform's MDI client, where
+// the fsMDIChild forms of the application live. fsStayOnTop: above every
+// window that is not on top itself.
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+const TEnumInfo& EnumTypeInfo(TFormStyle);
+
+// What a modal form answered: the platform's dialog button identifiers.
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = IDOK;
+inline constexpr TModalResult mrCancel = IDCANCEL;
+inline constexpr TModalResult mrAbort = IDABORT;
+inline constexpr TModalResult mrRetry = IDRETRY;
+inline constexpr TModalResult mrIgnore = IDIGNORE;
+inline constexpr TModalResult mrYes = IDYES;
+inline constexpr TModalResult mrNo = IDNO;
+inline constexpr TModalResult mrAll = mrNo + 1;
+inline constexpr TModalResult mrNoToAll = mrAll + 1;
+inline constexpr TModalResult mrYesToAll = mrNoToAll + 1;
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;
 
@@ -44,6 +68,10 @@ struct TFormWindowStyle {
   DWORD ExStyle = 0;
 };
 TFormWindowStyle FormWindowStyle(TFormBorderStyle border, TBorderIcons icons);
+
+class TCustomForm;
+// The form a control is on (its topmost parent, when that is a form).
+TCustomForm* GetParentForm(const TControl* control);
 
 class TCustomForm : public TWinControl {
   KESTRUNE_CLASS(TCustomForm, TWinControl)
@@ -90,6 +118,56 @@ public:
   // procedure (safe from the form's own handlers and hooks).
   void Release();
 
+  // ---- modal forms (ModalLoop.cpp)
+  // Shows the form with every other window of the program disabled, handles
+  // messages until ModalResult is set (a button's ModalResult, Close: mrCancel),
+  // then hides it, enables the others again and answers the result.
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult value) { modalResult_ = value; }
+  bool Modal() const { return modal_; }
+
+  // ---- focus (FocusNavigation.cpp)
+  // The control that has the focus while the form is active.
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+  // Makes control the active one and the form active.
+  void FocusControl(TWinControl* control);
+  void SetFocus() override;
+  // The form's window is the active one.
+  bool Active() const;
+  // A window of the form got the focus: exit and enter notices, then the
+  // focus-change notice to every control. False when a handler moved the
+  // focus on.
+  bool SetFocusedControl(TWinControl* control);
+  // control (being removed, or hidden) gives up the focus it holds.
+  void DefocusControl(TWinControl* control, bool removing);
+  // The form sees its controls' keys first.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool value) { keyPreview_ = value; }
+  void MouseWheelHandler(TMessage& message) override;
+
+  // ---- window state, style, translucency (FormState.cpp)
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState value);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle value);
+  // The whole window drawn with AlphaBlendValue's opacity (0-255).
+  bool AlphaBlend() const { return alphaBlend_; }
+  void SetAlphaBlend(bool value);
+  int AlphaBlendValue() const { return alphaBlendValue_; }
+  void SetAlphaBlendValue(int value);
+  // Pixels of TransparentColorValue are see-through.
+  bool TransparentColor() const { return transparentColor_; }
+  void SetTransparentColor(bool value);
+  TColor TransparentColorValue() const { return transparentColorValue_; }
+  void SetTransparentColorValue(TColor value);
+  // MDI: the platform's MDI client window of an fsMDIForm, its children.
+  HWND ClientHandle() const { return clientHandle_; }
+  int MDIChildCount() const;
+  TCustomForm* MDIChildren(int index) const;
+  TCustomForm* ActiveMDIChild() const;
+
   bool HasParent() const override { return Parent() != nullptr; }
 
   // Runs OnCreate; called once the form's description has been read.
@@ -107,7 +185,12 @@ public:
 protected:
   // Runs OnDestroy while the form is whole; then its window and components go.
   void BeforeDestruction() override;
-
+  // The limits of a drag-resize (Constraints); override or hook to change them.
+  virtual void WMGetMinMaxInfo(TMessage& message);
+  // Runs OnClose; the action decides what Close does next.
+  virtual void DoClose(TCloseAction& action);
+  void DefWndProc(TMessage& message) override;
+  void DestroyWnd() override;
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
   virtual bool CloseQuery();
@@ -118,6 +201,18 @@ private:
   void ApplyIcon();
   void IconChanged(TObject*);
   void ApplyClientSize();
+  bool DispatchFormMessage(TMessage& message);
+  void WMActivate(TMessage& message);
+  void CMDialogKey(TMessage& message);
+  void WMSize(TMessage& message);
+  void SetWindowFocus();
+  void ChooseFirstActiveControl();
+  // Ends a modal loop's turn: asks CloseQuery and OnClose.
+  void CloseModal();
+  void ApplyLayeredAttributes();
+  void ApplyStayOnTop();
+  int ShowCommand() const;
+  void CreateMDIClient();
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
@@ -132,6 +227,19 @@ private:
   int pendingClientWidth_ = 0;
   int pendingClientHeight_ = 0;
   bool positioned_ = false;
+  TModalResult modalResult_ = mrNone;
+  bool modal_ = false;
+  TWinControl* activeControl_ = nullptr;
+  TWinControl* focusedControl_ = nullptr;
+  bool focusing_ = false;
+  bool keyPreview_ = false;
+  TWindowState windowState_ = TWindowState::wsNormal;
+  TFormStyle formStyle_ = TFormStyle::fsNormal;
+  bool alphaBlend_ = false;
+  int alphaBlendValue_ = 255;
+  bool transparentColor_ = false;
+  TColor transparentColorValue_ = clBlack;
+  HWND clientHandle_ = nullptr;
 };
 
 class TForm : public TCustomForm {

@@ -29,12 +29,14 @@ void TPanel::DescribeProperties(TPropertyList& list) {
 void TPanel::SetBevelOuter(TPanelBevel value) {
   if (bevelOuter_ == value) return;
   bevelOuter_ = value;
+  Realign();
   Invalidate();
 }
 
 void TPanel::SetBevelInner(TPanelBevel value) {
   if (bevelInner_ == value) return;
   bevelInner_ = value;
+  Realign();
   Invalidate();
 }
 
@@ -42,6 +44,7 @@ void TPanel::SetBevelWidth(int value) {
   if (value < 1) value = 1;
   if (bevelWidth_ == value) return;
   bevelWidth_ = value;
+  Realign();
   Invalidate();
 }
 
@@ -49,7 +52,15 @@ void TPanel::SetBorderWidth(int value) {
   if (value < 0) value = 0;
   if (borderWidth_ == value) return;
   borderWidth_ = value;
+  Realign();
   Invalidate();
+}
+
+void TPanel::AdjustClientRect(TRect& rect) {
+  int inset = borderWidth_;
+  if (bevelOuter_ != TPanelBevel::bvNone) inset += bevelWidth_;
+  if (bevelInner_ != TPanelBevel::bvNone) inset += bevelWidth_;
+  rect = Rect(rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset);
 }
 
 void TPanel::Dispatch(TMessage& message) {

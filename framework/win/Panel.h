@@ -27,6 +27,8 @@ public:
 
 protected:
   void Paint() override;
+  // Children are aligned inside the border and the bevels.
+  void AdjustClientRect(TRect& rect) override;
 
 private:
   // Draws one bevel inside rect and moves rect inwards past it.

@@ -22,6 +22,9 @@ public:
     thread_local TTimerWindow window;
     return window;
   }
+  // False once the thread's window is gone: timers freed after it (by
+  // objects of static lifetime, at exit) have nothing left to stop.
+  static bool Alive() { return !Gone(); }
 
   std::uintptr_t Start(TTimer& timer, unsigned interval) {
     std::uintptr_t id = nextId_++;
@@ -37,8 +40,17 @@ public:
   int Count() const { return static_cast<int>(timers_.size()); }
   HWND Handle() const { return window_.Handle(); }
 
+  ~TTimerWindow() { Gone() = true; }
+  TTimerWindow(const TTimerWindow&) = delete;
+  TTimerWindow& operator=(const TTimerWindow&) = delete;
+
 private:
   TTimerWindow() : window_(nullptr, [this](TMessage& message) { WindowMessage(message); }) {}
+
+  static bool& Gone() {
+    thread_local bool gone = false;
+    return gone;
+  }
 
   void WindowMessage(TMessage& message) {
     if (message.Msg != WM_TIMER) {
@@ -89,7 +101,8 @@ void TTimer::Loaded() {
 
 void TTimer::StopTimer() {
   if (id_ == 0) return;
-  TTimerWindow::Instance().Stop(std::exchange(id_, 0));
+  std::uintptr_t id = std::exchange(id_, 0);
+  if (TTimerWindow::Alive()) TTimerWindow::Instance().Stop(id);
 }
 
 void TTimer::UpdateTimer() {

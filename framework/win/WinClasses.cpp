@@ -2,9 +2,11 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/win/Bevel.h"
+#include "framework/win/Button.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Form.h"
 #include "framework/win/Graphics.h"
+#include "framework/win/HintWindow.h"
 #include "framework/win/Image.h"
 #include "framework/win/JpegImage.h"
 #include "framework/win/Panel.h"
@@ -17,7 +19,7 @@ void RegisterWinClasses() {
   // graphic classes come first.
   RegisterClasses<TFont, TPen, TBrush, TPicture, TBitmap, TIcon, TJPEGImage>();
   RegisterClasses<TControl, TWinControl, TGraphicControl, TCustomControl, TCustomForm, TForm, TImage, TPanel,
-                  TBevel, TTimer>();
+                  TBevel, TTimer, TButton, THintWindow>();
 }
 
 }  // namespace kestrune

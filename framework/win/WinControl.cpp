@@ -8,6 +8,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
+#include "framework/win/Form.h"
 #include "framework/win/Handles.h"
 #include "framework/win/MouseCapture.h"
 #include "framework/win/WindowClass.h"
@@ -73,6 +74,9 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::BeforeDestruction() {
+  if (parent_) {
+    if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(this, true);
+  }
   DestroyHandle();
   inherited::BeforeDestruction();
 }
@@ -224,7 +228,7 @@ void TWinControl::DefWndProc(TMessage& message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  bool notice = IsFrameworkNotice(message.Msg);
+  bool notice = IsFrameworkNotice(message.Msg) || IsReflectedNotice(message.Msg);
   if (handle_ && !notice) DefWndProc(message);
 }
 
@@ -232,6 +236,8 @@ void TWinControl::WndProc(TMessage& message) {
   if (IsClientMouseMessage(message.Msg)) {
     if (RouteMouseToChild(message)) return;
     // The control's own press: keep the mouse until the last button is up.
+    // A control that does not capture (a platform button) keeps its own
+    // capture: only a press that began one ends one.
     if (IsMouseButtonDown(message.Msg) && ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
       StartPressCapture();
     } else if (IsLastButtonUp(message)) {
@@ -242,6 +248,7 @@ void TWinControl::WndProc(TMessage& message) {
 }
 
 void TWinControl::Dispatch(TMessage& message) {
+  if (DispatchInput(message)) return;
   switch (message.Msg) {
     case WM_PAINT:
       WMPaint(message);
@@ -260,6 +267,9 @@ void TWinControl::Dispatch(TMessage& message) {
       // Child windows hear nothing when their parent shows or hides: the
       // notice goes down to every control inside.
       NotifyTree(CM_SHOWINGCHANGED, message.WParam ? 1 : 0);
+      return;
+    case WM_WINDOWPOSCHANGING:
+      WMWindowPosChanging(message);
       return;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
@@ -405,6 +415,7 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
 void TWinControl::InsertControl(TControl& control) {
   controls_.push_back(&control);
   control.parent_ = this;
+  if (auto* windowed = dynamic_cast<TWinControl*>(&control)) tabList_.push_back(windowed);
   if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
     if (handle_ && !ComponentState().Contains(TComponentState::csLoading) &&
         !control.ComponentState().Contains(TComponentState::csLoading)) {
@@ -417,6 +428,8 @@ void TWinControl::InsertControl(TControl& control) {
 
 void TWinControl::RemoveControl(TControl& control) {
   if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
+    // The form lets go of the focus inside it before its window goes.
+    if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(windowed, true);
     windowed->DestroyHandle();
   } else {
     control.Invalidate();
@@ -427,7 +440,10 @@ void TWinControl::RemoveControl(TControl& control) {
     EndPressCapture();
   }
   std::erase(controls_, &control);
+  // By address: a windowed child on its way out is no TWinControl any more.
+  std::erase_if(tabList_, [&](TWinControl* child) { return static_cast<TControl*>(child) == &control; });
   control.parent_ = nullptr;
+  if (control.Align() != TAlign::alNone && control.Visible()) Realign();
 }
 
 // ---- geometry
@@ -437,6 +453,9 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
     return;
   }
+  TSize size = CheckNewSize(width, height);
+  width = size.Cx;
+  height = size.Cy;
   if (left == Left() && top == Top() && width == Width() && height == Height()) return;
   ::SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   // The window reports where it went (WM_WINDOWPOSCHANGED); read it again in
@@ -452,8 +471,9 @@ void TWinControl::UpdateBounds() {
     ::MapWindowPoints(HWND_DESKTOP, ::GetParent(handle_), reinterpret_cast<POINT*>(&r), 2);
   }
   bool resized = r.right - r.left != Width() || r.bottom - r.top != Height();
+  bool moved = r.left != Left() || r.top != Top();
   UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  if (resized) Resize();
+  if (resized || moved) BoundsChanged(resized);
 }
 
 void TWinControl::WMWindowPosChanged(TMessage& message) {
@@ -569,6 +589,13 @@ void TWinControl::SetDoubleBuffered(bool value) {
 
 void TWinControl::DescribeProperties(TPropertyList& list) {
   list.Bool("DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered).Default(false);
+  list.Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
+  list.Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+  list.Event("OnEnter", &TWinControl::OnEnter);
+  list.Event("OnExit", &TWinControl::OnExit);
+  list.Event("OnKeyDown", &TWinControl::OnKeyDown);
+  list.Event("OnKeyPress", &TWinControl::OnKeyPress);
+  list.Event("OnKeyUp", &TWinControl::OnKeyUp);
 }
 
 void TWinControl::PaintWindow(HDC dc) {

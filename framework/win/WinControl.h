@@ -45,6 +45,14 @@ struct TCreateParams {
   HBRUSH ClassBackground = nullptr;
 };
 
+// (sender, virtual key: set 0 to swallow it, shift state)
+using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
+// (sender, character: set 0 to swallow it)
+using TKeyPressEvent = TEvent<TObject*, char&>;
+
+// The shift state of the keyboard now (for key messages).
+TShiftState KeyboardShiftState();
+
 class TWinControl : public TControl {
   KESTRUNE_CLASS(TWinControl, TControl)
 public:
@@ -99,6 +107,48 @@ public:
 
   static void DescribeProperties(TPropertyList& list);
 
+  // ---- focus and keyboard (FocusNavigation.cpp, KeyInput.cpp)
+  // Visible and enabled, and so is every parent up to its form.
+  bool CanFocus() const;
+  // The window has the keyboard focus.
+  bool Focused() const;
+  // Gives the control the focus through its form (which remembers it as its
+  // ActiveControl).
+  virtual void SetFocus();
+  // Tab stops at this control.
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool value) { tabStop_ = value; }
+  // Place among the parent's windowed children in Tab order (-1 without parent).
+  int TabOrder() const;
+  void SetTabOrder(int value);
+  // The windowed descendants in Tab order, each container before its children.
+  void GetTabOrderList(std::vector<TWinControl*>& list) const;
+  // The next control after current (before it, backwards) that can take the
+  // focus: a tab stop (checkTabStop), a direct child (checkParent); wraps
+  // around; null when there is none.
+  TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) const;
+  // Focuses FindNextControl(current, goForward, checkTabStop, !checkTabStop).
+  void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+  // control is this one or lies inside it.
+  bool ContainsControl(const TControl* control) const;
+  // Hands message to each child in turn until one answers (Result non-zero).
+  void Broadcast(TMessage& message);
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+  // ---- layout (AlignControls.cpp)
+  // Aligns and anchors the children again.
+  void Realign();
+  // Puts off aligning until the matching EnableAlign.
+  void DisableAlign();
+  void EnableAlign();
+  // Aligns the children with control first among equals (RequestAlign).
+  void AlignControl(TControl* control);
+
   void SetBounds(int left, int top, int width, int height) override;
   TRect ClientRect() const override;
   TPoint ClientOrigin() const override;
@@ -110,9 +160,32 @@ public:
 
   void Dispatch(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
+  void Loaded() override;
 
 protected:
   friend class TControl;
+
+  // Places the aligned children inside rect, which shrinks past them, and
+  // moves the anchored ones; override to lay out another way.
+  virtual void AlignControls(TControl* control, TRect& rect);
+  // The part of the client area children are aligned in.
+  virtual void AdjustClientRect(TRect& rect) { (void)rect; }
+  // Where an alCustom child goes (alignRect is what is still free).
+  virtual void CustomAlignPosition(TControl* control, int& newLeft, int& newTop, int& newWidth, int& newHeight,
+                                   TRect& alignRect);
+  // Whether alCustom control1 goes before control2.
+  virtual bool CustomAlignInsertBefore(TControl* control1, TControl* control2);
+  // The size holding the visible children (AutoSize).
+  bool CanAutoSize(int& newWidth, int& newHeight) override;
+  void BoundsChanged(bool resized) override;
+  // Keeps a window's new size within Constraints, whoever moves it.
+  virtual void WMWindowPosChanging(TMessage& message);
+
+  virtual void DoEnter();
+  virtual void DoExit();
+  virtual void KeyDown(WORD& key, TShiftState shift);
+  virtual void KeyUp(WORD& key, TShiftState shift);
+  virtual void KeyPress(char& key);
 
   virtual void CreateParams(TCreateParams& params);
   virtual void CreateWnd();
@@ -141,6 +214,20 @@ protected:
   void NotifyControls(UINT msg);
 
 private:
+  // Focus, keys and reflected messages; true when handled.
+  bool DispatchInput(TMessage& message);
+  void WMSetFocus(TMessage& message);
+  void WMKey(TMessage& message);
+  void CNKeyDown(TMessage& message);
+  void CNChar(TMessage& message);
+  bool DoKeyDown(WORD& key, TShiftState shift);
+  bool DoKeyUp(WORD& key, TShiftState shift);
+  bool DoKeyPress(char& key);
+  void ReflectCommand(TMessage& message);
+  void FixupTabList();
+  // Layout
+  void AlignAnchoredControls();
+
   static LRESULT CALLBACK StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   static void RegisterWindowClass(const TCreateParams& params);
   // DefWindowProcA, or the procedure of the platform class a class wraps.
@@ -175,6 +262,12 @@ private:
   bool trackingLeave_ = false;
   bool pressCapture_ = false;  // this control's press holds a capture
   bool doubleBuffered_ = false;
+  std::vector<TWinControl*> tabList_;
+  bool tabStop_ = false;
+  int loadedTabOrder_ = -1;
+  int alignLevel_ = 0;
+  bool alignmentNeeded_ = false;
+  bool autoSizing_ = false;
 };
 
 }  // namespace kestrune

@@ -357,6 +357,28 @@ TEST(NoticeTest, AControlsPressAndNestedCapturesShareOneCount) {
   EXPECT_EQ(CaptureDepth(), 0);
 }
 
+TEST(NoticeTest, AReleaseOnAControlThatDoesNotCaptureLeavesAnotherWindowsCapture) {
+  TForm form(nullptr);
+  form.SetBounds(30, 30, 220, 120);
+  auto* holder = new TPanel(&form);
+  holder->SetBounds(5, 5, 90, 90);
+  holder->SetParent(&form);
+  // Presses itself, as a platform control does: no capture of the framework's.
+  auto* plain = new TPanel(&form);
+  plain->SetBounds(110, 5, 90, 90);
+  plain->SetControlStyle(plain->ControlStyle() - TControlStyleFlag::csCaptureMouse);
+  plain->SetParent(&form);
+  form.Show();
+  testing::Flush(form.Handle());
+  BeginCapture(holder->Handle());
+  ::SendMessageA(plain->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  ::SendMessageA(plain->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  EXPECT_EQ(::GetCapture(), holder->Handle());
+  EXPECT_EQ(CaptureDepth(), 1);
+  EndCapture();
+  EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 }  // namespace
 }  // namespace kestrune
 

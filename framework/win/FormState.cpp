@@ -1,0 +1,205 @@
+// A form's window state, style (stay-on-top, MDI frame and child),
+// translucency, and the size limits it gives the platform.
+#include "framework/win/Application.h"
+#include "framework/win/Canvas.h"
+#include "framework/win/Form.h"
+
+namespace kestrune {
+
+bool TCustomForm::DispatchFormMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_ACTIVATE:
+      WMActivate(message);
+      return true;
+    case CM_DIALOGKEY:
+      CMDialogKey(message);
+      return true;
+    case WM_GETMINMAXINFO:
+      WMGetMinMaxInfo(message);
+      return true;
+    case WM_SIZE:
+      WMSize(message);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- window state
+
+TWindowState TCustomForm::WindowState() const {
+  HWND window = HandleIfAllocated();
+  if (!window || !::IsWindowVisible(window)) return windowState_;
+  if (::IsIconic(window)) return TWindowState::wsMinimized;
+  if (::IsZoomed(window)) return TWindowState::wsMaximized;
+  return TWindowState::wsNormal;
+}
+
+void TCustomForm::SetWindowState(TWindowState value) {
+  windowState_ = value;
+  HWND window = HandleIfAllocated();
+  if (window && Visible() && ::IsWindowVisible(window)) ::ShowWindow(window, ShowCommand());
+}
+
+int TCustomForm::ShowCommand() const {
+  switch (windowState_) {
+    case TWindowState::wsMinimized: return SW_SHOWMINIMIZED;
+    case TWindowState::wsMaximized: return SW_SHOWMAXIMIZED;
+    default: return SW_SHOWNORMAL;
+  }
+}
+
+void TCustomForm::WMSize(TMessage& message) {
+  switch (message.WParam) {
+    case SIZE_MINIMIZED: windowState_ = TWindowState::wsMinimized; break;
+    case SIZE_MAXIMIZED: windowState_ = TWindowState::wsMaximized; break;
+    case SIZE_RESTORED: windowState_ = TWindowState::wsNormal; break;
+    default: break;
+  }
+  DefWndProc(message);
+}
+
+void TCustomForm::WMGetMinMaxInfo(TMessage& message) {
+  DefWndProc(message);
+  auto* info = reinterpret_cast<MINMAXINFO*>(message.LParam);
+  if (!info) return;
+  const TSizeLimits& limits = Constraints().Limits();
+  if (limits.MinWidth > 0) info->ptMinTrackSize.x = limits.MinWidth;
+  if (limits.MinHeight > 0) info->ptMinTrackSize.y = limits.MinHeight;
+  if (limits.MaxWidth > 0) info->ptMaxTrackSize.x = limits.MaxWidth;
+  if (limits.MaxHeight > 0) info->ptMaxTrackSize.y = limits.MaxHeight;
+  message.Result = 0;
+}
+
+// ---- style
+
+void TCustomForm::SetFormStyle(TFormStyle value) {
+  if (formStyle_ == value) return;
+  TFormStyle old = formStyle_;
+  formStyle_ = value;
+  bool mdiChange = old == TFormStyle::fsMDIChild || old == TFormStyle::fsMDIForm ||
+                   value == TFormStyle::fsMDIChild || value == TFormStyle::fsMDIForm;
+  if (mdiChange) {
+    RecreateWnd();
+  } else {
+    ApplyStayOnTop();
+  }
+}
+
+void TCustomForm::ApplyStayOnTop() {
+  HWND window = HandleIfAllocated();
+  if (!window || Parent()) return;
+  bool onTop = formStyle_ == TFormStyle::fsStayOnTop;
+  ::SetWindowPos(window, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // An owned window may keep the style through the platform's call: a new
+  // window is made without it then.
+  bool isOnTop = (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (isOnTop != onTop) RecreateWnd();
+}
+
+// ---- translucency
+
+void TCustomForm::SetAlphaBlend(bool value) {
+  if (alphaBlend_ == value) return;
+  alphaBlend_ = value;
+  ApplyLayeredAttributes();
+}
+
+void TCustomForm::SetAlphaBlendValue(int value) {
+  value = value < 0 ? 0 : (value > 255 ? 255 : value);
+  if (alphaBlendValue_ == value) return;
+  alphaBlendValue_ = value;
+  ApplyLayeredAttributes();
+}
+
+void TCustomForm::SetTransparentColor(bool value) {
+  if (transparentColor_ == value) return;
+  transparentColor_ = value;
+  ApplyLayeredAttributes();
+}
+
+void TCustomForm::SetTransparentColorValue(TColor value) {
+  if (transparentColorValue_ == value) return;
+  transparentColorValue_ = value;
+  ApplyLayeredAttributes();
+}
+
+void TCustomForm::ApplyLayeredAttributes() {
+  HWND window = HandleIfAllocated();
+  // Only top-level windows can be layered.
+  if (!window || (::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD)) return;
+  LONG_PTR exStyle = ::GetWindowLongPtrA(window, GWL_EXSTYLE);
+  if (alphaBlend_ || transparentColor_) {
+    if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrA(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    DWORD flags = (alphaBlend_ ? LWA_ALPHA : 0) | (transparentColor_ ? LWA_COLORKEY : 0);
+    ::SetLayeredWindowAttributes(window, PlatformColor(transparentColorValue_), static_cast<BYTE>(alphaBlendValue_),
+                                 flags);
+  } else if (exStyle & WS_EX_LAYERED) {
+    ::SetWindowLongPtrA(window, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+}
+
+// ---- MDI
+
+void TCustomForm::CreateMDIClient() {
+  HWND frame = HandleIfAllocated();
+  if (!frame || clientHandle_) return;
+  CLIENTCREATESTRUCT create{};
+  create.idFirstChild = 0xFF00;
+  RECT r{};
+  ::GetClientRect(frame, &r);
+  clientHandle_ = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_HSCROLL |
+                                        WS_VSCROLL,
+                                    0, 0, r.right, r.bottom, frame, nullptr, ::GetModuleHandleA(nullptr), &create);
+  if (!clientHandle_) throw EOutOfResources("Error creating the MDI client window");
+}
+
+void TCustomForm::DestroyWnd() {
+  // The MDI client goes with the frame's window.
+  clientHandle_ = nullptr;
+  HWND window = HandleIfAllocated();
+  if (window && formStyle_ == TFormStyle::fsMDIChild && (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_MDICHILD)) {
+    // The client keeps a list of its children: it destroys them itself.
+    text_ = GetText();
+    ::SendMessageA(::GetParent(window), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+    return;
+  }
+  inherited::DestroyWnd();
+}
+
+void TCustomForm::DefWndProc(TMessage& message) {
+  HWND window = HandleIfAllocated();
+  if (window && clientHandle_) {
+    message.Result = ::DefFrameProcA(window, clientHandle_, message.Msg, message.WParam, message.LParam);
+  } else if (window && formStyle_ == TFormStyle::fsMDIChild && !Parent()) {
+    message.Result = ::DefMDIChildProcA(window, message.Msg, message.WParam, message.LParam);
+  } else {
+    inherited::DefWndProc(message);
+  }
+}
+
+int TCustomForm::MDIChildCount() const {
+  int count = 0;
+  for (int i = 0; MDIChildren(i); ++i) ++count;
+  return count;
+}
+
+TCustomForm* TCustomForm::MDIChildren(int index) const {
+  if (!clientHandle_ || index < 0) return nullptr;
+  for (HWND child = ::GetWindow(clientHandle_, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    auto* form = dynamic_cast<TCustomForm*>(TWinControl::FromHandle(child));
+    if (!form || form->FormStyle() != TFormStyle::fsMDIChild) continue;
+    if (index-- == 0) return form;
+  }
+  return nullptr;
+}
+
+TCustomForm* TCustomForm::ActiveMDIChild() const {
+  if (!clientHandle_) return nullptr;
+  auto active = reinterpret_cast<HWND>(::SendMessageA(clientHandle_, WM_MDIGETACTIVE, 0, 0));
+  return dynamic_cast<TCustomForm*>(TWinControl::FromHandle(active));
+}
+
+}  // namespace kestrune

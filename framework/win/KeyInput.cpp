@@ -1,0 +1,166 @@
+// Keys: key down, up and press events (the form first when it previews
+// keys), the dialog keys a control does not want (Tab, arrows, Enter,
+// Escape) handed to its form, mnemonics offered to the form's controls, and
+// the messages reflected back to the control they concern.
+#include "framework/win/Form.h"
+#include "framework/win/WinControl.h"
+
+namespace kestrune {
+
+TShiftState KeyboardShiftState() {
+  TShiftState shift;
+  if (::GetKeyState(VK_SHIFT) < 0) shift += TShiftStateFlag::ssShift;
+  if (::GetKeyState(VK_CONTROL) < 0) shift += TShiftStateFlag::ssCtrl;
+  if (::GetKeyState(VK_MENU) < 0) shift += TShiftStateFlag::ssAlt;
+  return shift;
+}
+
+namespace {
+
+// The shift state of a key message: Alt as the message says.
+TShiftState KeyDataShiftState(LPARAM keyData) {
+  TShiftState shift = KeyboardShiftState() - TShiftStateFlag::ssAlt;
+  if (keyData & (static_cast<LPARAM>(KF_ALTDOWN) << 16)) shift += TShiftStateFlag::ssAlt;
+  return shift;
+}
+
+// What a control must answer to WM_GETDLGCODE to keep a dialog key.
+UINT DialogCodeFor(WPARAM key) {
+  switch (key) {
+    case VK_TAB: return DLGC_WANTTAB;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: return DLGC_WANTARROWS;
+    case VK_RETURN:
+    case VK_EXECUTE:
+    case VK_ESCAPE:
+    case VK_CANCEL: return DLGC_WANTALLKEYS;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool TWinControl::DispatchInput(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SETFOCUS:
+      WMSetFocus(message);
+      return true;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+      WMKey(message);
+      return true;
+    case CN_KEYDOWN:
+    case CN_SYSKEYDOWN:
+      CNKeyDown(message);
+      return true;
+    case CN_CHAR:
+    case CN_SYSCHAR:
+      CNChar(message);
+      return true;
+    case CM_ENTER:
+      DoEnter();
+      return true;
+    case CM_EXIT:
+      DoExit();
+      return true;
+    case CM_DIALOGKEY:
+    case CM_DIALOGCHAR:
+      Broadcast(message);
+      return true;
+    case WM_COMMAND:
+      ReflectCommand(message);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TWinControl::ReflectCommand(TMessage& message) {
+  // A control's own window reports to its parent: the control hears it.
+  auto* child = message.LParam ? FromHandle(reinterpret_cast<HWND>(message.LParam)) : nullptr;
+  if (child && child != this) {
+    message.Result = child->Perform(CN_COMMAND, message.WParam, message.LParam);
+    return;
+  }
+  DefWndProc(message);
+}
+
+void TWinControl::WMKey(TMessage& message) {
+  switch (message.Msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      WORD key = static_cast<WORD>(message.WParam);
+      if (DoKeyDown(key, KeyDataShiftState(message.LParam))) return;
+      message.WParam = key;
+      break;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+      WORD key = static_cast<WORD>(message.WParam);
+      if (DoKeyUp(key, KeyDataShiftState(message.LParam))) return;
+      message.WParam = key;
+      break;
+    }
+    case WM_CHAR: {
+      char key = static_cast<char>(message.WParam);
+      if (DoKeyPress(key)) return;
+      message.WParam = static_cast<unsigned char>(key);
+      break;
+    }
+    default: break;
+  }
+  DefWndProc(message);
+}
+
+bool TWinControl::DoKeyDown(WORD& key, TShiftState shift) {
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->KeyPreview() && form->DoKeyDown(key, shift)) return true;
+  KeyDown(key, shift);
+  return key == 0;
+}
+
+bool TWinControl::DoKeyUp(WORD& key, TShiftState shift) {
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->KeyPreview() && form->DoKeyUp(key, shift)) return true;
+  KeyUp(key, shift);
+  return key == 0;
+}
+
+bool TWinControl::DoKeyPress(char& key) {
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->KeyPreview() && form->DoKeyPress(key)) return true;
+  KeyPress(key);
+  return key == 0;
+}
+
+void TWinControl::KeyDown(WORD& key, TShiftState shift) { OnKeyDown(this, key, shift); }
+void TWinControl::KeyUp(WORD& key, TShiftState shift) { OnKeyUp(this, key, shift); }
+void TWinControl::KeyPress(char& key) { OnKeyPress(this, key); }
+
+void TWinControl::CNKeyDown(TMessage& message) {
+  message.Result = 1;
+  UINT mask = DialogCodeFor(message.WParam);
+  if (mask != 0 && Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) == 0 &&
+      (static_cast<UINT>(Perform(WM_GETDLGCODE)) & mask) == 0) {
+    TCustomForm* form = GetParentForm(this);
+    if (form && form->Perform(CM_DIALOGKEY, message.WParam, message.LParam) != 0) return;
+  }
+  message.Result = 0;
+}
+
+void TWinControl::CNChar(TMessage& message) {
+  message.Result = 1;
+  // Alt+letter always goes to the mnemonics; a plain letter only when the
+  // focused control does not take characters itself.
+  bool offer = message.Msg == CN_SYSCHAR || (static_cast<UINT>(Perform(WM_GETDLGCODE)) & DLGC_WANTCHARS) == 0;
+  TCustomForm* form = GetParentForm(this);
+  if (offer && form && form->Perform(CM_DIALOGCHAR, message.WParam, message.LParam) != 0) return;
+  message.Result = 0;
+}
+
+}  // namespace kestrune
