@@ -81,6 +81,15 @@ std::optional<std::string> ColorToIdent(TColor color) {
   return std::nullopt;
 }
 
+void GetColorValues(const std::function<void(const std::string&)>& proc) {
+  for (const auto& ident : kColorIdents) {
+    if (ident.Value == clNone || ident.Value == clDefault) continue;
+    // An alias comes after the name written for its value.
+    if (ColorToIdent(ident.Value) != ident.Name) continue;
+    proc(ident.Name);
+  }
+}
+
 std::optional<TColor> IdentToColor(std::string_view ident) {
   for (const auto& entry : kColorIdents) {
     if (SameText(entry.Name, ident)) return entry.Value;

@@ -41,6 +41,13 @@ public:
   using Exception::Exception;
 };
 
+// An operation the object's present state does not allow (inserting a
+// control into itself, showing a form that is already modal ...).
+class EInvalidOperation : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // Resource exhaustion or an impossible size when a bitmap is created.
 class EOutOfResources : public Exception {
 public:

@@ -23,6 +23,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/Message.h"
 #include "framework/core/Set.h"
+#include "framework/core/ShiftState.h"
 #include "framework/win/Canvas.h"
 
 namespace kestrune {
@@ -71,8 +72,6 @@ enum class TControlStateFlag {
 using TControlState = TSet<TControlStateFlag>;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using TShiftState = TSet<TShiftStateFlag>;
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
