@@ -262,8 +262,10 @@ bool TCustomAction::Execute() {
 
 bool TCustomAction::Update() {
   if (inherited::Update()) return true;
-  // An action whose list runs every action has a handler there.
-  if (disableIfNoHandler_) SetEnabled(OnExecute().Assigned() || (ActionList() && ActionList()->OnExecute));
+  // An action whose list runs every action has a handler there. Update only
+  // disables: an action switched off by its owner stays off.
+  const bool handler = OnExecute().Assigned() || (ActionList() && ActionList()->OnExecute);
+  if (disableIfNoHandler_ && !handler) SetEnabled(false);
   return false;
 }
 

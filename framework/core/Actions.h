@@ -150,7 +150,7 @@ public:
   // Executing toggles Checked (a grouped action only checks itself).
   bool AutoCheck() const { return autoCheck_; }
   void SetAutoCheck(bool value);
-  // Update disables an action that nobody handles and that has no OnExecute.
+  // Update disables an action that has no execute handler (its own or its list's).
   bool DisableIfNoHandler() const { return disableIfNoHandler_; }
   void SetDisableIfNoHandler(bool value) { disableIfNoHandler_ = value; }
 

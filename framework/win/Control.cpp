@@ -6,6 +6,7 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/win/Menus.h"
 #include "framework/win/WinControl.h"
 
 namespace kestrune {
@@ -43,6 +44,7 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Cursor("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
   list.String("Caption", &TControl::Caption, &TControl::SetCaption);
   list.String("Hint", &TControl::Hint, &TControl::SetHint).Default(std::string());
+  list.Reference("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   list.Event("OnClick", &TControl::OnClick);
   list.Event("OnMouseDown", &TControl::OnMouseDown);
   list.Event("OnMouseUp", &TControl::OnMouseUp);
@@ -50,6 +52,7 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Event("OnMouseEnter", &TControl::OnMouseEnter);
   list.Event("OnMouseLeave", &TControl::OnMouseLeave);
   list.Event("OnResize", &TControl::OnResize);
+  list.Event("OnContextPopup", &TControl::OnContextPopup);
 }
 
 // ---- geometry
@@ -179,6 +182,44 @@ void TControl::SetText(const std::string& value) {
   Perform(CM_TEXTCHANGED);
 }
 
+// ---- context menu
+
+void TControl::SetPopupMenu(TPopupMenu* value) {
+  if (value == popupMenu_) return;
+  if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
+  popupMenu_ = value;
+  if (popupMenu_) popupMenu_->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove && component != nullptr && component == popupMenu_) popupMenu_ = nullptr;
+}
+
+void TControl::DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
+
+void TControl::WMContextMenu(TMessage& message) {
+  if (message.Result != 0) return;
+  TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+  const bool fromKeyboard = screen.X == -1 && screen.Y == -1;
+  bool handled = false;
+  DoContextPopup(fromKeyboard ? TPoint{-1, -1} : ScreenToClient(screen), handled);
+  if (handled) {
+    message.Result = 1;
+    return;
+  }
+  if (popupMenu_ && popupMenu_->AutoPopup()) {
+    popupMenu_->SetPopupComponent(this);
+    if (fromKeyboard) screen = ClientToScreen({0, 0});
+    message.Result = 1;
+    // The menu's click may free this control: nothing follows the popup.
+    popupMenu_->Popup(screen.X, screen.Y);
+    return;
+  }
+  // Not answered: the platform passes the request on to the parent window.
+  inherited::Dispatch(message);
+}
+
 // ---- messages
 
 std::intptr_t TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -238,6 +279,9 @@ void TControl::Dispatch(TMessage& message) {
         mouseInControl_ = false;
         MouseLeave();
       }
+      return;
+    case WM_CONTEXTMENU:
+      WMContextMenu(message);
       return;
     case CM_PARENTCOLORCHANGED:
       ParentColorChanged();

@@ -30,6 +30,7 @@ namespace kestrune {
 
 class TWinControl;
 class TEnumInfo;
+class TPopupMenu;
 
 // Notices controls send each other; they never reach the platform. The range
 // keeps clear of the library's own private messages (0xB0DE, 0xB1C8 ...).
@@ -75,6 +76,9 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+// (control, point in its client coordinates or (-1, -1) from the keyboard,
+// handled): a handler that sets handled keeps the popup menu from showing.
+using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
 // A control's message handler: WindowProc and the values hooks chain to.
 using TWndMethod = TEvent<TMessage&>;
 
@@ -144,6 +148,9 @@ public:
   void SetCaption(const std::string& value) { SetText(value); }
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
+  // The menu a context-menu request (right click, the menu key) shows.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* value);
 
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
@@ -181,6 +188,9 @@ public:
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnResize;
+  TContextPopupEvent OnContextPopup;
+
+  void Notification(TComponent* component, TOperation operation) override;
 
 protected:
   friend class TWinControl;
@@ -195,6 +205,8 @@ protected:
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void Resize();
+  // OnContextPopup; mousePos is (-1, -1) for a request from the keyboard.
+  virtual void DoContextPopup(TPoint mousePos, bool& handled);
   // Tells the parent that the area the control covers must be repainted.
   void InvalidateRectInParent(const TRect& rect, bool erase);
   // Stores new bounds without telling anyone (the window already moved).
@@ -205,6 +217,7 @@ protected:
 private:
   void HandleMouseDown(TMessage& message, TMouseButton button);
   void HandleMouseUp(TMessage& message, TMouseButton button);
+  void WMContextMenu(TMessage& message);
   void FontChanged(TObject*);
   void ParentColorChanged();
   void ParentFontChanged();
@@ -223,6 +236,7 @@ private:
   bool parentFont_ = true;
   TCursor cursor_ = crDefault;
   std::string hint_;
+  TPopupMenu* popupMenu_ = nullptr;
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;
   bool mouseInControl_ = false;

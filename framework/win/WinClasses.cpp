@@ -3,6 +3,8 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
+#include "framework/win/ImageList.h"
+#include "framework/win/Menus.h"
 #include "framework/win/Panel.h"
 #include "framework/win/Timer.h"
 
@@ -11,6 +13,7 @@ namespace kestrune {
 void RegisterWinClasses() {
   RegisterClasses<TControl, TWinControl, TGraphicControl, TCustomControl, TCustomForm, TForm, TImage, TPanel,
                   TTimer>();
+  RegisterClasses<TCustomImageList, TImageList, TWinMenu, TPopupMenu, TMainMenu>();
 }
 
 }  // namespace kestrune

@@ -218,6 +218,9 @@ void TWinControl::Dispatch(TMessage& message) {
       if (reinterpret_cast<HWND>(message.LParam) != handle_) captureControl_ = nullptr;
       DefWndProc(message);
       return;
+    case WM_CONTEXTMENU:
+      if (!RouteContextMenuToChild(message)) inherited::Dispatch(message);
+      return;
     case CM_COLORCHANGED:
       NotifyControls(CM_PARENTCOLORCHANGED);
       return;
@@ -263,7 +266,23 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
   local.LParam = MAKELPARAM(p.X - target->Left(), p.Y - target->Top());
   target->windowProc_(local);
   message.Result = local.Result;
+  // What the platform does after a right click on a window of its own.
+  if (message.Msg == WM_RBUTTONUP && handle_) {
+    POINT screen{p.X, p.Y};
+    ::ClientToScreen(handle_, &screen);
+    ::SendMessageA(handle_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle_), MAKELPARAM(screen.x, screen.y));
+  }
   return true;
+}
+
+bool TWinControl::RouteContextMenuToChild(TMessage& message) {
+  POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+  if ((p.x == -1 && p.y == -1) || !handle_) return false;
+  ::ScreenToClient(handle_, &p);
+  TControl* child = ControlAtPos({p.x, p.y});
+  if (!child) return false;
+  message.Result = child->Perform(WM_CONTEXTMENU, message.WParam, message.LParam);
+  return message.Result != 0;
 }
 
 void TWinControl::TrackMouseLeave() {

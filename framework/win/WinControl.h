@@ -125,6 +125,8 @@ private:
   void WMSetCursor(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   bool RouteMouseToChild(TMessage& message);
+  // A context-menu request over a windowless child goes to it first.
+  bool RouteContextMenuToChild(TMessage& message);
   void TrackMouseLeave();
   void SetMouseControl(TControl* control);
 

@@ -318,10 +318,15 @@ TEST_F(MenuItemsTest, UpdateDisablesAnActionNobodyRuns) {
   TAction action(&host);
   EXPECT_FALSE(action.Update());
   EXPECT_FALSE(action.Enabled());
+  TAction handled(&host);
   TCounter counter;
-  action.SetOnExecute(TNotifyEvent::Bind<&TCounter::Run>(&counter));
-  action.Update();
-  EXPECT_TRUE(action.Enabled());
+  handled.SetOnExecute(TNotifyEvent::Bind<&TCounter::Run>(&counter));
+  handled.Update();
+  EXPECT_TRUE(handled.Enabled());
+  // Switched off by its owner, it stays off.
+  handled.SetEnabled(false);
+  handled.Update();
+  EXPECT_FALSE(handled.Enabled());
 }
 
 TEST_F(MenuItemsTest, ItemsAndActionsFreedInAnyOrder) {
