@@ -220,11 +220,13 @@ void TCustomImageList::DrawDisabled(HDC dc, int x, int y, int index) {
   ::PatBlt(mono.get(), 0, 0, width_, height_, WHITENESS);
   ::ImageList_DrawEx(handle_.get(), index, mono.get(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
 
-  // Where the shape is (black), the brush is painted; elsewhere the target stays.
+  // The raster operation paints the brush where the source is all ones and
+  // keeps the target elsewhere; the shape's black bits become ones through
+  // the text colour, the white ones zeros through the background colour.
   constexpr DWORD kPaintBrushWhereBlack = 0x00E20746;
   TSavedDC saved(dc);
-  ::SetTextColor(dc, RGB(0, 0, 0));
-  ::SetBkColor(dc, RGB(255, 255, 255));
+  ::SetTextColor(dc, RGB(255, 255, 255));
+  ::SetBkColor(dc, RGB(0, 0, 0));
   TBrushHandle highlight(::CreateSolidBrush(PlatformColor(clBtnHighlight)));
   TBrushHandle shadow(::CreateSolidBrush(PlatformColor(clBtnShadow)));
   ::SelectObject(dc, highlight.get());
