@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
@@ -22,9 +23,22 @@ const char* ControlPropertyName() {
   return reinterpret_cast<const char*>(static_cast<ULONG_PTR>(atom));
 }
 
+// The procedure of each wrapped platform class, by the name of the class
+// registered for it.
+std::unordered_map<std::string, WNDPROC>& WrappedProcedures() {
+  static std::unordered_map<std::string, WNDPROC> procedures;
+  return procedures;
+}
+
 // The control whose CreateWindowEx is running: its window is attached when its
 // first message arrives (before WM_NCCREATE, some messages already come).
 thread_local TWinControl* creatingControl = nullptr;
+
+std::string ClassNameOf(HWND window) {
+  char name[256] = {};
+  int length = ::GetClassNameA(window, name, sizeof(name));
+  return std::string(name, static_cast<std::size_t>(std::max(length, 0)));
+}
 
 bool IsMouseButtonDown(UINT msg) {
   return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
@@ -81,8 +95,22 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void TWinControl::RegisterWindowClass(const TCreateParams& params) {
-  EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle, params.ClassCursor,
-                     nullptr, params.ClassBackground});
+  if (params.PlatformClass.empty()) {
+    EnsureWindowClass({params.WinClassName.c_str(), &TWinControl::StdWndProc, params.ClassStyle,
+                       params.ClassCursor, nullptr, params.ClassBackground});
+    return;
+  }
+  auto& wrapped = WrappedProcedures();
+  if (wrapped.contains(params.WinClassName)) return;
+  WNDPROC platformProcedure = WrapWindowClass(params.PlatformClass.c_str(), params.WinClassName.c_str(),
+                                              &TWinControl::StdWndProc);
+  wrapped.emplace(params.WinClassName, platformProcedure);
+}
+
+WNDPROC TWinControl::DefaultProcedureOf(const std::string& className) {
+  const auto& wrapped = WrappedProcedures();
+  auto it = wrapped.find(className);
+  return it != wrapped.end() ? it->second : &::DefWindowProcA;
 }
 
 void TWinControl::CreateWnd() {
@@ -92,6 +120,7 @@ void TWinControl::CreateWnd() {
     throw Exception("Control '" + Name() + "' has no parent window");
   }
   RegisterWindowClass(params);
+  defWndProc_ = DefaultProcedureOf(params.WinClassName);
   controlState_ += TControlStateFlag::csCreating;
   try {
     CreateWindowHandle(params);
@@ -158,7 +187,7 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND window, UINT msg, WPARAM wParam, L
     control = creatingControl;
     control->AttachHandle(window);
   }
-  if (!control) return ::DefWindowProcA(window, msg, wParam, lParam);
+  if (!control) return ::CallWindowProcA(DefaultProcedureOf(ClassNameOf(window)), window, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
   try {
     control->windowProc_(message);

@@ -33,6 +33,9 @@ struct TCreateParams {
   HWND WndParent = nullptr;
   // The window class: registered under WinClassName on first use.
   std::string WinClassName;
+  // A platform window class to wrap (e.g. "msctls_progress32"): its
+  // procedure becomes the window's default procedure.
+  std::string PlatformClass;
   UINT ClassStyle = CS_DBLCLKS;
   HCURSOR ClassCursor = nullptr;
   HBRUSH ClassBackground = nullptr;
@@ -114,6 +117,8 @@ protected:
 private:
   static LRESULT CALLBACK StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   static void RegisterWindowClass(const TCreateParams& params);
+  // DefWindowProcA, or the procedure of the platform class a class wraps.
+  static WNDPROC DefaultProcedureOf(const std::string& className);
   void AttachHandle(HWND window);
   void DetachHandle();
   void CreateChildHandles();

@@ -17,4 +17,12 @@ struct TWindowClassParams {
 // throws Exception when the platform refuses.
 void EnsureWindowClass(const TWindowClassParams& params);
 
+// Registers name as a class of this program that makes windows of the
+// platform class platformClass (a common control, say) with procedure in
+// place of that class's procedure, and returns the platform class's
+// procedure, which procedure hands what it does not handle itself. The
+// common controls are made available first when the platform class is not
+// known yet. Throws Exception when there is no such class.
+WNDPROC WrapWindowClass(const char* platformClass, const char* name, WNDPROC procedure);
+
 }  // namespace kestrune
