@@ -49,6 +49,14 @@ inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 10;
 inline constexpr UINT CM_CURSORCHANGED = CM_BASE + 11;
 // Sent to a form's window to close it (Close) from outside the window procedure.
 inline constexpr UINT CM_RELEASE = CM_BASE + 12;
+// What a platform control tells its parent window (WM_COMMAND, WM_NOTIFY,
+// WM_CTLCOLOR...), handed back to the control's own object as CN_BASE plus
+// the message number, so each control handles its own notifications.
+inline constexpr UINT CN_BASE = 0xBC00;
+inline constexpr UINT CN_COMMAND = CN_BASE + WM_COMMAND;
+inline constexpr UINT CN_NOTIFY = CN_BASE + WM_NOTIFY;
+inline constexpr UINT CN_CTLCOLOREDIT = CN_BASE + WM_CTLCOLOREDIT;
+inline constexpr UINT CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumInfo& EnumTypeInfo(TAlign);

@@ -1,6 +1,7 @@
 #include "framework/win/WinClasses.h"
 
 #include "framework/core/ClassInfo.h"
+#include "framework/win/Edit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
 #include "framework/win/ImageList.h"
@@ -13,7 +14,8 @@ namespace kestrune {
 void RegisterWinClasses() {
   RegisterClasses<TControl, TWinControl, TGraphicControl, TCustomControl, TCustomForm, TForm, TImage, TPanel,
                   TTimer>();
-  RegisterClasses<TCustomImageList, TImageList, TWinMenu, TPopupMenu, TMainMenu>();
+  RegisterClasses<TCustomImageList, TImageList, TWinMenu, TPopupMenu, TMainMenu, TCustomEdit, TEdit, TCustomMemo,
+                  TMemo>();
 }
 
 }  // namespace kestrune

@@ -250,6 +250,12 @@ void TWinControl::Dispatch(TMessage& message) {
     case WM_CONTEXTMENU:
       if (!RouteContextMenuToChild(message)) inherited::Dispatch(message);
       return;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      if (!ReflectToChild(message)) inherited::Dispatch(message);
+      return;
     case CM_COLORCHANGED:
       NotifyControls(CM_PARENTCOLORCHANGED);
       return;
@@ -302,6 +308,18 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
     ::SendMessageA(handle_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle_), MAKELPARAM(screen.x, screen.y));
   }
   return true;
+}
+
+bool TWinControl::ReflectToChild(TMessage& message) {
+  if (message.LParam == 0) return false;  // a menu's or accelerator's command
+  HWND from = message.Msg == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(message.LParam)->hwndFrom
+                                       : reinterpret_cast<HWND>(message.LParam);
+  TWinControl* child = from != handle_ ? FromHandle(from) : nullptr;
+  if (!child) return false;
+  message.Result = child->Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
+  // A control that does not choose its colours leaves them to the platform.
+  const bool colours = message.Msg == WM_CTLCOLOREDIT || message.Msg == WM_CTLCOLORSTATIC;
+  return !colours || message.Result != 0;
 }
 
 bool TWinControl::RouteContextMenuToChild(TMessage& message) {

@@ -130,6 +130,8 @@ private:
   void WMSetCursor(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   bool RouteMouseToChild(TMessage& message);
+  // A platform child's notification goes to the child's object (CN_...).
+  bool ReflectToChild(TMessage& message);
   // A context-menu request over a windowless child goes to it first.
   bool RouteContextMenuToChild(TMessage& message);
   void TrackMouseLeave();
