@@ -7,6 +7,7 @@
 #include "framework/win/ImageList.h"
 #include "framework/win/Menus.h"
 #include "framework/win/Panel.h"
+#include "framework/win/TabControls.h"
 #include "framework/win/Timer.h"
 
 namespace kestrune {
@@ -16,6 +17,7 @@ void RegisterWinClasses() {
                   TTimer>();
   RegisterClasses<TCustomImageList, TImageList, TWinMenu, TPopupMenu, TMainMenu, TCustomEdit, TEdit, TCustomMemo,
                   TMemo>();
+  RegisterClasses<TCustomTabControl, TTabControl, TTabSheet, TPageControl>();
 }
 
 }  // namespace kestrune
