@@ -4,6 +4,7 @@
 #include "framework/win/Edit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
+#include "framework/win/ListView.h"
 #include "framework/win/ImageList.h"
 #include "framework/win/Menus.h"
 #include "framework/win/Panel.h"
@@ -17,7 +18,8 @@ void RegisterWinClasses() {
                   TTimer>();
   RegisterClasses<TCustomImageList, TImageList, TWinMenu, TPopupMenu, TMainMenu, TCustomEdit, TEdit, TCustomMemo,
                   TMemo>();
-  RegisterClasses<TCustomTabControl, TTabControl, TTabSheet, TPageControl>();
+  RegisterClasses<TCustomTabControl, TTabControl, TTabSheet, TPageControl, TListColumn, TListColumns, TCustomListView,
+                  TListView>();
 }
 
 }  // namespace kestrune
