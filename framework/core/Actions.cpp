@@ -269,6 +269,17 @@ bool TCustomAction::Update() {
   return false;
 }
 
+void RunClientClick(TComponent& client, const TNotifyEvent& onClick, TBasicActionLink* link) {
+  TBasicAction* action = link ? link->Action() : nullptr;
+  if (onClick && action && onClick != action->OnExecute()) {
+    onClick(&client);
+  } else if (action) {
+    link->Execute(&client);
+  } else {
+    onClick(&client);
+  }
+}
+
 // ---- TCustomActionList
 
 TCustomActionList::TCustomActionList(TComponent* owner) : TComponent(owner) {}

@@ -215,6 +215,10 @@ protected:
   TCustomAction* CustomAction() const;
 };
 
+// What a client's click runs: its own OnClick when that is not the action's
+// handler, else the action (executed for the client), else OnClick.
+void RunClientClick(TComponent& client, const TNotifyEvent& onClick, TBasicActionLink* link);
+
 enum class TActionListState { asNormal, asSuspended };
 const TEnumInfo& EnumTypeInfo(TActionListState);
 

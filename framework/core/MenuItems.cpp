@@ -274,14 +274,7 @@ void TMenuItem::Click() {
   if (!enabled_) return;
   // With an action, the action toggles its own state and the link brings it here.
   if (autoCheck_ && !(actionLink_ && actionLink_->Action())) SetChecked(radioItem_ ? true : !checked_);
-  TBasicAction* action = Action();
-  if (OnClick && action && OnClick != action->OnExecute()) {
-    OnClick(this);
-  } else if (action) {
-    actionLink_->Execute(this);
-  } else {
-    OnClick(this);
-  }
+  RunClientClick(*this, OnClick, actionLink_.get());
 }
 
 void TMenuItem::InitiateAction() {

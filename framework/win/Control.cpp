@@ -6,6 +6,7 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/win/ControlActionLink.h"
 #include "framework/win/Menus.h"
 #include "framework/win/WinControl.h"
 
@@ -33,8 +34,9 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Int("Width", &TControl::Width, &TControl::SetWidth).NoDefault();
   list.Int("Height", &TControl::Height, &TControl::SetHeight).NoDefault();
   list.Enum("Align", &TControl::Align, &TControl::SetAlign).Default(TAlign::alNone);
-  list.Bool("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
-  list.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
+  list.Reference("Action", &TControl::Action, &TControl::SetAction);
+  list.Bool("Visible", &TControl::Visible, &TControl::SetVisible).Default(true).StoredIf(&TControl::IsVisibleStored);
+  list.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true).StoredIf(&TControl::IsEnabledStored);
   list.Color("Color", &TControl::Color, &TControl::SetColor).StoredIf(&TControl::IsColorStored);
   list.Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).NoDefault();
   if constexpr (std::is_base_of_v<TPersistent, TFont>) {
@@ -42,10 +44,10 @@ void TControl::DescribeProperties(TPropertyList& list) {
   }
   list.Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
   list.Cursor("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
-  list.String("Caption", &TControl::Caption, &TControl::SetCaption);
-  list.String("Hint", &TControl::Hint, &TControl::SetHint).Default(std::string());
+  list.String("Caption", &TControl::Caption, &TControl::SetCaption).StoredIf(&TControl::IsCaptionStored);
+  list.String("Hint", &TControl::Hint, &TControl::SetHint).Default(std::string()).StoredIf(&TControl::IsHintStored);
   list.Reference("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  list.Event("OnClick", &TControl::OnClick);
+  list.Event("OnClick", &TControl::OnClick).StoredIf(&TControl::IsOnClickStored);
   list.Event("OnMouseDown", &TControl::OnMouseDown);
   list.Event("OnMouseUp", &TControl::OnMouseUp);
   list.Event("OnMouseMove", &TControl::OnMouseMove);
@@ -193,7 +195,9 @@ void TControl::SetPopupMenu(TPopupMenu* value) {
 
 void TControl::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
-  if (operation == TOperation::opRemove && component != nullptr && component == popupMenu_) popupMenu_ = nullptr;
+  if (operation != TOperation::opRemove || component == nullptr) return;
+  if (component == popupMenu_) popupMenu_ = nullptr;
+  if (component == Action()) SetAction(nullptr);
 }
 
 void TControl::DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
@@ -336,7 +340,49 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 void TControl::MouseEnter() { OnMouseEnter(this); }
 void TControl::MouseLeave() { OnMouseLeave(this); }
-void TControl::Click() { OnClick(this); }
+void TControl::Click() { RunClientClick(*this, OnClick, actionLink_.get()); }
+
+// ---- action
+
+TBasicAction* TControl::Action() const { return actionLink_ ? actionLink_->Action() : nullptr; }
+
+void TControl::SetAction(TBasicAction* value) {
+  if (value == Action()) return;
+  if (!value) {
+    actionLink_.reset();
+    return;
+  }
+  if (!actionLink_) actionLink_ = std::make_unique<TControlActionLink>(this);
+  actionLink_->SetAction(value);
+  actionLink_->OnChange = TNotifyEvent::Bind<&TControl::DoActionChange>(this);
+  ActionChange(value, ComponentState().Contains(TComponentState::csLoading));
+  value->FreeNotification(this);
+}
+
+void TControl::DoActionChange(TObject* sender) {
+  if (sender == Action()) ActionChange(sender, false);
+}
+
+void TControl::ActionChange(TObject* sender, bool checkDefaults) {
+  auto* action = dynamic_cast<TCustomAction*>(sender);
+  if (!action) return;
+  if (!checkDefaults || Caption().empty()) SetCaption(action->Caption());
+  if (!checkDefaults || enabled_) SetEnabled(action->Enabled());
+  if (!checkDefaults || hint_.empty()) SetHint(action->Hint());
+  if (!checkDefaults || visible_) SetVisible(action->Visible());
+  if (!checkDefaults || !OnClick) OnClick = action->OnExecute();
+}
+
+void TControl::Loaded() {
+  inherited::Loaded();
+  if (actionLink_) ActionChange(actionLink_->Action(), true);
+}
+
+bool TControl::IsCaptionStored() const { return !actionLink_ || !actionLink_->IsCaptionLinked(); }
+bool TControl::IsEnabledStored() const { return !actionLink_ || !actionLink_->IsEnabledLinked(); }
+bool TControl::IsHintStored() const { return !actionLink_ || !actionLink_->IsHintLinked(); }
+bool TControl::IsVisibleStored() const { return !actionLink_ || !actionLink_->IsVisibleLinked(); }
+bool TControl::IsOnClickStored() const { return !actionLink_ || !actionLink_->IsOnExecuteLinked(); }
 
 // ---- painting
 

@@ -31,6 +31,8 @@ namespace kestrune {
 class TWinControl;
 class TEnumInfo;
 class TPopupMenu;
+class TBasicAction;
+class TControlActionLink;
 
 // Notices controls send each other; they never reach the platform. The range
 // keeps clear of the library's own private messages (0xB0DE, 0xB1C8 ...).
@@ -156,6 +158,11 @@ public:
   void SetCaption(const std::string& value) { SetText(value); }
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
+  // The action whose caption, state and hint the control shows and whose
+  // handler its click runs.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* value);
+  TControlActionLink* ActionLink() const { return actionLink_.get(); }
   // The menu a context-menu request (right click, the menu key) shows.
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* value);
@@ -199,6 +206,7 @@ public:
   TContextPopupEvent OnContextPopup;
 
   void Notification(TComponent* component, TOperation operation) override;
+  void Loaded() override;
 
 protected:
   friend class TWinControl;
@@ -213,6 +221,9 @@ protected:
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void Resize();
+  // Takes the action's properties; with checkDefaults only those still at
+  // their default (while a description is read).
+  virtual void ActionChange(TObject* sender, bool checkDefaults);
   // OnContextPopup; mousePos is (-1, -1) for a request from the keyboard.
   virtual void DoContextPopup(TPoint mousePos, bool& handled);
   // Tells the parent that the area the control covers must be repainted.
@@ -226,6 +237,12 @@ private:
   void HandleMouseDown(TMessage& message, TMouseButton button);
   void HandleMouseUp(TMessage& message, TMouseButton button);
   void WMContextMenu(TMessage& message);
+  void DoActionChange(TObject* sender);
+  bool IsCaptionStored() const;
+  bool IsEnabledStored() const;
+  bool IsHintStored() const;
+  bool IsVisibleStored() const;
+  bool IsOnClickStored() const;
   void FontChanged(TObject*);
   void ParentColorChanged();
   void ParentFontChanged();
@@ -245,6 +262,7 @@ private:
   TCursor cursor_ = crDefault;
   std::string hint_;
   TPopupMenu* popupMenu_ = nullptr;
+  std::unique_ptr<TControlActionLink> actionLink_;
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;
   bool mouseInControl_ = false;
