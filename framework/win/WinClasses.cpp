@@ -8,6 +8,7 @@
 #include "framework/win/ImageList.h"
 #include "framework/win/Menus.h"
 #include "framework/win/Panel.h"
+#include "framework/win/ScrollBox.h"
 #include "framework/win/TabControls.h"
 #include "framework/win/Timer.h"
 
@@ -20,6 +21,7 @@ void RegisterWinClasses() {
                   TMemo>();
   RegisterClasses<TCustomTabControl, TTabControl, TTabSheet, TPageControl, TListColumn, TListColumns, TCustomListView,
                   TListView>();
+  RegisterClasses<TControlScrollBar, TScrollingWinControl, TScrollBox>();
 }
 
 }  // namespace kestrune
