@@ -18,11 +18,12 @@ namespace {
 constexpr char kOwnerClassName[] = "KestruneClipboardOwner";
 
 // OpenClipboard ... CloseClipboard. Another program may hold the clipboard
-// for a moment, so opening is tried a few times.
+// for a moment (the platform itself while it hands the data to other
+// programs), so opening is tried for up to a second.
 class TOpenClipboard {
 public:
   explicit TOpenClipboard(HWND owner) {
-    for (int attempt = 0; attempt < 20 && !open_; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !open_; ++attempt) {
       open_ = ::OpenClipboard(owner) != FALSE;
       if (!open_) ::Sleep(10);
     }

@@ -34,9 +34,7 @@ const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const 
 
 // ---- TCustomEdit
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
-  // The platform control takes the mouse itself while a button is down.
-  SetControlStyle(ControlStyle() - TControlStyleFlag::csCaptureMouse);
+TCustomEdit::TCustomEdit(TComponent* owner) : TPlatformControl(owner) {
   SetBounds(0, 0, 121, 21);
 }
 
@@ -64,7 +62,6 @@ void TCustomEdit::CreateParams(TCreateParams& params) {
 void TCustomEdit::CreateWnd() {
   inherited::CreateWnd();
   HWND window = HandleIfAllocated();
-  ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
   ::SendMessageA(window, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
   SetSelection(savedSelection_.Start, savedSelection_.Length);
   ::SendMessageA(window, EM_SETMODIFY, FALSE, 0);
@@ -203,12 +200,6 @@ void TCustomEdit::Dispatch(TMessage& message) {
       // A multi-line edit sends no change notification when its text is set,
       // and without a window there is nobody to send one.
       if (!HandleAllocated() || (::GetWindowLongA(HandleIfAllocated(), GWL_STYLE) & ES_MULTILINE)) Change();
-      inherited::Dispatch(message);
-      return;
-    case CM_FONTCHANGED:
-      if (HWND window = HandleIfAllocated()) {
-        ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
-      }
       inherited::Dispatch(message);
       return;
     case WM_ERASEBKGND:

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/core/Alignment.h"
-#include "framework/win/WinControl.h"
+#include "framework/win/PlatformControl.h"
 
 namespace kestrune {
 
@@ -21,8 +21,8 @@ const TEnumInfo& EnumTypeInfo(TScrollStyle);
 enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 const TEnumInfo& EnumTypeInfo(TEditCharCase);
 
-class TCustomEdit : public TWinControl {
-  KESTRUNE_CLASS(TCustomEdit, TWinControl)
+class TCustomEdit : public TPlatformControl {
+  KESTRUNE_CLASS(TCustomEdit, TPlatformControl)
 public:
   explicit TCustomEdit(TComponent* owner);
 

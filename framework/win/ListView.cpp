@@ -186,10 +186,9 @@ void TListItems::EndUpdate() {
 
 // ---- TCustomListView
 
-TCustomListView::TCustomListView(TComponent* owner) : TWinControl(owner), columns_(this), items_(*this) {
+TCustomListView::TCustomListView(TComponent* owner) : TPlatformControl(owner), columns_(this), items_(*this) {
   smallLink_.OnChange = TNotifyEvent::Bind<&TCustomListView::ImagesChanged>(this);
   largeLink_.OnChange = TNotifyEvent::Bind<&TCustomListView::ImagesChanged>(this);
-  SetControlStyle(ControlStyle() - TControlStyleFlag::csCaptureMouse);
   SetBounds(0, 0, 250, 150);
 }
 
@@ -221,7 +220,6 @@ void TCustomListView::CreateParams(TCreateParams& params) {
 void TCustomListView::CreateWnd() {
   inherited::CreateWnd();
   HWND window = HandleIfAllocated();
-  ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
   ::SendMessageA(window, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, rowSelect_ ? LVS_EX_FULLROWSELECT : 0);
   ImagesToWindow();
   ColumnsToWindow();
@@ -394,12 +392,6 @@ void TCustomListView::Dispatch(TMessage& message) {
       }
       return;
     }
-    case CM_FONTCHANGED:
-      if (HWND window = HandleIfAllocated()) {
-        ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
-      }
-      inherited::Dispatch(message);
-      return;
     default:
       inherited::Dispatch(message);
   }

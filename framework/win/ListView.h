@@ -11,7 +11,7 @@
 #include "framework/core/Alignment.h"
 #include "framework/core/Collection.h"
 #include "framework/win/ImageList.h"
-#include "framework/win/WinControl.h"
+#include "framework/win/PlatformControl.h"
 
 namespace kestrune {
 
@@ -111,8 +111,8 @@ private:
   std::vector<std::unique_ptr<TListItem>> items_;
 };
 
-class TCustomListView : public TWinControl {
-  KESTRUNE_CLASS(TCustomListView, TWinControl)
+class TCustomListView : public TPlatformControl {
+  KESTRUNE_CLASS(TCustomListView, TPlatformControl)
 public:
   explicit TCustomListView(TComponent* owner);
   ~TCustomListView() override;

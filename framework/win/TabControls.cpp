@@ -21,9 +21,8 @@ const TEnumInfo& EnumTypeInfo(TTabPosition) {
 
 // ---- TCustomTabControl
 
-TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner) {
+TCustomTabControl::TCustomTabControl(TComponent* owner) : TPlatformControl(owner) {
   imagesLink_.OnChange = TNotifyEvent::Bind<&TCustomTabControl::ImagesChanged>(this);
-  SetControlStyle(ControlStyle() - TControlStyleFlag::csCaptureMouse);
   SetColor(clBtnFace);
   SetBounds(0, 0, 289, 193);
 }
@@ -58,7 +57,6 @@ void TCustomTabControl::CreateParams(TCreateParams& params) {
 void TCustomTabControl::CreateWnd() {
   inherited::CreateWnd();
   HWND window = HandleIfAllocated();
-  ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
   ::SendMessageA(window, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_ ? images_->Handle() : nullptr));
   UpdateTabs();
 }
@@ -161,12 +159,6 @@ void TCustomTabControl::Dispatch(TMessage& message) {
       }
       return;
     }
-    case CM_FONTCHANGED:
-      if (HWND window = HandleIfAllocated()) {
-        ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
-      }
-      inherited::Dispatch(message);
-      return;
     default:
       inherited::Dispatch(message);
   }

@@ -11,7 +11,7 @@
 
 #include "framework/core/StringList.h"
 #include "framework/win/ImageList.h"
-#include "framework/win/WinControl.h"
+#include "framework/win/PlatformControl.h"
 
 namespace kestrune {
 
@@ -23,8 +23,8 @@ const TEnumInfo& EnumTypeInfo(TTabPosition);
 // (control, allow): clear allow to keep the present tab.
 using TTabChangingEvent = TEvent<TObject*, bool&>;
 
-class TCustomTabControl : public TWinControl {
-  KESTRUNE_CLASS(TCustomTabControl, TWinControl)
+class TCustomTabControl : public TPlatformControl {
+  KESTRUNE_CLASS(TCustomTabControl, TPlatformControl)
 public:
   explicit TCustomTabControl(TComponent* owner);
   ~TCustomTabControl() override;

@@ -8,6 +8,7 @@
 #include "framework/win/ImageList.h"
 #include "framework/win/Menus.h"
 #include "framework/win/Panel.h"
+#include "framework/win/PlatformControl.h"
 #include "framework/win/ScrollBox.h"
 #include "framework/win/TabControls.h"
 #include "framework/win/Timer.h"
@@ -17,7 +18,7 @@ namespace kestrune {
 void RegisterWinClasses() {
   RegisterClasses<TControl, TWinControl, TGraphicControl, TCustomControl, TCustomForm, TForm, TImage, TPanel,
                   TTimer>();
-  RegisterClasses<TCustomImageList, TImageList, TWinMenu, TPopupMenu, TMainMenu, TCustomEdit, TEdit, TCustomMemo,
+  RegisterClasses<TCustomImageList, TImageList, TWinMenu, TPopupMenu, TMainMenu, TPlatformControl, TCustomEdit, TEdit, TCustomMemo,
                   TMemo>();
   RegisterClasses<TCustomTabControl, TTabControl, TTabSheet, TPageControl, TListColumn, TListColumns, TCustomListView,
                   TListView>();
