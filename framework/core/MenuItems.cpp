@@ -421,10 +421,16 @@ TComponent* TMenuItem::GetParentComponent() const {
 }
 
 void TMenuItem::SetParentComponent(TComponent* parent) {
+  // A description may name this item (or one inside it) as its own parent:
+  // that is ignored rather than made into a loop.
+  auto* item = dynamic_cast<TMenuItem*>(parent);
+  for (const TMenuItem* p = item; p; p = p->parent_) {
+    if (p == this) return;
+  }
   if (parent_) parent_->Remove(this);
   if (auto* menu = dynamic_cast<TMenu*>(parent)) {
     menu->Items()->Add(this);
-  } else if (auto* item = dynamic_cast<TMenuItem*>(parent)) {
+  } else if (item) {
     item->Add(this);
   }
 }

@@ -223,6 +223,26 @@ TEST_F(MenuItemsTest, ReadsTreeAndActionsFromADescriptionAndWritesThemBack) {
   EXPECT_EQ(menu2->Items()->Items(0)->Items(2)->Caption(), "E&xit");
 }
 
+TEST_F(MenuItemsTest, DescriptionNamingAnItemInsideItselfMakesNoLoop) {
+  const char* text = R"(object Host: TMenuHost
+  object Menu1: TMenu
+    object Item1: TMenuItem
+      Caption = 'x'
+      object Item1: TMenuItem
+        Caption = 'y'
+      end
+    end
+  end
+end
+)";
+  auto root = ReadComponent(ReadTextDescription(text));
+  auto* menu = dynamic_cast<TMenu*>(root->FindComponent("Menu1"));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->Items()->Count(), 1);
+  EXPECT_EQ(menu->Items()->Items(0)->Count(), 0);
+  EXPECT_EQ(menu->Items()->Items(0)->Caption(), "y");
+}
+
 // ---- actions
 
 struct TCounter {
