@@ -6,6 +6,7 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
 #include "framework/win/ControlActionLink.h"
 #include "framework/win/Menus.h"
 #include "framework/win/WinControl.h"
@@ -176,6 +177,22 @@ void TControl::SetCursor(TCursor value) {
   if (cursor_ == value) return;
   cursor_ = value;
   Perform(CM_CURSORCHANGED);
+}
+
+std::u16string TControl::WideCaption() const {
+  std::string caption = Caption();
+  if (hasWideCaption_ && caption == wideCaptionAnsi_) return wideCaption_;
+  return AnsiToUtf16(caption);
+}
+
+void TControl::SetWideCaption(const std::u16string& value) {
+  wideCaption_ = value;
+  wideCaptionAnsi_ = Utf16ToAnsi(value);
+  hasWideCaption_ = true;
+  const bool sameAnsi = Caption() == wideCaptionAnsi_;
+  SetText(wideCaptionAnsi_);
+  // The 8-bit caption stayed the same: the wide one still changed.
+  if (sameAnsi) Perform(CM_TEXTCHANGED);
 }
 
 void TControl::SetText(const std::string& value) {

@@ -156,6 +156,12 @@ public:
   // The text of the control: a window's text once its window exists.
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& value) { SetText(value); }
+  // The caption as UTF-16 for the wide platform calls (DrawTextW): what
+  // SetWideCaption stored, for as long as the 8-bit caption has not been
+  // changed since; otherwise the 8-bit caption converted. The window gets
+  // the 8-bit form (characters the code page lacks become "?").
+  std::u16string WideCaption() const;
+  void SetWideCaption(const std::u16string& value);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
   // The action whose caption, state and hint the control shows and whose
@@ -262,6 +268,9 @@ private:
   TCursor cursor_ = crDefault;
   std::string hint_;
   TPopupMenu* popupMenu_ = nullptr;
+  std::u16string wideCaption_;
+  std::string wideCaptionAnsi_;  // the 8-bit caption wideCaption_ was set with
+  bool hasWideCaption_ = false;
   std::unique_ptr<TControlActionLink> actionLink_;
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;

@@ -12,6 +12,7 @@
 #include "framework/win/Edit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Graphics.h"
+#include "framework/win/Panel.h"
 
 namespace kestrune {
 namespace {
@@ -131,7 +132,24 @@ TEST_F(EditTest, SingleLineEditKeepsOneLine) {
   EXPECT_EQ(edit->Caption(), "one line");
 }
 
-// ---- clipboard text, caret, wide drawing
+// ---- wide captions, clipboard text, caret, wide drawing
+
+TEST(WideCaptionTest, WideCaptionKeepsWhatTheCodePageLacks) {
+  TForm form(nullptr);
+  form.SetBounds(20, 20, 200, 100);
+  const std::u16string caption = u"\u041F\u0440\u0438\u0432\u0435\u0442 caf\u00E9";
+  form.SetWideCaption(caption);
+  EXPECT_EQ(form.WideCaption(), caption);
+  char text[64] = {};
+  ::GetWindowTextA(form.Handle(), text, sizeof(text));
+  EXPECT_STREQ(text, "?????? caf\xE9");
+  form.SetCaption("Plain");
+  EXPECT_EQ(form.WideCaption(), u"Plain");
+  TPanel panel(nullptr);
+  panel.SetCaption("Gr\xFC\xDF");
+  EXPECT_EQ(panel.WideCaption(), u"Gr\u00FC\u00DF");
+}
+
 
 TEST(ClipboardTextTest, Utf16TextGoesThereAndComesBack) {
   const std::u16string text = u"\u041F\u0440\u0438\u0432\u0435\u0442 \u4E16\u754C \U0001F600";
