@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/Filer.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Graphics.h"
@@ -277,6 +278,54 @@ void TCustomImageList::RegisterChanges(TChangeLink& link) {
 void TCustomImageList::UnRegisterChanges(TChangeLink& link) {
   std::erase(links_, &link);
   if (link.sender_ == this) link.sender_ = nullptr;
+}
+
+void TCustomImageList::DefineProperties(TFiler& filer) {
+  inherited::DefineProperties(filer);
+  filer.DefineBinaryProperty(
+      "Bitmap", [this](TStream& stream) { ReadImages(stream); }, [this](TStream& stream) { WriteImages(stream); },
+      Count() > 0);
+}
+
+void TCustomImageList::WriteImages(TStream& stream) {
+  const int count = Count();
+  const int width = width_ * count;
+  TBitmap strip(width, height_ * 2, TPixelFormat::pf24bit);
+  HDC dc = strip.DC();
+  // Drawn once on black and once on white: a pixel that shows the
+  // background is see-through (the list may keep its mask as alpha).
+  ::PatBlt(dc, 0, 0, width, height_, BLACKNESS);
+  ::PatBlt(dc, 0, height_, width, height_, WHITENESS);
+  for (int i = 0; i < count; ++i) {
+    ::ImageList_Draw(handle_.get(), i, dc, i * width_, 0, ILD_NORMAL);
+    ::ImageList_Draw(handle_.get(), i, dc, i * width_, height_, ILD_NORMAL);
+  }
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool seeThrough = masked_ && ::GetPixel(dc, x, y) != ::GetPixel(dc, x, y + height_);
+      ::SetPixelV(dc, x, y + height_, seeThrough ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    }
+  }
+  strip.SaveToStream(stream);
+}
+
+// The bytes come from a description: a picture of another shape is refused
+// before anything changes.
+void TCustomImageList::ReadImages(TStream& stream) {
+  TBitmap strip;
+  strip.LoadFromStream(stream);
+  if (strip.Width() % width_ != 0 || strip.Height() != height_ * 2) {
+    throw EReadError("The stored images do not fit the image list's size");
+  }
+  const int width = strip.Width();
+  TBitmap images(width, height_, TPixelFormat::pf24bit);
+  TBitmap masks(width, height_, TPixelFormat::pf24bit);
+  ::BitBlt(images.DC(), 0, 0, width, height_, strip.DC(), 0, 0, SRCCOPY);
+  ::BitBlt(masks.DC(), 0, 0, width, height_, strip.DC(), 0, height_, SRCCOPY);
+  BeginUpdate();
+  Clear();
+  if (width > 0) Add(images, masked_ ? &masks : nullptr);
+  EndUpdate();
 }
 
 void TCustomImageList::Assign(const TPersistent& source) {

@@ -16,6 +16,8 @@
 namespace kestrune {
 
 class TBitmap;
+class TFiler;
+class TStream;
 class TCanvas;
 class TCustomImageList;
 class TIcon;
@@ -106,6 +108,9 @@ public:
   TNotifyEvent OnChange;
 
   void Assign(const TPersistent& source) override;
+  // The images are stored as the binary value "Bitmap": a BMP of the images
+  // side by side over their masks (white: see-through) side by side.
+  void DefineProperties(TFiler& filer) override;
 
 protected:
   virtual void Change();
@@ -114,6 +119,8 @@ private:
   bool ValidIndex(int index) const { return index >= 0 && index < Count(); }
   void Recreate();
   void DrawDisabled(HDC dc, int x, int y, int index);
+  void ReadImages(TStream& stream);
+  void WriteImages(TStream& stream);
 
   int width_ = 16;
   int height_ = 16;

@@ -5,6 +5,12 @@
 #include "WindowTesting.h"
 #include "framework/win/Graphics.h"
 #include "framework/win/ImageList.h"
+#include "framework/core/ComponentReader.h"
+#include "framework/core/ComponentWriter.h"
+#include "framework/core/CoreClasses.h"
+#include "framework/core/TextDescription.h"
+#include "framework/win/GraphicsClasses.h"
+#include "framework/win/WinClasses.h"
 
 namespace kestrune {
 namespace {
@@ -100,6 +106,35 @@ TEST(ImageListTest, DisabledImageIsEmbossedInButtonColours) {
   // The highlight shows one pixel right of and below the shape.
   EXPECT_EQ(target.At(10 + 13, 10 + 13), testing::ScreenRgb(clBtnHighlight));
   EXPECT_EQ(target.At(10 + 1, 10 + 1), 0xFFFFFFu);
+}
+
+TEST(ImageListTest, ImagesAndMasksTravelInADescription) {
+  RegisterCoreClasses();
+  RegisterGraphicsClasses();
+  RegisterWinClasses();
+  TImageList images(nullptr);
+  images.SetName("Images1");
+  images.SetSize(16, 16);
+  auto picture = SquareOnMagenta();
+  images.AddMasked(*picture, kMagenta);
+  auto blue = testing::SolidBitmap(16, 16, kBlue);
+  images.Add(*blue);
+  const std::string text = WriteTextDescription(WriteComponent(images));
+  EXPECT_NE(text.find("Bitmap = {"), std::string::npos);
+  auto read = ReadComponent(ReadTextDescription(text));
+  auto* copy = dynamic_cast<TImageList*>(read.get());
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->Count(), 2);
+  TTarget target;
+  copy->Draw(target.bitmap.Canvas(), 0, 0, 0);
+  copy->Draw(target.bitmap.Canvas(), 20, 0, 1);
+  EXPECT_EQ(target.At(5, 5), 0xFF0000u);
+  EXPECT_EQ(target.At(1, 1), 0xFFFFFFu);  // still see-through
+  EXPECT_EQ(target.At(28, 8), 0x0000FFu);
+  // Stored pictures of another size are refused, the list kept as it was.
+  TImageList other(nullptr);
+  other.SetSize(24, 24);
+  EXPECT_THROW(ReadComponent(ReadTextDescription(text), other), EReadError);
 }
 
 TEST(ImageListTest, UsersHearOfChangesAndLoseAFreedList) {
