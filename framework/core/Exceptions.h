@@ -53,6 +53,13 @@ public:
   using Exception::Exception;
 };
 
+// An operation the object's state does not allow (focusing a hidden control,
+// showing a visible form modally).
+class EInvalidOperation : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // Resource exhaustion or an impossible size when a bitmap is created.
 class EOutOfResources : public Exception {
 public:

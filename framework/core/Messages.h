@@ -8,7 +8,10 @@
 // Dispatch and never reach the platform's default handling; their block
 // keeps clear of every private message below. Notices meant for every
 // control of a form (a focus change, the platform's broadcasts) go out with
-// TWinControl::NotifyTree on the form.
+// TWinControl::NotifyTree on the form. Messages a window sends its parent
+// (WM_COMMAND) and keys the message loop looks at first come back to the
+// control they concern as reflected notices (CN_BASE + the message), which
+// never reach the platform either.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -54,6 +57,16 @@ inline constexpr std::uint32_t CM_LAST = CM_BASE + 0xFF;
 
 inline constexpr bool IsFrameworkNotice(std::uint32_t msg) { return msg >= CM_BASE && msg <= CM_LAST; }
 
+// ---- reflected notices: CN_BASE + the platform message (below 0x400)
+inline constexpr std::uint32_t CN_BASE = 0xBC00;
+inline constexpr std::uint32_t CN_LAST = CN_BASE + 0x3FF;
+inline constexpr std::uint32_t CN_COMMAND = CN_BASE + 0x0111;         // WM_COMMAND
+inline constexpr std::uint32_t CN_NOTIFY = CN_BASE + 0x004E;          // WM_NOTIFY
+inline constexpr std::uint32_t CN_CTLCOLOREDIT = CN_BASE + 0x0133;    // WM_CTLCOLOREDIT
+inline constexpr std::uint32_t CN_CTLCOLORSTATIC = CN_BASE + 0x0138;  // WM_CTLCOLORSTATIC
+
+inline constexpr bool IsReflectedNotice(std::uint32_t msg) { return msg >= CN_BASE && msg <= CN_LAST; }
+
 namespace messages_detail {
 inline constexpr std::array kPrivateMessages{
     WM_TETRAYCALLBACK, WM_TESKIN_FRAMECHANGED,       WM_TESKIN_MAXIMIZE, WM_TESKIN_APPLYSTATE, WM_TEMENU_OPENCHILDREN,
@@ -66,8 +79,11 @@ constexpr bool AllDistinct() {
   return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 constexpr bool NoneAmongNotices() {
-  return std::none_of(kPrivateMessages.begin(), kPrivateMessages.end(), IsFrameworkNotice);
+  return std::none_of(kPrivateMessages.begin(), kPrivateMessages.end(),
+                      [](std::uint32_t msg) { return IsFrameworkNotice(msg) || IsReflectedNotice(msg); });
 }
+// The notices' block and the reflected block do not meet.
+static_assert(CM_LAST < CN_BASE || CN_LAST < CM_BASE, "the notices overlap the reflected notices");
 constexpr bool AllInApplicationRange() {
   return std::all_of(kPrivateMessages.begin(), kPrivateMessages.end(),
                      [](std::uint32_t msg) { return msg >= 0x400 && msg < 0xC000; });

@@ -24,6 +24,7 @@
 #include "framework/core/Message.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Set.h"
+#include "framework/core/ShiftState.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Subclass.h"
 
@@ -31,6 +32,9 @@ namespace kestrune {
 
 class TWinControl;
 class TEnumInfo;
+class TPopupMenu;
+class TBasicAction;
+class TControlActionLink;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumInfo& EnumTypeInfo(TAlign);
@@ -55,11 +59,12 @@ enum class TControlStateFlag {
 using TControlState = TSet<TControlStateFlag>;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using TShiftState = TSet<TShiftStateFlag>;
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+// (control, point in its client coordinates or (-1, -1) from the keyboard,
+// handled): a handler that sets handled keeps the popup menu from showing.
+using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
 
 class TControl : public TComponent {
   KESTRUNE_CLASS(TControl, TComponent)
@@ -125,8 +130,22 @@ public:
   // The text of the control: a window's text once its window exists.
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& value) { SetText(value); }
+  // The caption as UTF-16 for the wide platform calls (DrawTextW): what
+  // SetWideCaption stored, for as long as the 8-bit caption has not been
+  // changed since; otherwise the 8-bit caption converted. The window gets
+  // the 8-bit form (characters the code page lacks become "?").
+  std::u16string WideCaption() const;
+  void SetWideCaption(const std::u16string& value);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
+  // The action whose caption, state and hint the control shows and whose
+  // handler its click runs.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* value);
+  TControlActionLink* ActionLink() const { return actionLink_.get(); }
+  // The menu a context-menu request (right click, the menu key) shows.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* value);
 
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
@@ -164,6 +183,10 @@ public:
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnResize;
+  TContextPopupEvent OnContextPopup;
+
+  void Notification(TComponent* component, TOperation operation) override;
+  void Loaded() override;
 
 protected:
   friend class TWinControl;
@@ -180,6 +203,11 @@ protected:
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void Resize();
+  // Takes the action's properties; with checkDefaults only those still at
+  // their default (while a description is read).
+  virtual void ActionChange(TObject* sender, bool checkDefaults);
+  // OnContextPopup; mousePos is (-1, -1) for a request from the keyboard.
+  virtual void DoContextPopup(TPoint mousePos, bool& handled);
   // Tells the parent that the area the control covers must be repainted.
   void InvalidateRectInParent(const TRect& rect, bool erase);
   // Stores new bounds without telling anyone (the window already moved).
@@ -190,6 +218,13 @@ protected:
 private:
   void HandleMouseDown(TMessage& message, TMouseButton button);
   void HandleMouseUp(TMessage& message, TMouseButton button);
+  void WMContextMenu(TMessage& message);
+  void DoActionChange(TObject* sender);
+  bool IsCaptionStored() const;
+  bool IsEnabledStored() const;
+  bool IsHintStored() const;
+  bool IsVisibleStored() const;
+  bool IsOnClickStored() const;
   void FontChanged(TObject*);
   void ParentColorChanged();
   void ParentFontChanged();
@@ -208,6 +243,11 @@ private:
   bool parentFont_ = true;
   TCursor cursor_ = crDefault;
   std::string hint_;
+  TPopupMenu* popupMenu_ = nullptr;
+  std::u16string wideCaption_;
+  std::string wideCaptionAnsi_;  // the 8-bit caption wideCaption_ was set with
+  bool hasWideCaption_ = false;
+  std::unique_ptr<TControlActionLink> actionLink_;
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;
   bool mouseInControl_ = false;
