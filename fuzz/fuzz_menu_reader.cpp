@@ -5,23 +5,16 @@
 // description reads back to components that write the same description.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "framework/core/ComponentReader.h"
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Stream.h"
+#include "fuzz/Require.h"
 
 using namespace kestrune;
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool registered = (RegisterCoreClasses(), true);

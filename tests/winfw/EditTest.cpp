@@ -210,10 +210,11 @@ TEST(WideDrawTextTest, MeasuresAndDrawsWideText) {
   EXPECT_EQ(needed.Height(), height);
   TRect box = Rect(0, 0, 120, 40);
   canvas.DrawText(u"\u00C4pfel", box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  const auto pixels = testing::TPixels::FromDC(bitmap.DC(), 0, 0, 120, 40);
   int dark = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 120; ++x) {
-      if (::GetPixel(bitmap.DC(), x, y) == RGB(0, 0, 0)) {
+      if (pixels.At(x, y) == 0) {
         ++dark;
         // Centred text stays clear of the left and right quarters.
         EXPECT_GT(x, 20);

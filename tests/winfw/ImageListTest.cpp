@@ -34,10 +34,7 @@ struct TTarget {
     bitmap.Canvas().Brush().SetColor(kWhite);
     bitmap.Canvas().FillRect(Rect(0, 0, 40, 40));
   }
-  std::uint32_t At(int x, int y) {
-    COLORREF c = ::GetPixel(bitmap.DC(), x, y);
-    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-  }
+  std::uint32_t At(int x, int y) { return testing::TPixels::FromDC(bitmap.DC(), x, y, 1, 1).At(0, 0); }
 };
 
 struct TNotices {
