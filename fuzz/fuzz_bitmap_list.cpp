@@ -7,23 +7,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "bitmap/BitmapList.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/LittleEndian.h"
-#include "framework/core/Stream.h"
 #include "framework/core/StrUtils.h"
+#include "framework/core/Stream.h"
+#include "fuzz/Require.h"
 
 using namespace kestrune;
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 struct TLinkRequest {
   std::string Name;

@@ -3,21 +3,18 @@
 // fails with EReadError and leaves the earlier content untouched.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Stream.h"
+#include "fuzz/Require.h"
 
 using namespace kestrune;
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 std::vector<TteColor> PixelsOf(const TteBitmap& bitmap) {
   return std::vector<TteColor>(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());

@@ -3,20 +3,13 @@
 // the input gives: see ZeroTailStream.h). A read either fails with EReadError
 // or gives pixels whose size matches the header and that write and read back.
 #include <cstdint>
-#include <cstdlib>
 
 #include "framework/core/BmpFormat.h"
+#include "fuzz/Require.h"
 #include "fuzz/ZeroTailStream.h"
 
 using namespace kestrune;
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto stream = fuzz::TZeroTailStream::FromInput({data, size});

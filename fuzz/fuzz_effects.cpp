@@ -4,7 +4,6 @@
 // as 100, and a name that is not registered refuses the start.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,14 +11,12 @@
 #include "effects/AnimationEngine.h"
 #include "effects/EffectCatalogue.h"
 #include "effects/EffectRegistry.h"
+#include "fuzz/Require.h"
 
 using namespace kestrune;
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // Reads the input front to back; zeros once it has run out.
 class TBytes {

@@ -7,7 +7,6 @@
 // and what the list gives as text reads back to the same lines.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -15,14 +14,12 @@
 
 #include "framework/core/Stream.h"
 #include "framework/core/StringList.h"
+#include "fuzz/Require.h"
 
 using namespace kestrune;
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // Lines end at CR LF, LF or CR; a final line end adds no empty line.
 std::vector<std::string> LinesOf(std::string_view text) {

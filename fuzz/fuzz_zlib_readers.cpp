@@ -6,20 +6,17 @@
 // a description or bitmap that writes and reads back the same.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "bitmap/TteBitmap.h"
 #include "framework/core/BinaryDescription.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/ZlibStream.h"
+#include "fuzz/Require.h"
 
 using namespace kestrune;
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 void ReadDescription(TStream& source) {
   TDescObject tree;

@@ -77,6 +77,15 @@ std::optional<std::string> ColorToIdent(TColor color) {
   return std::nullopt;
 }
 
+void GetColorValues(const std::function<void(const std::string&)>& proc) {
+  for (const auto& ident : kColorIdents) {
+    if (ident.Value == clNone || ident.Value == clDefault) continue;
+    // An alias comes after the name written for its value.
+    if (ColorToIdent(ident.Value) != ident.Name) continue;
+    proc(ident.Name);
+  }
+}
+
 std::optional<TColor> IdentToColor(std::string_view ident) { return IdentToInt<TColor>(ident, kColorIdents); }
 
 std::string ColorToString(TColor color) {

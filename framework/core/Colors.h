@@ -3,6 +3,7 @@
 // system-colour index. Descriptions write a colour as its identifier where it
 // has one (clBtnFace, clBlack ...), else as a number.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,10 @@ std::optional<std::string> ColorToIdent(TColor color);
 std::optional<TColor> IdentToColor(std::string_view ident);
 // The identifier, else "$" and eight hexadecimal digits.
 std::string ColorToString(TColor color);
+// The identifiers of the named colours a colour list offers, in the
+// framework's order: each colour once (no second name for the same value),
+// without clNone and clDefault, which are not colours.
+void GetColorValues(const std::function<void(const std::string&)>& proc);
 // An identifier or a number (decimal, "$" or "0x" hexadecimal); throws
 // EConvertError for anything else.
 TColor StringToColor(std::string_view text);

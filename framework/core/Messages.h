@@ -83,6 +83,9 @@ inline constexpr std::uint32_t CN_KEYUP = CN_BASE + 0x0101;       // WM_KEYUP
 inline constexpr std::uint32_t CN_CHAR = CN_BASE + 0x0102;        // WM_CHAR
 inline constexpr std::uint32_t CN_SYSKEYDOWN = CN_BASE + 0x0104;  // WM_SYSKEYDOWN
 inline constexpr std::uint32_t CN_SYSCHAR = CN_BASE + 0x0106;     // WM_SYSCHAR
+inline constexpr std::uint32_t CN_NOTIFY = CN_BASE + 0x004E;      // WM_NOTIFY
+inline constexpr std::uint32_t CN_CTLCOLOREDIT = CN_BASE + 0x0133; // WM_CTLCOLOREDIT
+inline constexpr std::uint32_t CN_CTLCOLORSTATIC = CN_BASE + 0x0138; // WM_CTLCOLORSTATIC
 
 inline constexpr bool IsReflectedNotice(std::uint32_t msg) { return msg >= CN_BASE && msg <= CN_LAST; }
 

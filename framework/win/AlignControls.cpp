@@ -41,11 +41,6 @@ void TControl::ConstraintsChanged(TObject*) {
   SetBounds(left_, top_, width_, height_);
 }
 
-void TControl::Loaded() {
-  inherited::Loaded();
-  UpdateAnchorRules();
-}
-
 void TControl::RequestAlign() {
   if (parent_) parent_->AlignControl(this);
 }

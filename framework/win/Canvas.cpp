@@ -539,6 +539,18 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, std::u16string_view text
   Changed();
 }
 
+int TCanvas::DrawText(std::u16string_view text, TRect& rect, UINT format) {
+  RequireFont();
+  RequireBrush();
+  if (!dc_) return 0;
+  Changing();
+  RECT r = ToRECT(rect);
+  const int height = ::DrawTextW(dc_, Wide(text), static_cast<int>(text.size()), &r, format);
+  rect = {r.left, r.top, r.right, r.bottom};
+  Changed();
+  return height;
+}
+
 TSize TCanvas::TextExtent(std::string_view text) {
   RequireFont();
   SIZE size{};

@@ -242,6 +242,10 @@ public:
   // Text at (x, y), clipped to rect; the rect is filled first unless the brush is clear.
   void TextRect(const TRect& rect, int x, int y, std::string_view text);
   void TextRect(const TRect& rect, int x, int y, std::u16string_view text);
+  // Text laid out in rect by the platform (DrawTextW with DT_ format flags:
+  // alignment, word breaks, ellipsis ...); with DT_CALCRECT rect receives
+  // the size the text needs and nothing is drawn. Returns the text's height.
+  int DrawText(std::u16string_view text, TRect& rect, UINT format);
   TSize TextExtent(std::string_view text);
   TSize TextExtent(std::u16string_view text);
   int TextWidth(std::string_view text) { return TextExtent(text).Cx; }

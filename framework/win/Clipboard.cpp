@@ -6,6 +6,7 @@
 
 #include "framework/core/BmpFormat.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/StrUtils.h"
 #include "framework/win/Graphics.h"
 
 namespace kestrune {
@@ -17,11 +18,12 @@ namespace {
 constexpr char kOwnerClassName[] = "KestruneClipboardOwner";
 
 // OpenClipboard ... CloseClipboard. Another program may hold the clipboard
-// for a moment, so opening is tried a few times.
+// for a moment (the platform itself while it hands the data to other
+// programs), so opening is tried for up to a second.
 class TOpenClipboard {
 public:
   explicit TOpenClipboard(HWND owner) {
-    for (int attempt = 0; attempt < 20 && !open_; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !open_; ++attempt) {
       open_ = ::OpenClipboard(owner) != FALSE;
       if (!open_) ::Sleep(10);
     }
@@ -67,19 +69,49 @@ void TClipboard::Clear() {
 void TClipboard::PutBitmap(const TBitmap& bitmap) {
   if (bitmap.Empty()) throw EWriteError("An empty bitmap cannot go on the clipboard");
   const std::vector<std::uint8_t> dib = WritePackedDib(bitmap.Pixels());
-  TGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, dib.size()));
+  PutData(CF_DIB, dib.data(), dib.size());
+}
+
+void TClipboard::PutData(UINT format, const void* bytes, std::size_t size) {
+  TGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, size));
   if (!memory) throw EWriteError("Out of memory for the clipboard");
   {
     TGlobalLock lock(memory.get());
     if (!lock) throw EWriteError("Out of memory for the clipboard");
-    std::memcpy(lock.get(), dib.data(), dib.size());
+    std::memcpy(lock.get(), bytes, size);
   }
   TOpenClipboard open(Owner());
   if (!open) throw EWriteError("Cannot open the clipboard");
   ::EmptyClipboard();
-  if (!::SetClipboardData(CF_DIB, memory.get())) throw EWriteError("The clipboard refused the bitmap");
+  if (!::SetClipboardData(format, memory.get())) throw EWriteError("The clipboard refused the data");
   memory.release();  // the clipboard owns it now
 }
+
+void TClipboard::SetWideText(std::u16string_view text) {
+  std::u16string terminated(text);
+  PutData(CF_UNICODETEXT, terminated.c_str(), (terminated.size() + 1) * sizeof(char16_t));
+}
+
+std::u16string TClipboard::WideText() const {
+  TOpenClipboard open(Owner());
+  if (!open) return {};
+  HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+  if (!data) return {};
+  TGlobalLock lock(data);
+  if (!lock) return {};
+  // Another program wrote the block: its size bounds the text.
+  const auto* chars = static_cast<const char16_t*>(lock.get());
+  const std::size_t capacity = lock.Size() / sizeof(char16_t);
+  std::size_t length = 0;
+  while (length < capacity && chars[length] != 0) ++length;
+  return std::u16string(chars, length);
+}
+
+bool TClipboard::HasText() const { return HasFormat(CF_UNICODETEXT) || HasFormat(CF_TEXT); }
+
+std::string TClipboard::AsText() const { return Utf16ToAnsi(WideText()); }
+
+void TClipboard::SetAsText(std::string_view text) { SetWideText(AnsiToUtf16(text)); }
 
 void TClipboard::Assign(const TPersistent& source) {
   if (const auto* bitmap = dynamic_cast<const TBitmap*>(&source)) return PutBitmap(*bitmap);

@@ -6,6 +6,9 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
+#include "framework/win/ControlActionLink.h"
+#include "framework/win/Menus.h"
 #include "framework/win/WinControl.h"
 
 namespace kestrune {
@@ -34,8 +37,9 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Set("Anchors", &TControl::Anchors, &TControl::SetAnchors).Default(kDefaultAnchors);
   list.Bool("AutoSize", &TControl::AutoSize, &TControl::SetAutoSize).Default(false);
   list.Object("Constraints", static_cast<const TSizeConstraints& (TControl::*)() const>(&TControl::Constraints));
-  list.Bool("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
-  list.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
+  list.Reference("Action", &TControl::Action, &TControl::SetAction);
+  list.Bool("Visible", &TControl::Visible, &TControl::SetVisible).Default(true).StoredIf(&TControl::IsVisibleStored);
+  list.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true).StoredIf(&TControl::IsEnabledStored);
   list.Color("Color", &TControl::Color, &TControl::SetColor).StoredIf(&TControl::IsColorStored);
   list.Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).NoDefault();
   if constexpr (std::is_base_of_v<TPersistent, TFont>) {
@@ -43,11 +47,12 @@ void TControl::DescribeProperties(TPropertyList& list) {
   }
   list.Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
   list.Cursor("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
-  list.String("Caption", &TControl::Caption, &TControl::SetCaption);
-  list.String("Hint", &TControl::Hint, &TControl::SetHint).Default(std::string());
+  list.String("Caption", &TControl::Caption, &TControl::SetCaption).StoredIf(&TControl::IsCaptionStored);
+  list.String("Hint", &TControl::Hint, &TControl::SetHint).Default(std::string()).StoredIf(&TControl::IsHintStored);
   list.Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
   list.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).StoredIf(&TControl::IsShowHintStored);
-  list.Event("OnClick", &TControl::OnClick);
+  list.Reference("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  list.Event("OnClick", &TControl::OnClick).StoredIf(&TControl::IsOnClickStored);
   list.Event("OnMouseDown", &TControl::OnMouseDown);
   list.Event("OnMouseUp", &TControl::OnMouseUp);
   list.Event("OnMouseMove", &TControl::OnMouseMove);
@@ -58,6 +63,7 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Event("OnMouseWheel", &TControl::OnMouseWheel);
   list.Event("OnMouseWheelDown", &TControl::OnMouseWheelDown);
   list.Event("OnMouseWheelUp", &TControl::OnMouseWheelUp);
+  list.Event("OnContextPopup", &TControl::OnContextPopup);
 }
 
 // ---- geometry
@@ -209,10 +215,66 @@ void TControl::SetCursor(TCursor value) {
   Perform(CM_CURSORCHANGED);
 }
 
+std::u16string TControl::WideCaption() const {
+  std::string caption = Caption();
+  if (hasWideCaption_ && caption == wideCaptionAnsi_) return wideCaption_;
+  return AnsiToUtf16(caption);
+}
+
+void TControl::SetWideCaption(const std::u16string& value) {
+  wideCaption_ = value;
+  wideCaptionAnsi_ = Utf16ToAnsi(value);
+  hasWideCaption_ = true;
+  const bool sameAnsi = Caption() == wideCaptionAnsi_;
+  SetText(wideCaptionAnsi_);
+  // The 8-bit caption stayed the same: the wide one still changed.
+  if (sameAnsi) Perform(CM_TEXTCHANGED);
+}
+
 void TControl::SetText(const std::string& value) {
   if (text_ == value) return;
   text_ = value;
   Perform(CM_TEXTCHANGED);
+}
+
+// ---- context menu
+
+void TControl::SetPopupMenu(TPopupMenu* value) {
+  if (value == popupMenu_) return;
+  if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
+  popupMenu_ = value;
+  if (popupMenu_) popupMenu_->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation != TOperation::opRemove || component == nullptr) return;
+  if (component == popupMenu_) popupMenu_ = nullptr;
+  if (component == Action()) SetAction(nullptr);
+}
+
+void TControl::DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
+
+void TControl::WMContextMenu(TMessage& message) {
+  if (message.Result != 0) return;
+  TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+  const bool fromKeyboard = screen.X == -1 && screen.Y == -1;
+  bool handled = false;
+  DoContextPopup(fromKeyboard ? TPoint{-1, -1} : ScreenToClient(screen), handled);
+  if (handled) {
+    message.Result = 1;
+    return;
+  }
+  if (popupMenu_ && popupMenu_->AutoPopup()) {
+    popupMenu_->SetPopupComponent(this);
+    if (fromKeyboard) screen = ClientToScreen({0, 0});
+    message.Result = 1;
+    // The menu's click may free this control: nothing follows the popup.
+    popupMenu_->Popup(screen.X, screen.Y);
+    return;
+  }
+  // Not answered: the platform passes the request on to the parent window.
+  inherited::Dispatch(message);
 }
 
 // ---- messages
@@ -281,6 +343,9 @@ void TControl::Dispatch(TMessage& message) {
         MouseLeave();
       }
       return;
+    case WM_CONTEXTMENU:
+      WMContextMenu(message);
+      return;
     case CM_PARENTCOLORCHANGED:
       ParentColorChanged();
       return;
@@ -341,8 +406,51 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 void TControl::MouseEnter() { OnMouseEnter(this); }
 void TControl::MouseLeave() { OnMouseLeave(this); }
-void TControl::Click() { OnClick(this); }
 void TControl::DblClick() { OnDblClick(this); }
+void TControl::Click() { RunClientClick(*this, OnClick, actionLink_.get()); }
+
+// ---- action
+
+TBasicAction* TControl::Action() const { return actionLink_ ? actionLink_->Action() : nullptr; }
+
+void TControl::SetAction(TBasicAction* value) {
+  if (value == Action()) return;
+  if (!value) {
+    actionLink_.reset();
+    return;
+  }
+  if (!actionLink_) actionLink_ = std::make_unique<TControlActionLink>(this);
+  actionLink_->SetAction(value);
+  actionLink_->OnChange = TNotifyEvent::Bind<&TControl::DoActionChange>(this);
+  ActionChange(value, ComponentState().Contains(TComponentState::csLoading));
+  value->FreeNotification(this);
+}
+
+void TControl::DoActionChange(TObject* sender) {
+  if (sender == Action()) ActionChange(sender, false);
+}
+
+void TControl::ActionChange(TObject* sender, bool checkDefaults) {
+  auto* action = dynamic_cast<TCustomAction*>(sender);
+  if (!action) return;
+  if (!checkDefaults || Caption().empty()) SetCaption(action->Caption());
+  if (!checkDefaults || enabled_) SetEnabled(action->Enabled());
+  if (!checkDefaults || hint_.empty()) SetHint(action->Hint());
+  if (!checkDefaults || visible_) SetVisible(action->Visible());
+  if (!checkDefaults || !OnClick) OnClick = action->OnExecute();
+}
+
+void TControl::Loaded() {
+  inherited::Loaded();
+  if (actionLink_) ActionChange(actionLink_->Action(), true);
+  UpdateAnchorRules();
+}
+
+bool TControl::IsCaptionStored() const { return !actionLink_ || !actionLink_->IsCaptionLinked(); }
+bool TControl::IsEnabledStored() const { return !actionLink_ || !actionLink_->IsEnabledLinked(); }
+bool TControl::IsHintStored() const { return !actionLink_ || !actionLink_->IsHintLinked(); }
+bool TControl::IsVisibleStored() const { return !actionLink_ || !actionLink_->IsVisibleLinked(); }
+bool TControl::IsOnClickStored() const { return !actionLink_ || !actionLink_->IsOnExecuteLinked(); }
 
 // ---- painting
 

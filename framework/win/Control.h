@@ -26,6 +26,7 @@
 #include "framework/core/Message.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Set.h"
+#include "framework/core/ShiftState.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Subclass.h"
 
@@ -33,6 +34,9 @@ namespace kestrune {
 
 class TWinControl;
 class TEnumInfo;
+class TPopupMenu;
+class TBasicAction;
+class TControlActionLink;
 
 
 // What a control is: chosen by its class at construction.
@@ -55,14 +59,15 @@ enum class TControlStateFlag {
 using TControlState = TSet<TControlStateFlag>;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using TShiftState = TSet<TShiftStateFlag>;
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 // (sender, shift, wheel delta, pointer in screen coordinates, handled)
 using TMouseWheelEvent = TEvent<TObject*, TShiftState, int, TPoint, bool&>;
 using TMouseWheelUpDownEvent = TEvent<TObject*, TShiftState, TPoint, bool&>;
+// (control, point in its client coordinates or (-1, -1) from the keyboard,
+// handled): a handler that sets handled keeps the popup menu from showing.
+using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
 
 class TControl : public TComponent {
   KESTRUNE_CLASS(TControl, TComponent)
@@ -145,6 +150,12 @@ public:
   // The text of the control: a window's text once its window exists.
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& value) { SetText(value); }
+  // The caption as UTF-16 for the wide platform calls (DrawTextW): what
+  // SetWideCaption stored, for as long as the 8-bit caption has not been
+  // changed since; otherwise the 8-bit caption converted. The window gets
+  // the 8-bit form (characters the code page lacks become "?").
+  std::u16string WideCaption() const;
+  void SetWideCaption(const std::u16string& value);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
   // Whether the hint window shows Hint; with ParentShowHint, the parent's setting.
@@ -153,6 +164,14 @@ public:
   bool ParentShowHint() const { return parentShowHint_; }
   void SetParentShowHint(bool value) { parentShowHint_ = value; }
   bool IsShowHintStored() const { return !parentShowHint_; }
+  // The action whose caption, state and hint the control shows and whose
+  // handler its click runs.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* value);
+  TControlActionLink* ActionLink() const { return actionLink_.get(); }
+  // The menu a context-menu request (right click, the menu key) shows.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* value);
 
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
@@ -184,7 +203,8 @@ public:
   void Dispatch(TMessage& message) override;
 
   bool HasParent() const override { return true; }
-  // Records the anchor distances once the description is in.
+  // Once the description is in: the action's defaults, then the anchor
+  // distances.
   void Loaded() override;
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
@@ -200,6 +220,9 @@ public:
   TMouseWheelEvent OnMouseWheel;
   TMouseWheelUpDownEvent OnMouseWheelUp;
   TMouseWheelUpDownEvent OnMouseWheelDown;
+  TContextPopupEvent OnContextPopup;
+
+  void Notification(TComponent* component, TOperation operation) override;
 
 protected:
   friend class TWinControl;
@@ -232,6 +255,11 @@ protected:
   virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
   virtual bool DoMouseWheelDown(TShiftState shift, TPoint mousePos);
   virtual bool DoMouseWheelUp(TShiftState shift, TPoint mousePos);
+  // Takes the action's properties; with checkDefaults only those still at
+  // their default (while a description is read).
+  virtual void ActionChange(TObject* sender, bool checkDefaults);
+  // OnContextPopup; mousePos is (-1, -1) for a request from the keyboard.
+  virtual void DoContextPopup(TPoint mousePos, bool& handled);
   // Tells the parent that the area the control covers must be repainted.
   void InvalidateRectInParent(const TRect& rect, bool erase);
   // Stores new bounds without telling anyone (the window already moved).
@@ -242,6 +270,13 @@ protected:
 private:
   void HandleMouseDown(TMessage& message, TMouseButton button);
   void HandleMouseUp(TMessage& message, TMouseButton button);
+  void WMContextMenu(TMessage& message);
+  void DoActionChange(TObject* sender);
+  bool IsCaptionStored() const;
+  bool IsEnabledStored() const;
+  bool IsHintStored() const;
+  bool IsVisibleStored() const;
+  bool IsOnClickStored() const;
   void FontChanged(TObject*);
   void ParentColorChanged();
   void ParentFontChanged();
@@ -271,6 +306,11 @@ private:
   bool parentFont_ = true;
   TCursor cursor_ = crDefault;
   std::string hint_;
+  TPopupMenu* popupMenu_ = nullptr;
+  std::u16string wideCaption_;
+  std::string wideCaptionAnsi_;  // the 8-bit caption wideCaption_ was set with
+  bool hasWideCaption_ = false;
+  std::unique_ptr<TControlActionLink> actionLink_;
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;
   bool mouseInControl_ = false;

@@ -3,6 +3,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
+#include "framework/win/Menus.h"
 
 namespace kestrune {
 
@@ -398,6 +399,11 @@ void TCustomForm::Dispatch(TMessage& message) {
         Application().Minimize();
         return;
       }
+      inherited::Dispatch(message);
+      return;
+    case WM_COMMAND:
+      // A command of the window's menu bar (not a control's notification).
+      if (message.LParam == 0 && HIWORD(message.WParam) == 0 && DispatchMenuCommand(LOWORD(message.WParam))) return;
       inherited::Dispatch(message);
       return;
     default:

@@ -5,6 +5,7 @@
 // Nothing here draws, caches or decides: the wrappers only guarantee that
 // every handle taken is given back on every path.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <utility>
 
@@ -76,6 +77,14 @@ struct Window {
   static HWND Invalid() { return nullptr; }
   static void Free(HWND h) { ::DestroyWindow(h); }
 };
+struct Menu {
+  static HMENU Invalid() { return nullptr; }
+  static void Free(HMENU h) { ::DestroyMenu(h); }
+};
+struct ImageList {
+  static HIMAGELIST Invalid() { return nullptr; }
+  static void Free(HIMAGELIST h) { ::ImageList_Destroy(h); }
+};
 }  // namespace handle_release
 
 using TFontHandle = TUniqueHandle<HFONT, handle_release::GdiObject<HFONT>>;
@@ -95,6 +104,9 @@ using TIconHandle = TUniqueHandle<HICON, handle_release::Icon>;
 using TCursorHandle = TUniqueHandle<HCURSOR, handle_release::Cursor>;
 // A window this code created and destroys itself (helper and owner windows).
 using TWindowHandle = TUniqueHandle<HWND, handle_release::Window>;
+// A menu and its sub-menus.
+using TMenuHandle = TUniqueHandle<HMENU, handle_release::Menu>;
+using TImageListHandle = TUniqueHandle<HIMAGELIST, handle_release::ImageList>;
 
 // A DC from GetDC or GetWindowDC, given back with ReleaseDC to its window.
 class TWindowDC {

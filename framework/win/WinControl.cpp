@@ -284,6 +284,15 @@ void TWinControl::Dispatch(TMessage& message) {
       }
       DefWndProc(message);
       return;
+    case WM_CONTEXTMENU:
+      if (!RouteContextMenuToChild(message)) inherited::Dispatch(message);
+      return;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      if (!ReflectToChild(message)) inherited::Dispatch(message);
+      return;
     case CM_COLORCHANGED:
       NotifyControls(CM_PARENTCOLORCHANGED);
       return;
@@ -359,7 +368,35 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
   local.LParam = MAKELPARAM(p.X - target->Left(), p.Y - target->Top());
   target->Perform(local);
   message.Result = local.Result;
+  // What the platform does after a right click on a window of its own.
+  if (message.Msg == WM_RBUTTONUP && handle_) {
+    POINT screen{p.X, p.Y};
+    ::ClientToScreen(handle_, &screen);
+    ::SendMessageA(handle_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle_), MAKELPARAM(screen.x, screen.y));
+  }
   return true;
+}
+
+bool TWinControl::ReflectToChild(TMessage& message) {
+  if (message.LParam == 0) return false;  // a menu's or accelerator's command
+  HWND from = message.Msg == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(message.LParam)->hwndFrom
+                                       : reinterpret_cast<HWND>(message.LParam);
+  TWinControl* child = from != handle_ ? FromHandle(from) : nullptr;
+  if (!child) return false;
+  message.Result = child->Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
+  // A control that does not choose its colours leaves them to the platform.
+  const bool colours = message.Msg == WM_CTLCOLOREDIT || message.Msg == WM_CTLCOLORSTATIC;
+  return !colours || message.Result != 0;
+}
+
+bool TWinControl::RouteContextMenuToChild(TMessage& message) {
+  POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+  if ((p.x == -1 && p.y == -1) || !handle_) return false;
+  ::ScreenToClient(handle_, &p);
+  TControl* child = ControlAtPos({p.x, p.y});
+  if (!child) return false;
+  message.Result = child->Perform(WM_CONTEXTMENU, message.WParam, message.LParam);
+  return message.Result != 0;
 }
 
 void TWinControl::TrackMouseLeave() {

@@ -250,6 +250,10 @@ private:
   // A press keeps the mouse (MouseCapture.h) until its last button is up.
   void StartPressCapture();
   void EndPressCapture();
+  // A platform child's notification goes to the child's object (CN_...).
+  bool ReflectToChild(TMessage& message);
+  // A context-menu request over a windowless child goes to it first.
+  bool RouteContextMenuToChild(TMessage& message);
   void TrackMouseLeave();
   void SetMouseControl(TControl* control);
 
