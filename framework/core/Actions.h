@@ -9,6 +9,7 @@
 // action's own OnExecute. Updating (before a menu opens, when idle): the
 // list's OnUpdate, else the action's OnUpdate.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,23 @@ protected:
 // What a client's click runs: its own OnClick when that is not the action's
 // handler, else the action (executed for the client), else OnClick.
 void RunClientClick(TComponent& client, const TNotifyEvent& onClick, TBasicActionLink* link);
+
+// Points a client's action link at value: the link is made on first use and
+// freed with no action; with an action the client hears of its changes
+// through onChange and of its freeing as a free-notification subscriber.
+// True when the client now has an action, whose properties it then takes.
+template <typename Link, typename Client>
+bool LinkClientAction(Client& client, std::unique_ptr<Link>& link, TBasicAction* value, TNotifyEvent onChange) {
+  if (!value) {
+    link.reset();
+    return false;
+  }
+  if (!link) link = std::make_unique<Link>(&client);
+  link->SetAction(value);
+  link->OnChange = onChange;
+  value->FreeNotification(&client);
+  return true;
+}
 
 enum class TActionListState { asNormal, asSuspended };
 const TEnumInfo& EnumTypeInfo(TActionListState);

@@ -270,15 +270,9 @@ TBasicAction* TMenuItem::Action() const { return actionLink_ ? actionLink_->Acti
 
 void TMenuItem::SetAction(TBasicAction* value) {
   if (value == Action()) return;
-  if (!value) {
-    actionLink_.reset();
-    return;
+  if (LinkClientAction(*this, actionLink_, value, TNotifyEvent::Bind<&TMenuItem::DoActionChange>(this))) {
+    ActionChange(value, ComponentState().Contains(TComponentState::csLoading));
   }
-  if (!actionLink_) actionLink_ = std::make_unique<TMenuActionLink>(this);
-  actionLink_->SetAction(value);
-  actionLink_->OnChange = TNotifyEvent::Bind<&TMenuItem::DoActionChange>(this);
-  ActionChange(value, ComponentState().Contains(TComponentState::csLoading));
-  value->FreeNotification(this);
 }
 
 void TMenuItem::DoActionChange(TObject* sender) {

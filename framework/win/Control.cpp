@@ -415,15 +415,9 @@ TBasicAction* TControl::Action() const { return actionLink_ ? actionLink_->Actio
 
 void TControl::SetAction(TBasicAction* value) {
   if (value == Action()) return;
-  if (!value) {
-    actionLink_.reset();
-    return;
+  if (LinkClientAction(*this, actionLink_, value, TNotifyEvent::Bind<&TControl::DoActionChange>(this))) {
+    ActionChange(value, ComponentState().Contains(TComponentState::csLoading));
   }
-  if (!actionLink_) actionLink_ = std::make_unique<TControlActionLink>(this);
-  actionLink_->SetAction(value);
-  actionLink_->OnChange = TNotifyEvent::Bind<&TControl::DoActionChange>(this);
-  ActionChange(value, ComponentState().Contains(TComponentState::csLoading));
-  value->FreeNotification(this);
 }
 
 void TControl::DoActionChange(TObject* sender) {
