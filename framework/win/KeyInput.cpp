@@ -72,22 +72,9 @@ bool TWinControl::DispatchInput(TMessage& message) {
     case CM_DIALOGCHAR:
       Broadcast(message);
       return true;
-    case WM_COMMAND:
-      ReflectCommand(message);
-      return true;
     default:
       return false;
   }
-}
-
-void TWinControl::ReflectCommand(TMessage& message) {
-  // A control's own window reports to its parent: the control hears it.
-  auto* child = message.LParam ? FromHandle(reinterpret_cast<HWND>(message.LParam)) : nullptr;
-  if (child && child != this) {
-    message.Result = child->Perform(CN_COMMAND, message.WParam, message.LParam);
-    return;
-  }
-  DefWndProc(message);
 }
 
 void TWinControl::WMKey(TMessage& message) {

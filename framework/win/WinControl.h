@@ -223,7 +223,6 @@ private:
   bool DoKeyDown(WORD& key, TShiftState shift);
   bool DoKeyUp(WORD& key, TShiftState shift);
   bool DoKeyPress(char& key);
-  void ReflectCommand(TMessage& message);
   void FixupTabList();
   // Layout
   void AlignAnchoredControls();
