@@ -65,10 +65,13 @@ void RandomCellsByColumn(const TteMask& Mask, int P) {
     const std::int64_t level = std::max<std::int64_t>(0, Round(2.0 * P - static_cast<double>(i) * fall));
     columnValue[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::min<std::int64_t>(255, Round(level / 100.0 * 255)));
   }
+  // Marks are 0 or 1; a select without a branch, since they fall at random.
   for (std::int32_t j = 0; j < Mask.H(); ++j) {
     const std::uint8_t* marks = chosen.data() + std::int64_t{j} * Mask.W();
+    std::uint8_t* cells = &Mask.At(0, j);
     for (std::int64_t i = 0; i <= lastColumn; ++i) {
-      if (marks[i]) Mask.At(static_cast<std::int32_t>(i), j) = columnValue[static_cast<std::size_t>(i)];
+      const auto keep = static_cast<std::uint8_t>(marks[i] - 1u);  // 0xFF where unmarked
+      cells[i] = static_cast<std::uint8_t>((cells[i] & keep) | (columnValue[static_cast<std::size_t>(i)] & ~keep));
     }
   }
 }
