@@ -19,26 +19,6 @@
 namespace kestrune {
 namespace {
 
-// Holds the modifier keys as given while a key is handled.
-class TModifiersHeld {
-public:
-  TModifiersHeld(bool ctrl, bool shift) {
-    ::GetKeyboardState(saved_);
-    BYTE state[256];
-    ::GetKeyboardState(state);
-    state[VK_CONTROL] = ctrl ? 0x80 : 0;
-    state[VK_SHIFT] = shift ? 0x80 : 0;
-    state[VK_MENU] = 0;
-    ::SetKeyboardState(state);
-  }
-  ~TModifiersHeld() { ::SetKeyboardState(saved_); }
-  TModifiersHeld(const TModifiersHeld&) = delete;
-  TModifiersHeld& operator=(const TModifiersHeld&) = delete;
-
-private:
-  BYTE saved_[256];
-};
-
 struct TLog {
   std::vector<std::string> entries;
   bool handleShortCuts = false;
@@ -85,7 +65,7 @@ protected:
 
   // A key pressed where the focus is, through the application's loop.
   void Press(WPARAM key, bool ctrl = false) {
-    TModifiersHeld held(ctrl, false);
+    testing::TModifiersHeld held(ctrl, false);
     HWND focus = ::GetFocus();
     ::PostMessageA(focus, WM_KEYDOWN, key, 1);
     ::PostMessageA(focus, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
