@@ -117,6 +117,7 @@ void TCustomForm::DescribeProperties(TPropertyList& list) {
   list.Int("ClientHeight", &TCustomForm::StoredClientHeight, &TCustomForm::SetClientHeight);
   list.Enum("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(TFormStyle::fsNormal);
   list.Bool("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
+  list.Reference("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   list.Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(TPosition::poDesigned);
   list.Bool("TransparentColor", &TCustomForm::TransparentColor, &TCustomForm::SetTransparentColor).Default(false);
   list.Color("TransparentColorValue", &TCustomForm::TransparentColorValue, &TCustomForm::SetTransparentColorValue)
@@ -133,6 +134,26 @@ void TCustomForm::DescribeProperties(TPropertyList& list) {
   list.Event("OnHide", &TCustomForm::OnHide);
   list.Event("OnClose", &TCustomForm::OnClose);
   list.Event("OnCloseQuery", &TCustomForm::OnCloseQuery);
+  list.Event("OnShortCut", &TCustomForm::OnShortCut);
+}
+
+// ---- menu bar
+
+void TCustomForm::SetMenu(TMainMenu* value) {
+  if (value == menu_) return;
+  if (menu_) {
+    menu_->RemoveFreeNotification(this);
+    if (menu_->WindowHandle() == HandleIfAllocated()) menu_->SetWindowHandle(nullptr);
+  }
+  menu_ = value;
+  if (!menu_) return;
+  menu_->FreeNotification(this);
+  if (HandleAllocated()) menu_->SetWindowHandle(Handle());
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove && component != nullptr && component == menu_) menu_ = nullptr;
 }
 
 // ---- frame
@@ -191,6 +212,8 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateWnd() {
   inherited::CreateWnd();
+  // The bar goes on first: it takes its height from the window's client area.
+  if (menu_) menu_->SetWindowHandle(HandleIfAllocated());
   if (formStyle_ == TFormStyle::fsMDIForm) CreateMDIClient();
   ApplyClientSize();
   ApplyIcon();

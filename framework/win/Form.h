@@ -61,6 +61,11 @@ inline constexpr TModalResult mrNoToAll = mrAll + 1;
 inline constexpr TModalResult mrYesToAll = mrNoToAll + 1;
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;
+// (key message, handled): set handled to keep the key from the menu and the
+// dialog keys.
+using TShortCutEvent = TEvent<TMessage&, bool&>;
+
+class TMainMenu;
 
 // The window styles a border style and its icons give.
 struct TFormWindowStyle {
@@ -146,6 +151,13 @@ public:
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
   void MouseWheelHandler(TMessage& message) override;
+  // A key going down (a CN_KEYDOWN message) offered to OnShortCut, then to
+  // Menu's shortcuts, before the dialog keys; true when one took it.
+  virtual bool IsShortCut(TMessage& message);
+
+  // The menu bar; cleared when that menu is freed.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* value);
 
   // ---- window state, style, translucency (FormState.cpp)
   TWindowState WindowState() const;
@@ -179,8 +191,10 @@ public:
   TNotifyEvent OnHide;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
+  TShortCutEvent OnShortCut;
 
   void Dispatch(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
 protected:
   // Runs OnDestroy while the form is whole; then its window and components go.
@@ -240,6 +254,7 @@ private:
   bool transparentColor_ = false;
   TColor transparentColorValue_ = clBlack;
   HWND clientHandle_ = nullptr;
+  TMainMenu* menu_ = nullptr;
 };
 
 class TForm : public TCustomForm {

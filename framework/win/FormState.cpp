@@ -3,6 +3,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Form.h"
+#include "framework/win/Menus.h"
 
 namespace kestrune {
 
@@ -157,6 +158,8 @@ void TCustomForm::CreateMDIClient() {
 }
 
 void TCustomForm::DestroyWnd() {
+  // The platform would destroy the bar with the window; the menu keeps it.
+  if (menu_ && menu_->WindowHandle() == HandleIfAllocated()) menu_->SetWindowHandle(nullptr);
   // The MDI client goes with the frame's window.
   clientHandle_ = nullptr;
   HWND window = HandleIfAllocated();

@@ -3,6 +3,7 @@
 // Escape) handed to its form, mnemonics offered to the form's controls, and
 // the messages reflected back to the control they concern.
 #include "framework/win/Form.h"
+#include "framework/win/Menus.h"
 #include "framework/win/WinControl.h"
 
 namespace kestrune {
@@ -129,8 +130,18 @@ void TWinControl::KeyDown(WORD& key, TShiftState shift) { OnKeyDown(this, key, s
 void TWinControl::KeyUp(WORD& key, TShiftState shift) { OnKeyUp(this, key, shift); }
 void TWinControl::KeyPress(char& key) { OnKeyPress(this, key); }
 
+bool TCustomForm::IsShortCut(TMessage& message) {
+  bool handled = false;
+  OnShortCut(message, handled);
+  if (handled) return true;
+  if (!menu_) return false;
+  return menu_->IsShortCut(ShortCut(static_cast<std::uint16_t>(message.WParam), KeyDataShiftState(message.LParam)));
+}
+
 void TWinControl::CNKeyDown(TMessage& message) {
   message.Result = 1;
+  // The form's shortcuts come before the dialog keys.
+  if (TCustomForm* form = GetParentForm(this); form && form->IsShortCut(message)) return;
   UINT mask = DialogCodeFor(message.WParam);
   if (mask != 0 && Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) == 0 &&
       (static_cast<UINT>(Perform(WM_GETDLGCODE)) & mask) == 0) {

@@ -10,6 +10,7 @@ namespace kestrune {
 KESTRUNE_IMPLEMENT_CLASS(TControlScrollBar)
 KESTRUNE_IMPLEMENT_CLASS(TScrollingWinControl)
 KESTRUNE_IMPLEMENT_CLASS(TScrollBox)
+KESTRUNE_IMPLEMENT_CLASS(TFrame)
 
 const TEnumInfo& EnumTypeInfo(TScrollBarKind) {
   static const TEnumInfo info("TScrollBarKind", {"sbHorizontal", "sbVertical"});
@@ -244,6 +245,13 @@ void TScrollBox::SetBorderStyle(TBorderStyle value) {
   if (borderStyle_ == value) return;
   borderStyle_ = value;
   RecreateWnd();
+}
+
+// ---- TFrame
+
+TFrame::TFrame(TComponent* owner) : TScrollingWinControl(owner) {
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 320, 240);
 }
 
 }  // namespace kestrune

@@ -115,4 +115,12 @@ private:
   TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
 };
 
+// A reusable group of controls placed on forms: a borderless scrolling
+// container, read from a description as a child of a form or control.
+class TFrame : public TScrollingWinControl {
+  KESTRUNE_CLASS(TFrame, TScrollingWinControl)
+public:
+  explicit TFrame(TComponent* owner);
+};
+
 }  // namespace kestrune

@@ -15,6 +15,7 @@
 #include "framework/win/Menus.h"
 #include "framework/win/Panel.h"
 #include "framework/win/PlatformControl.h"
+#include "framework/win/Notebook.h"
 #include "framework/win/ScrollBox.h"
 #include "framework/win/TabControls.h"
 #include "framework/win/Timer.h"
@@ -31,7 +32,7 @@ void RegisterWinClasses() {
                   TMemo>();
   RegisterClasses<TCustomTabControl, TTabControl, TTabSheet, TPageControl, TListColumn, TListColumns, TCustomListView,
                   TListView>();
-  RegisterClasses<TControlScrollBar, TScrollingWinControl, TScrollBox>();
+  RegisterClasses<TControlScrollBar, TScrollingWinControl, TScrollBox, TFrame, TPage, TNotebook>();
 }
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowTesting.h"
 #include "framework/win/Application.h"
 #include "framework/win/Button.h"
 #include "framework/win/CustomControl.h"
@@ -16,25 +17,6 @@
 
 namespace kestrune {
 namespace {
-
-// Holds Shift (or nothing) down in this thread's keyboard state, as the
-// platform sees it for the keys handled meanwhile.
-class TShiftHeld {
-public:
-  explicit TShiftHeld(bool down) {
-    ::GetKeyboardState(saved_);
-    BYTE state[256];
-    ::GetKeyboardState(state);
-    state[VK_SHIFT] = down ? 0x80 : 0;
-    state[VK_CONTROL] = 0;
-    state[VK_MENU] = 0;
-    ::SetKeyboardState(state);
-  }
-  ~TShiftHeld() { ::SetKeyboardState(saved_); }
-
-private:
-  BYTE saved_[256];
-};
 
 struct TEventLog {
   std::vector<std::string> entries;
@@ -117,7 +99,7 @@ protected:
 
   // A key pressed where the focus is, through the application's loop.
   void Press(WPARAM key, bool shift = false) {
-    TShiftHeld held(shift);
+    testing::TModifiersHeld held(false, shift);
     HWND focus = ::GetFocus();
     ::PostMessageA(focus, WM_KEYDOWN, key, 1);
     ::PostMessageA(focus, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));

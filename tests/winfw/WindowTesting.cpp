@@ -77,4 +77,16 @@ std::string HexDigits(const std::vector<std::uint8_t>& bytes) {
   return text;
 }
 
+TModifiersHeld::TModifiersHeld(bool ctrl, bool shift) {
+  ::GetKeyboardState(saved_);
+  BYTE state[256];
+  ::GetKeyboardState(state);
+  state[VK_CONTROL] = ctrl ? 0x80 : 0;
+  state[VK_SHIFT] = shift ? 0x80 : 0;
+  state[VK_MENU] = 0;
+  ::SetKeyboardState(state);
+}
+
+TModifiersHeld::~TModifiersHeld() { ::SetKeyboardState(saved_); }
+
 }  // namespace kestrune::testing

@@ -26,4 +26,17 @@ std::vector<std::uint8_t> IconFile(const std::vector<int>& sizes, std::uint32_t 
 // Bytes as the hex digits of a text description's binary value.
 std::string HexDigits(const std::vector<std::uint8_t>& bytes);
 
+// Holds Ctrl and Shift down as given (Alt up) in this thread's keyboard
+// state, as the platform sees it for the keys handled meanwhile.
+class TModifiersHeld {
+public:
+  TModifiersHeld(bool ctrl, bool shift);
+  ~TModifiersHeld();
+  TModifiersHeld(const TModifiersHeld&) = delete;
+  TModifiersHeld& operator=(const TModifiersHeld&) = delete;
+
+private:
+  BYTE saved_[256];
+};
+
 }  // namespace kestrune::testing
