@@ -146,6 +146,27 @@ TEST_F(WideWindowTest, AWideCaptionOnAFormIsTheWindowsText) {
   EXPECT_EQ(form.Caption(), "Caf\xE9");
 }
 
+struct TTextWatch {
+  TSubclass link;
+  std::u16string seen;
+  void Proc(TMessage& message) {
+    if (message.Msg == WM_SETTEXT) seen = reinterpret_cast<const char16_t*>(message.LParam);
+    link.CallPrevious(message);
+  }
+};
+
+TEST_F(WideWindowTest, AFormsChainSeesItsTextAsUtf16) {
+  form.Show();
+  TTextWatch watch;
+  watch.link = TSubclass(form.Handle(), TWndMethod::Bind<&TTextWatch::Proc>(&watch));
+  form.SetWideCaption(kTexts[1]);
+  EXPECT_EQ(watch.seen, kTexts[1]);
+  // Even text set with the 8-bit call arrives in UTF-16.
+  ::SetWindowTextA(form.Handle(), "plain");
+  EXPECT_EQ(watch.seen, u"plain");
+  EXPECT_EQ(form.WideCaption(), u"plain");
+}
+
 // ---- windows made by someone else
 
 struct TForeignLog {
