@@ -1,6 +1,8 @@
 #pragma once
 // Window classes of this program, registered once on first use with the
-// wide calls: their windows are Unicode windows.
+// wide calls: their windows are Unicode windows, so a class's procedure gets
+// UTF-16 text and characters and hands on what it leaves with DefWindowProcW
+// (or CallWindowProcW). Class names are plain ASCII.
 #include <windows.h>
 
 #include <string>
