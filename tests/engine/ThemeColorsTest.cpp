@@ -79,6 +79,17 @@ TEST(ThemeColors, ZeroShiftsChangeNothing) {
   EXPECT_EQ(colors.Colors(TteThemeColors::ButtonNormal), clBtnFace);  // still the system colour
 }
 
+TEST(ThemeColors, AShiftStaysWhenZeroFollows) {
+  TteThemeColors colors;
+  colors.SetDefaults();
+  colors.ChangeHue(30);
+  const auto shifted = Written(colors);
+  colors.ChangeHue(0);
+  colors.ChangeBrightness(0);
+  EXPECT_EQ(Written(colors), shifted);
+  EXPECT_NE(colors.Colors(TteThemeColors::CaptionNormal), clBlue);
+}
+
 TEST(ThemeColors, ShiftsResolveSystemColoursAndShiftEachEntry) {
   ScopedSysColors desktop(DistinctSysColor);
   TteThemeColors colors;

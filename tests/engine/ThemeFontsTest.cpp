@@ -111,6 +111,7 @@ TEST(ThemeFonts, GetFontForDefaultIsTheSetsOwnFont) {
   TteThemeFonts fonts(&theme);
   fonts.SetDefaults();
   EXPECT_EQ(&fonts.GetFont(TteThemeFonts::ButtonTextHot, "default"), &fonts.Fonts(TteThemeFonts::ButtonTextHot));
+  EXPECT_EQ(&fonts.GetFont(TteThemeFonts::ButtonTextHot, "Default"), &fonts.Fonts(TteThemeFonts::ButtonTextHot));
   EXPECT_TRUE(theme.Calls.empty());
 }
 
