@@ -137,6 +137,33 @@ TEST(ThemeColors, StreamLayoutAndRoundTrip) {
   for (int i = 0; i < TteThemeColors::kCount; ++i) EXPECT_EQ(copy.Colors(i), colors.Colors(i)) << i;
 }
 
+TEST(ThemeColors, ColourStringsUseThePlatformNamesElseHex) {
+  struct TCase {
+    TColor Color;
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {clBtnFace, "clBtnFace"},   {clWindowText, "clWindowText"}, {clWhite, "clWhite"},
+      {clBlack, "clBlack"},       {clSkyBlue, "clSkyBlue"},       {clNone, "clNone"},
+      {clDefault, "clDefault"},   {clInfoBk, "clInfoBk"},         {0x00123456, "$00123456"},
+      {0x80000019, "$80000019"},  {0xFFFFFFFF, "$FFFFFFFF"},
+  };
+  TteThemeColors colors;
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) colors.SetColors(i, cases[i].Color);
+  TMemoryStream stream;
+  colors.WriteToStream(stream);
+  stream.SetPosition(1);
+  for (const TCase& c : cases) {
+    ReadLengthString(stream, "name");
+    ReadLengthString(stream, "separator");
+    EXPECT_EQ(ReadLengthString(stream, "value"), c.Text);
+  }
+  stream.SetPosition(0);
+  TteThemeColors copy;
+  copy.ReadFromStream(stream);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) EXPECT_EQ(copy.Colors(i), cases[i].Color) << i;
+}
+
 TEST(ThemeColors, AssignCopiesEveryColour) {
   TteThemeColors source;
   for (int i = 0; i < TteThemeColors::kCount; ++i) source.SetColors(i, static_cast<TColor>(i * 7));
