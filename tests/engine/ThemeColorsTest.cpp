@@ -8,21 +8,13 @@
 #include "engine/ThemeColors.h"
 #include "framework/core/StreamValues.h"
 #include "framework/core/SysColors.h"
+#include "tests/support/ScopedSysColors.h"
 
 namespace kestrune {
 namespace {
 
 // A desktop whose system colour n is 0x00010203 * n + 0x40, distinct for every index.
 TColor DistinctSysColor(int index) { return static_cast<TColor>(0x00010203 * index + 0x40); }
-
-class ScopedSysColors {
-public:
-  explicit ScopedSysColors(TSysColorFunction function) : previous_(SetSysColorFunction(function)) {}
-  ~ScopedSysColors() { SetSysColorFunction(previous_); }
-
-private:
-  TSysColorFunction previous_;
-};
 
 std::vector<std::uint8_t> Written(const auto& set) {
   TMemoryStream stream;
@@ -91,7 +83,7 @@ TEST(ThemeColors, AShiftStaysWhenZeroFollows) {
 }
 
 TEST(ThemeColors, ShiftsResolveSystemColoursAndShiftEachEntry) {
-  ScopedSysColors desktop(DistinctSysColor);
+  TScopedSysColors desktop(DistinctSysColor);
   TteThemeColors colors;
   colors.SetDefaults();
   TteThemeColors hue;
@@ -183,7 +175,7 @@ TEST(ThemeSysColors, NameTableHas27EntriesOfWhichTheSetKeeps26) {
 }
 
 TEST(ThemeSysColors, ANewSetIsASnapshotOfTheDesktop) {
-  ScopedSysColors desktop(DistinctSysColor);
+  TScopedSysColors desktop(DistinctSysColor);
   TteThemeSysColors snapshot;
   SetSysColorFunction(nullptr);  // the desktop changes afterwards: the set keeps its values
   const auto table = TteThemeSysColors::NameTable();
@@ -231,7 +223,7 @@ TEST(ThemeSysColors, ActiveCaptionIsEntryOneWhateverEntryTenHolds) {
 }
 
 TEST(ThemeSysColors, StreamLayoutAndRoundTrip) {
-  ScopedSysColors desktop(DistinctSysColor);
+  TScopedSysColors desktop(DistinctSysColor);
   TteThemeSysColors set;
   set.SetColor(clInfoBk, clRed);
   TMemoryStream stream;
