@@ -10,21 +10,10 @@
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/LittleEndian.h"
+#include "framework/core/StreamValues.h"
 
 namespace kestrune {
 namespace {
-
-std::int32_t ReadInt32(TStream& stream) {
-  std::uint8_t bytes[4];
-  stream.ReadBuffer(bytes, sizeof bytes);
-  return static_cast<std::int32_t>(GetLe32(bytes, 0));
-}
-
-void WriteInt32(TStream& stream, std::int32_t value) {
-  std::uint8_t bytes[4];
-  PutLe32(bytes, static_cast<std::uint32_t>(value));
-  stream.WriteBuffer(bytes, sizeof bytes);
-}
 
 // Pixels are stored as they lie in memory; both builds are little-endian.
 static_assert(std::endian::native == std::endian::little);
@@ -36,10 +25,7 @@ std::size_t RowBytes(std::int32_t width) { return static_cast<std::size_t>(width
 
 void TteBitmap::LoadFromStream(TStream& Stream) {
   const std::int64_t start = Stream.Position();
-  const std::int32_t nameLength = ReadInt32(Stream);
-  if (nameLength < 0 || nameLength > Stream.Remaining()) throw EReadError("Bad bitmap name length", start);
-  std::string name = ReadWithinMemory([&] { return std::string(static_cast<std::size_t>(nameLength), '\0'); }, start);
-  Stream.ReadBuffer(name.data(), name.size());
+  std::string name = ReadLengthString(Stream, "bitmap name");
 
   const std::int32_t width = ReadInt32(Stream);
   const std::int32_t storedHeight = ReadInt32(Stream);
@@ -70,8 +56,7 @@ void TteBitmap::LoadFromStream(TStream& Stream) {
 }
 
 void TteBitmap::SaveToStream(TStream& Stream) const {
-  WriteInt32(Stream, static_cast<std::int32_t>(name_.size()));
-  Stream.WriteBuffer(name_.data(), name_.size());
+  WriteLengthString(Stream, name_);
   WriteInt32(Stream, width_);
   WriteInt32(Stream, height_);
   for (std::int32_t row = 0; row < height_; ++row) Stream.WriteBuffer(ScanLine(row), RowBytes(width_));

@@ -12,6 +12,8 @@
 
 namespace kestrune {
 
+static_assert(kDefaultCharset == DEFAULT_CHARSET, "the portable default charset is the platform's");
+
 namespace {
 
 constexpr TCharsetName kCharsetNames[] = {
@@ -112,14 +114,6 @@ KESTRUNE_IMPLEMENT_CLASS(TPen)
 KESTRUNE_IMPLEMENT_CLASS(TBrush)
 KESTRUNE_IMPLEMENT_CLASS(TCanvas)
 
-const TEnumInfo& EnumTypeInfo(TFontPitch) {
-  static const TEnumInfo info("TFontPitch", {"fpDefault", "fpVariable", "fpFixed"});
-  return info;
-}
-const TEnumInfo& EnumTypeInfo(TFontStyle) {
-  static const TEnumInfo info("TFontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
-  return info;
-}
 const TEnumInfo& EnumTypeInfo(TPenStyle) {
   static const TEnumInfo info("TPenStyle",
                               {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"});

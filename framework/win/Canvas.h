@@ -17,6 +17,7 @@
 
 #include "framework/core/Colors.h"
 #include "framework/core/Event.h"
+#include "framework/core/FontTypes.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/IdentMap.h"
 #include "framework/core/Persistent.h"
@@ -29,9 +30,6 @@ namespace kestrune {
 class TGraphic;
 class TFiler;
 
-// Character set of a font: a byte as the platform defines them (ANSI_CHARSET 0,
-// DEFAULT_CHARSET 1, SYMBOL_CHARSET 2 ...); stored in descriptions by name.
-using TFontCharset = std::uint8_t;
 using TCharsetName = TIdentMapEntry<TFontCharset>;
 // The platform's charset identifiers, for reading and writing descriptions.
 std::span<const TCharsetName> CharsetNames();
@@ -39,12 +37,6 @@ std::span<const TCharsetName> CharsetNames();
 bool IdentToCharset(std::string_view name, TFontCharset& value);
 // The identifier of a charset, or empty when it has none (stored as a number).
 std::string_view CharsetToIdent(TFontCharset value);
-
-enum class TFontPitch { fpDefault, fpVariable, fpFixed };
-const TEnumInfo& EnumTypeInfo(TFontPitch);
-enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-const TEnumInfo& EnumTypeInfo(TFontStyle);
-using TFontStyles = TSet<TFontStyle>;
 
 // Shared by font, pen and brush: a lazily made GDI object that is rebuilt
 // after a change. Each keeps its old handle alive until OnChange has run, so a
