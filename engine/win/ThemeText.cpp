@@ -1,0 +1,115 @@
+// Text as every theme draws it: the record's alignment grid, flags and
+// rotation turned into the platform's text drawing.
+#include <windows.h>
+
+#include "bitmap/RectUtils.h"
+#include "bitmap/win/CanvasText.h"
+#include "engine/TextPlacement.h"
+#include "engine/win/Theme.h"
+
+namespace kestrune {
+namespace {
+
+// The text's platform flags; right-to-left reading also mirrors the
+// alignment's left column, which Alignment receives.
+UINT PlatformTextFlags(const TteTextInfo& Info, TteTextAlignment& Alignment) {
+  UINT flags = 0;
+  Alignment = Info.Alignment;
+  if (Info.Flags.Contains(TteTextFlag::ktfRightToLeft)) {
+    flags |= DT_RTLREADING;
+    Alignment = MirrorAlignment(Alignment);
+  }
+  if (Info.Flags.Contains(TteTextFlag::ktfNoPrefix)) flags |= DT_NOPREFIX;
+  if (Info.Flags.Contains(TteTextFlag::ktfWordBreak)) flags |= DT_WORDBREAK;
+  if (Info.Flags.Contains(TteTextFlag::ktfSingleLine)) flags |= DT_SINGLELINE;
+  return flags;
+}
+
+// The rectangle the text needs, laid out from Rect's top-left corner.
+TRect MeasureText(TCanvas& Canvas, const TRect& Rect, std::u16string_view Text, UINT Flags) {
+  Canvas.RequireFont();
+  HDC dc = Canvas.Handle();
+  RECT area{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
+  if (dc) {
+    ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(Text.data()), static_cast<int>(Text.size()), &area,
+                Flags | DT_CALCRECT);
+  }
+  return {area.left, area.top, area.right, area.bottom};
+}
+
+// A single line is placed by the platform itself, in one call: its centring
+// and its bottom and right alignment move the line exactly as moving the
+// measured rectangle would, and without clipping the line may reach out of
+// Rect as the moved rectangle does.
+UINT SingleLinePlacementFlags(TteTextAlignment Alignment) {
+  UINT flags = DT_NOCLIP;
+  switch (ColumnOf(Alignment)) {
+    case TteTextColumn::Center: flags |= DT_CENTER; break;
+    case TteTextColumn::Right: flags |= DT_RIGHT; break;
+    default: break;
+  }
+  switch (RowOf(Alignment)) {
+    case TteTextRow::Middle: flags |= DT_VCENTER; break;
+    case TteTextRow::Bottom: flags |= DT_BOTTOM; break;
+    default: break;
+  }
+  return flags;
+}
+
+void DrawRotatedText(TCanvas& Canvas, const TteTextInfo& Info, TteTextAlignment Alignment, UINT Flags) {
+  const bool clockwise = Info.Rotation == TteTextRotation::ktrClockwise;
+  if (Alignment == TteTextAlignment::ktaTopLeft) {
+    DrawVerticalText(Canvas, Info.Rect, Info.Text, clockwise, Flags);
+    return;
+  }
+  const TRect& r = Info.Rect;
+  const TRect lying = MeasureText(Canvas, {0, 0, r.Height(), r.Width()}, Info.Text, Flags);
+  const TRect standing{0, 0, lying.Height(), lying.Width()};
+  TRect placed = PlaceMeasuredText(standing, r, Alignment);
+  placed.Top -= 2;
+  placed.Bottom += 2;
+  DrawVerticalText(Canvas, placed, Info.Text, clockwise, Flags);
+}
+
+}  // namespace
+
+void TteTheme::DrawText(TCanvas& Canvas, const TteTextInfo& Info) {
+  if (Info.Text.empty()) return;
+  TteTextAlignment alignment{};
+  const UINT flags = PlatformTextFlags(Info, alignment);
+  if (Info.Rotation == TteTextRotation::ktrClockwise || Info.Rotation == TteTextRotation::ktrCounterClockwise) {
+    DrawRotatedText(Canvas, Info, alignment, flags);
+    return;
+  }
+  if (alignment == TteTextAlignment::ktaTopLeft) {
+    DrawTextWide(Canvas, Info.Rect, Info.Text, flags);
+    return;
+  }
+  if (flags & DT_SINGLELINE) {
+    DrawTextWide(Canvas, Info.Rect, Info.Text, flags | SingleLinePlacementFlags(alignment));
+    return;
+  }
+  const TRect measured = MeasureText(Canvas, Info.Rect, Info.Text, flags);
+  DrawTextWide(Canvas, PlaceMeasuredText(measured, Info.Rect, alignment), Info.Text, flags);
+}
+
+TteTextInfo BuildTextInfo(const TRect& Rect, std::u16string Text, UINT DrawFlags) {
+  TteTextInfo info;
+  info.Rect = Rect;
+  info.Text = std::move(Text);
+  const TteTextColumn column = (DrawFlags & DT_CENTER) ? TteTextColumn::Center
+                               : (DrawFlags & DT_RIGHT) ? TteTextColumn::Right
+                                                        : TteTextColumn::Left;
+  const TteTextRow row = (DrawFlags & DT_VCENTER) ? TteTextRow::Middle
+                         : (DrawFlags & DT_BOTTOM) ? TteTextRow::Bottom
+                                                   : TteTextRow::Top;
+  info.Alignment = AlignmentOf(row, column);
+  if (DrawFlags & DT_RTLREADING) info.Flags += TteTextFlag::ktfRightToLeft;
+  if (DrawFlags & DT_NOPREFIX) info.Flags += TteTextFlag::ktfNoPrefix;
+  if (DrawFlags & DT_SINGLELINE) info.Flags += TteTextFlag::ktfSingleLine;
+  if (DrawFlags & DT_WORDBREAK) info.Flags += TteTextFlag::ktfWordBreak;
+  info.Rotation = TteTextRotation::ktrNone;
+  return info;
+}
+
+}  // namespace kestrune
