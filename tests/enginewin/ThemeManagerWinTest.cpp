@@ -122,8 +122,11 @@ TEST_F(ThemeManagerWinTest, PlatformBroadcastsReachTheManagerThroughTheApplicati
   ::SendMessageA(Application().Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
   testing::PumpUntil([&] { return client.Codes.size() >= 3; });
   EXPECT_EQ(client.Codes, (TCodes{5, 5, 5}));
-  // The visual style was asked again: the prefix has none active.
-  EXPECT_EQ(PlatformBinding().StylesActive(), false);
+  // The visual style was asked again: the flag is the platform's answer now.
+  auto* isAppThemed = PlatformBinding().StylesEntry<BOOL WINAPI()>(TStylesEntry::IsAppThemed);
+  auto* isThemeActive = PlatformBinding().StylesEntry<BOOL WINAPI()>(TStylesEntry::IsThemeActive);
+  ASSERT_TRUE(isAppThemed && isThemeActive);
+  EXPECT_EQ(PlatformBinding().StylesActive(), isAppThemed() && isThemeActive());
 }
 
 TEST_F(ThemeManagerWinTest, ControlsHearChangesAsControlMessagesAndColoursOnlyWhenVisible) {
@@ -140,16 +143,16 @@ TEST_F(ThemeManagerWinTest, ControlsHearChangesAsControlMessagesAndColoursOnlyWh
 }
 
 TEST_F(ThemeManagerWinTest, HasAsksTheCurrentThemeForTheNameThenForDefault) {
-  EXPECT_FALSE(HasButton(0, "Fancy"));  // no theme
+  EXPECT_FALSE(HasButton(TteButtonSubclass::kbscPushButton, "Fancy"));  // no theme
   EXPECT_EQ(GetTheme(), nullptr);
   SetCurrentTheme(NamedTheme({"Fancy"}));
-  EXPECT_TRUE(HasButton(0, "Fancy"));
-  EXPECT_FALSE(HasButton(0, "Other"));
+  EXPECT_TRUE(HasButton(TteButtonSubclass::kbscPushButton, "Fancy"));
+  EXPECT_FALSE(HasButton(TteButtonSubclass::kbscPushButton, "Other"));
   EXPECT_TRUE(HasToolBar(1, "Bold"));
   EXPECT_FALSE(HasToolBar(0, "Bold"));
   EXPECT_FALSE(HasWindow(TteWindowSubclass::kwscNormal, "Fancy"));  // the base answers false
   SetCurrentTheme(NamedTheme({"default"}));
-  EXPECT_TRUE(HasButton(0, "Other"));  // the answer for "default"
+  EXPECT_TRUE(HasButton(TteButtonSubclass::kbscPushButton, "Other"));  // the answer for "default"
   EXPECT_EQ(GetTheme(), CurrentDrawingTheme());
 }
 
@@ -157,11 +160,11 @@ TEST_F(ThemeManagerWinTest, ALinkWithAThemeAnswersForTheGivenNameOnly) {
   SetCurrentTheme(NamedTheme({"default", "Fancy"}));
   TTestLink link;
   EXPECT_EQ(GetTheme(&link), CurrentDrawingTheme());  // no theme of its own
-  EXPECT_TRUE(HasButton(0, "Other", &link));
+  EXPECT_TRUE(HasButton(TteButtonSubclass::kbscPushButton, "Other", &link));
   link.Theme = NamedTheme({"default"});
   EXPECT_EQ(GetTheme(&link), link.Theme.get());
-  EXPECT_FALSE(HasButton(0, "Fancy", &link));  // even when false
-  EXPECT_TRUE(HasButton(0, "default", &link));
+  EXPECT_FALSE(HasButton(TteButtonSubclass::kbscPushButton, "Fancy", &link));  // even when false
+  EXPECT_TRUE(HasButton(TteButtonSubclass::kbscPushButton, "default", &link));
 }
 
 TEST_F(ThemeManagerWinTest, ATheThemeChangeMessageLeavesTheEngineWithoutAListAlone) {

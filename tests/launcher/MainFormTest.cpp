@@ -104,7 +104,8 @@ TEST_F(MainFormTest, ThemeEngineAndListWithTheirStoredValuesBeforeTheDivider) {
   // One item, with no stored theme yet: the window runs without a theme.
   ASSERT_EQ(list->Themes().Count(), 1);
   EXPECT_EQ(list->Themes().Items(0)->Tag(), 0);
-  EXPECT_EQ(list->Themes().Items(0)->Data().Size(), 0);
+  EXPECT_EQ(list->Themes().Items(0)->ThemeStore(), "(empty)");
+  EXPECT_EQ(list->Themes().Items(0)->CreateThemeObject(), nullptr);
   EXPECT_EQ(CurrentTheme(), nullptr);
   EXPECT_GE(ThemeManager().Clients().IndexOf(*engine), 0);
 }
