@@ -4,48 +4,62 @@
 
 namespace kestrune {
 
-bool TThemeClients::Add(TObject& client) {
+bool TThemeClients::Add(TObject& client, TDeliver deliver) {
   if (IndexOf(client) >= 0) return false;
-  clients_.push_back(&client);
-  // The same object again (a new one at a freed one's address) is a client anew.
-  if (broadcasting_ > 0) std::erase(removed_, &client);
+  entries_.push_back({&client, deliver});
+  ++count_;
   return true;
 }
 
 void TThemeClients::Remove(TObject& client) {
-  auto found = std::find(clients_.begin(), clients_.end(), &client);
-  if (found == clients_.end()) return;
-  clients_.erase(found);
-  if (broadcasting_ > 0) removed_.push_back(&client);
+  auto found = std::find_if(entries_.begin(), entries_.end(), [&client](const TEntry& e) { return e.Client == &client; });
+  if (found == entries_.end()) return;
+  --count_;
+  if (broadcasting_ > 0) {
+    found->Client = nullptr;
+    emptied_ = true;
+  } else {
+    entries_.erase(found);
+  }
 }
 
 int TThemeClients::IndexOf(const TObject& client) const {
-  auto found = std::find(clients_.begin(), clients_.end(), &client);
-  return found == clients_.end() ? -1 : static_cast<int>(found - clients_.begin());
+  int index = 0;
+  for (const TEntry& entry : entries_) {
+    if (entry.Client == &client) return index;
+    if (entry.Client) ++index;
+  }
+  return -1;
 }
 
 TObject* TThemeClients::Items(int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return clients_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= count_) return nullptr;
+  for (const TEntry& entry : entries_) {
+    if (entry.Client && index-- == 0) return entry.Client;
+  }
+  return nullptr;
 }
 
-bool TThemeClients::RemovedDuringBroadcast(const TObject* client) const {
-  return !removed_.empty() && std::find(removed_.begin(), removed_.end(), client) != removed_.end();
+void TThemeClients::DropEmptied() {
+  std::erase_if(entries_, [](const TEntry& e) { return e.Client == nullptr; });
+  emptied_ = false;
 }
 
-void TThemeClients::Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam, TDeliver deliver) {
-  const std::vector<TObject*> snapshot = clients_;
+void TThemeClients::Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  // Clients added from here on lie past end.
+  const std::size_t end = entries_.size();
   ++broadcasting_;
   struct TEnd {
     TThemeClients& Clients;
     ~TEnd() {
-      if (--Clients.broadcasting_ == 0) Clients.removed_.clear();
+      if (--Clients.broadcasting_ == 0 && Clients.emptied_) Clients.DropEmptied();
     }
-  } end{*this};
-  for (TObject* client : snapshot) {
-    if (RemovedDuringBroadcast(client)) continue;
+  } finish{*this};
+  for (std::size_t i = 0; i < end; ++i) {
+    const TEntry entry = entries_[i];  // the list may grow meanwhile
+    if (!entry.Client) continue;
     TMessage message{msg, wParam, lParam, 0};
-    deliver(*client, message);
+    entry.Deliver(*entry.Client, message);
   }
 }
 

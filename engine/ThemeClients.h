@@ -3,7 +3,13 @@
 // must hear of every theme change, in the order they registered. They are
 // not owned. A broadcast goes over the list as it stood when the broadcast
 // began: a client added meanwhile waits for the next one, a client removed
-// meanwhile (freed by an earlier client's handler, say) is skipped.
+// meanwhile (freed by an earlier client's handler, say) is skipped, also
+// when it registers again before the broadcast ends.
+//
+// Broadcasts cost no copy of the list: while one runs, a removed client's
+// entry is only emptied, and the emptied entries go when the outermost
+// broadcast ends.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,25 +24,30 @@ public:
   // Hands one client its copy of the message.
   using TDeliver = void (*)(TObject& client, TMessage& message);
 
-  // Appends client; true when it was not a client yet.
-  bool Add(TObject& client);
+  // Appends client, heard through deliver; true when it was not a client yet.
+  bool Add(TObject& client, TDeliver deliver);
   void Remove(TObject& client);
   // The client's position, or -1.
   int IndexOf(const TObject& client) const;
-  int Count() const { return static_cast<int>(clients_.size()); }
+  int Count() const { return count_; }
+  // nullptr outside 0 .. Count() - 1.
   TObject* Items(int index) const;
 
-  // Each client in list order gets a fresh copy of (msg, wParam, lParam).
-  void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam, TDeliver deliver);
+  // Each client in list order gets a fresh copy of (msg, wParam, lParam)
+  // through its own delivery.
+  void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
 
 private:
-  bool RemovedDuringBroadcast(const TObject* client) const;
+  struct TEntry {
+    TObject* Client;  // nullptr: removed during a broadcast
+    TDeliver Deliver;
+  };
+  void DropEmptied();
 
-  std::vector<TObject*> clients_;
-  // While broadcasts run (they may nest): the clients removed since the
-  // outermost one began.
-  int broadcasting_ = 0;
-  std::vector<const TObject*> removed_;
+  std::vector<TEntry> entries_;
+  int count_ = 0;
+  int broadcasting_ = 0;  // broadcasts running (they may nest)
+  bool emptied_ = false;
 };
 
 }  // namespace kestrune

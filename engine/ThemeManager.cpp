@@ -51,10 +51,11 @@ TteThemeClass TteThemeManager::Classes(int index) const {
 
 int TteThemeManager::AddClient(TObject& client) {
   if (int index = clients_.IndexOf(client); index >= 0) return index + 1;
-  clients_.Add(client);
+  TDeliver deliver = deliveryOf_ ? deliveryOf_(client) : &DispatchToClient;
+  clients_.Add(client, deliver);
   if (current_) {
     TMessage message{WM_TETHEMECHANGE, static_cast<std::uintptr_t>(TThemeChange::tcFirst), 0, 0};
-    deliver_(client, message);
+    deliver(client, message);
   }
   return 0;
 }
@@ -64,7 +65,7 @@ void TteThemeManager::RemoveClient(TObject& client) { clients_.Remove(client); }
 void TteThemeManager::DispatchToClient(TObject& client, TMessage& message) { client.Dispatch(message); }
 
 void TteThemeManager::Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
-  clients_.Broadcast(msg, wParam, lParam, deliver_);
+  clients_.Broadcast(msg, wParam, lParam);
 }
 
 void TteThemeManager::BroadcastChange(TThemeChange change, std::intptr_t lParam) {

@@ -61,10 +61,11 @@ public:
   // Every client in list order, over the list as it stood at the start.
   void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
   void BroadcastChange(TThemeChange change, std::intptr_t lParam = 0);
-  // How clients receive messages: by default through their dispatch; the
-  // platform side hands controls their control message (and tcColors only
-  // to visible ones).
-  void SetClientDelivery(TDeliver deliver) { deliver_ = deliver ? deliver : &DispatchToClient; }
+  // How a client receives messages, chosen once when it registers: by
+  // default through its dispatch; the platform side hands controls their
+  // control message (and tcColors only to visible ones).
+  using TDeliveryOf = TDeliver (*)(TObject& client);
+  void SetClientDelivery(TDeliveryOf deliveryOf) { deliveryOf_ = deliveryOf; }
   static void DispatchToClient(TObject& client, TMessage& message);
 
   // ---- loading and saving
@@ -126,7 +127,7 @@ private:
   std::string ExistingThemeFile(const std::string& fileName) const;
   std::vector<TteThemeClass> classes_;
   TThemeClients clients_;
-  TDeliver deliver_ = &DispatchToClient;
+  TDeliveryOf deliveryOf_ = nullptr;
   TStylesRefresh stylesRefresh_ = nullptr;
   std::unique_ptr<TteCustomTheme> current_;
   std::string programFolder_;

@@ -17,13 +17,15 @@ namespace {
 
 // Controls hear theme changes as control messages, and colour changes only
 // while visible; other clients through their dispatch.
-void DeliverToClient(TObject& client, TMessage& message) {
-  if (auto* control = dynamic_cast<TControl*>(&client)) {
-    if (message.WParam == static_cast<std::uintptr_t>(TThemeChange::tcColors) && !control->Visible()) return;
-    control->Perform(message);
-    return;
-  }
-  client.Dispatch(message);
+void DeliverToControl(TObject& client, TMessage& message) {
+  auto& control = static_cast<TControl&>(client);
+  if (message.WParam == static_cast<std::uintptr_t>(TThemeChange::tcColors) && !control.Visible()) return;
+  control.Perform(message);
+}
+
+TteThemeManager::TDeliver DeliveryOf(TObject& client) {
+  if (dynamic_cast<TControl*>(&client)) return &DeliverToControl;
+  return &TteThemeManager::DispatchToClient;
 }
 
 void RefreshStylesActive() { PlatformBinding().RefreshStylesActive(); }
@@ -58,11 +60,10 @@ void StartThemeEngine() {
   started = true;
   TteThemeManager& manager = ThemeManager();
   manager.RegisterThemeClass(ThemeClassOf<TteTheme>());
-  manager.SetClientDelivery(&DeliverToClient);
+  manager.SetClientDelivery(&DeliveryOf);
   manager.SetStylesRefresh(&RefreshStylesActive);
   manager.SetProgramFolder(ProgramFolder());
   SetNoThemeText(LoadNoThemeText());
-  PlatformBinding();  // bound once, when the library starts
   static TPlatformNotices notices;
   Application().HookMainWindow(TApplicationHook::Bind<&TPlatformNotices::Hook>(&notices));
   RegisterThemeEngineClasses();

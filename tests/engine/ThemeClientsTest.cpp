@@ -32,9 +32,9 @@ void Deliver(TObject& client, TMessage& message) {
 TEST(ThemeClients, AddTwiceKeepsOneEntry) {
   TThemeClients clients;
   TRecordingClient a, b;
-  EXPECT_TRUE(clients.Add(a));
-  EXPECT_TRUE(clients.Add(b));
-  EXPECT_FALSE(clients.Add(a));
+  EXPECT_TRUE(clients.Add(a, &Deliver));
+  EXPECT_TRUE(clients.Add(b, &Deliver));
+  EXPECT_FALSE(clients.Add(a, &Deliver));
   EXPECT_EQ(clients.Count(), 2);
   EXPECT_EQ(clients.IndexOf(a), 0);
   EXPECT_EQ(clients.IndexOf(b), 1);
@@ -52,11 +52,11 @@ TEST(ThemeClients, BroadcastReachesEveryClientInOrderWithAFreshMessage) {
   TRecordingClient a, b, c;
   std::vector<const TObject*> order;
   for (TRecordingClient* client : {&a, &b, &c}) {
-    clients.Add(*client);
+    clients.Add(*client, &Deliver);
     client->OnHear = [&order, client] { order.push_back(client); };
   }
   results.clear();
-  clients.Broadcast(0x800, 3, 0, &Deliver);
+  clients.Broadcast(0x800, 3, 0);
   EXPECT_EQ(order, (std::vector<const TObject*>{&a, &b, &c}));
   EXPECT_EQ(results, (std::vector<std::intptr_t>{0, 0, 0}));
 }
@@ -65,15 +65,15 @@ TEST(ThemeClients, ClientRemovedDuringABroadcastIsSkipped) {
   TThemeClients clients;
   TRecordingClient a, c;
   auto b = std::make_unique<TRecordingClient>();
-  clients.Add(a);
-  clients.Add(*b);
-  clients.Add(c);
+  clients.Add(a, &Deliver);
+  clients.Add(*b, &Deliver);
+  clients.Add(c, &Deliver);
   // a's handler frees b, which unregisters on its way out.
   a.OnHear = [&] {
     clients.Remove(*b);
     b.reset();
   };
-  clients.Broadcast(0x800, 1, 0, &Deliver);
+  clients.Broadcast(0x800, 1, 0);
   EXPECT_EQ(a.Heard.size(), 1u);
   EXPECT_EQ(c.Heard.size(), 1u);
   EXPECT_EQ(clients.Count(), 2);
@@ -82,39 +82,45 @@ TEST(ThemeClients, ClientRemovedDuringABroadcastIsSkipped) {
 TEST(ThemeClients, ClientAddedDuringABroadcastWaitsForTheNext) {
   TThemeClients clients;
   TRecordingClient a, late;
-  clients.Add(a);
-  a.OnHear = [&] { clients.Add(late); };
-  clients.Broadcast(0x800, 1, 0, &Deliver);
+  clients.Add(a, &Deliver);
+  a.OnHear = [&] { clients.Add(late, &Deliver); };
+  clients.Broadcast(0x800, 1, 0);
   EXPECT_TRUE(late.Heard.empty());
-  clients.Broadcast(0x800, 2, 0, &Deliver);
+  clients.Broadcast(0x800, 2, 0);
   EXPECT_EQ(late.Heard, (std::vector<std::uintptr_t>{2}));
 }
 
 TEST(ThemeClients, NestedBroadcastsKeepSkippingUntilTheOutermostEnds) {
   TThemeClients clients;
   TRecordingClient a, b, c;
-  clients.Add(a);
-  clients.Add(b);
-  clients.Add(c);
+  clients.Add(a, &Deliver);
+  clients.Add(b, &Deliver);
+  clients.Add(c, &Deliver);
   bool nested = false;
   a.OnHear = [&] {
     if (nested) return;
     nested = true;
-    clients.Broadcast(0x800, 2, 0, &Deliver);  // inner: a, b, c hear 2
+    clients.Broadcast(0x800, 2, 0);  // inner: a, b, c hear 2
     clients.Remove(c);
   };
-  clients.Broadcast(0x800, 1, 0, &Deliver);
+  clients.Broadcast(0x800, 1, 0);
   EXPECT_EQ(c.Heard, (std::vector<std::uintptr_t>{2}));
   EXPECT_EQ(b.Heard, (std::vector<std::uintptr_t>{2, 1}));
-  // Removed and added again during a broadcast: a client once more.
-  c.OnHear = nullptr;
+  // Removed and added again during a broadcast: skipped by it, a client
+  // for the next one, at the end of the list.
   a.OnHear = [&] {
     clients.Remove(b);
-    clients.Add(b);
+    clients.Add(b, &Deliver);
   };
   b.Heard.clear();
-  clients.Broadcast(0x800, 5, 0, &Deliver);
-  EXPECT_EQ(b.Heard, (std::vector<std::uintptr_t>{5}));
+  clients.Broadcast(0x800, 5, 0);
+  EXPECT_TRUE(b.Heard.empty());
+  EXPECT_EQ(clients.Count(), 2);
+  EXPECT_EQ(clients.IndexOf(b), 1);
+  EXPECT_EQ(clients.Items(1), &b);
+  a.OnHear = nullptr;
+  clients.Broadcast(0x800, 6, 0);
+  EXPECT_EQ(b.Heard, (std::vector<std::uintptr_t>{6}));
 }
 
 }  // namespace
