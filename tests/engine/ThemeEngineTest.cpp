@@ -142,8 +142,11 @@ TEST_F(ThemeEngineTest, OtherEnginesFollowTheCurrentTheme) {
   TTeThemeList* list = MakeList({"A", "B"});
   chooser->SetThemeList(list);
   follower->SetThemeList(MakeList({"X", "B"}));
+  TCodeListener listener;
   chooser->SetThemeIndex(1);
   EXPECT_EQ(follower->ThemeIndex(), 1);  // found by name
+  // The follower stored the index; no theme was built anew.
+  EXPECT_EQ(listener.Codes, (TCodes{1, 3, 2}));
   EXPECT_EQ(listless->ThemeIndex(), -1);
   EXPECT_EQ(listless->ThemeBuilding(), "No theme");
   chooser->SetThemeBuilding("Flat");
@@ -218,6 +221,23 @@ TEST_F(ThemeEngineTest, ThemeFileLoadsAFileOrRemovesTheTheme) {
   engine->SetThemeFile(path + ".missing");
   EXPECT_EQ(CurrentTheme(), nullptr);
   std::remove(path.c_str());
+}
+
+TEST_F(ThemeEngineTest, OldestStorageVersionIsConvertedThroughTheManager) {
+  TTeThemeList* list = MakeList({""});
+  TTeThemeStream* item = list->Themes().Items(0);
+  std::vector<std::uint8_t> value{1};
+  const auto theme = SignatureBytes("Legacy");
+  value.insert(value.end(), theme.begin(), theme.end());
+  TMemoryStream stream(value);
+  item->ReadData(stream);
+  EXPECT_EQ(item->ThemeStore(), "Legacy");
+  EXPECT_NE(item->LegacyTheme(), nullptr);
+  std::unique_ptr<TteCustomTheme> rebuilt = item->CreateTheme<TteCustomTheme>();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(rebuilt->Name(), "Legacy");
+  list->Loaded();
+  EXPECT_EQ(item->LegacyTheme(), nullptr);
 }
 
 TEST_F(ThemeEngineTest, DescriptionStartUpSelectsTheStoredTheme) {
