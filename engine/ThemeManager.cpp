@@ -233,8 +233,15 @@ TteThemeManager& ThemeManager() {
 }
 
 void RegisterThemeClass(TteThemeClass themeClass) { ThemeManager().RegisterThemeClass(themeClass); }
+int ClassCount() { return ThemeManager().ClassCount(); }
+TteThemeClass Classes(int index) { return ThemeManager().Classes(index); }
 int AddClient(TObject& client) { return ThemeManager().AddClient(client); }
 void RemoveClient(TObject& client) { ThemeManager().RemoveClient(client); }
+void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  ThemeManager().Broadcast(msg, wParam, lParam);
+}
+TteThemeClass FindClassForFile(const std::string& fileName) { return ThemeManager().FindClassForFile(fileName); }
+void SaveThemeToStream(const TteCustomTheme* theme, TStream& stream) { ThemeManager().SaveThemeToStream(theme, stream); }
 void SetCurrentTheme(std::unique_ptr<TteCustomTheme> theme) { ThemeManager().SetCurrentTheme(std::move(theme)); }
 void RemoveCurrentTheme() { ThemeManager().RemoveCurrentTheme(); }
 bool IsCurrentTheme(const TteCustomTheme* theme) { return ThemeManager().IsCurrentTheme(theme); }

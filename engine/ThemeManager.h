@@ -140,8 +140,13 @@ TteThemeManager& ThemeManager();
 
 // ---- free functions forwarding to ThemeManager()
 void RegisterThemeClass(TteThemeClass themeClass);
+int ClassCount();
+TteThemeClass Classes(int index);
 int AddClient(TObject& client);
 void RemoveClient(TObject& client);
+void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
+TteThemeClass FindClassForFile(const std::string& fileName);
+void SaveThemeToStream(const TteCustomTheme* theme, TStream& stream);
 void SetCurrentTheme(std::unique_ptr<TteCustomTheme> theme);
 void RemoveCurrentTheme();
 bool IsCurrentTheme(const TteCustomTheme* theme);
