@@ -76,6 +76,28 @@ void DrawButtonSymbol(TCanvas& Canvas, const TteWindowButtonInfo& Info) {
   }
 }
 
+// Drawing on a DC kept to one rectangle for a while; the DC's own clipping
+// comes back afterwards. An empty rectangle keeps the clipping as it is.
+class TClipRectScope {
+public:
+  TClipRectScope(HDC DC, const TRect& Rect) : dc_(Rect.IsEmpty() ? nullptr : DC) {
+    if (!dc_) return;
+    saved_.reset(::CreateRectRgn(0, 0, 0, 0));
+    hadRegion_ = saved_ && ::GetClipRgn(dc_, saved_.get()) == 1;
+    ::IntersectClipRect(dc_, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
+  }
+  ~TClipRectScope() {
+    if (dc_) ::SelectClipRgn(dc_, hadRegion_ ? saved_.get() : nullptr);
+  }
+  TClipRectScope(const TClipRectScope&) = delete;
+  TClipRectScope& operator=(const TClipRectScope&) = delete;
+
+private:
+  HDC dc_;
+  TRegionHandle saved_;
+  bool hadRegion_ = false;
+};
+
 // Three pairs of diagonal strokes in the bottom-right corner, grey beside black.
 void DrawGripStrokes(TCanvas& Canvas, const TRect& Rect) {
   const std::int32_t right = Rect.Right - 1;
@@ -128,6 +150,7 @@ void TteTheme::DrawWindow(TteWindowSubclass Kind, TCanvas& Canvas, const TteWind
   const TRect& window = Info.Rect;
   if (window.IsEmpty()) return;
   const TRect client = GetWindowClientRect(Kind, window, ObjectName);
+  TClipRectScope clip(Canvas.Handle(), Info.PaintRect);
   FrameRectColor(Canvas, window, clBlack);
   DrawBevel(Canvas, InsetRect(window, 1, 1), Colors().Colors(TteThemeColors::ButtonNormal), false);
   const TRect border = InsetRect(window, 2, 2);
