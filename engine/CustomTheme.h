@@ -13,20 +13,13 @@
 #include <string>
 
 #include "engine/ThemeRecords.h"
-#include "engine/ThemeSet.h"
+#include "engine/ThemeSets.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Stream.h"
 
 namespace kestrune {
 
 class TteCustomTheme;
-class TteFont;
-class TteThemeColors;
-class TteThemeFonts;
-class TteThemeSysColors;
-class TteThemeDrawing;
-class TteThemeMetrics;
-class TteThemeOptions;
 
 // A theme class: what the manager keeps in its registry and asks before it
 // makes an instance.

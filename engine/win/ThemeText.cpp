@@ -37,17 +37,20 @@ TRect MeasureText(TCanvas& Canvas, const TRect& Rect, std::u16string_view Text, 
   return {area.left, area.top, area.right, area.bottom};
 }
 
-// A single line is placed by the platform itself, in one call: its centring
-// and its bottom and right alignment move the line exactly as moving the
-// measured rectangle would, and without clipping the line may reach out of
-// Rect as the moved rectangle does.
+// A single line in the left or right column is placed by the platform
+// itself, in one call: its right, middle and bottom alignment move the line
+// exactly as moving the measured rectangle would, also when the line is
+// larger than Rect, and without clipping the line may reach out of Rect as
+// the moved rectangle does. The centre column is measured: the platform keeps
+// an overlong centred line inside Rect instead of letting it spill on both
+// sides.
+bool PlatformPlacesSingleLine(UINT Flags, TteTextAlignment Alignment) {
+  return (Flags & DT_SINGLELINE) && ColumnOf(Alignment) != TteTextColumn::Center;
+}
+
 UINT SingleLinePlacementFlags(TteTextAlignment Alignment) {
   UINT flags = DT_NOCLIP;
-  switch (ColumnOf(Alignment)) {
-    case TteTextColumn::Center: flags |= DT_CENTER; break;
-    case TteTextColumn::Right: flags |= DT_RIGHT; break;
-    default: break;
-  }
+  if (ColumnOf(Alignment) == TteTextColumn::Right) flags |= DT_RIGHT;
   switch (RowOf(Alignment)) {
     case TteTextRow::Middle: flags |= DT_VCENTER; break;
     case TteTextRow::Bottom: flags |= DT_BOTTOM; break;
@@ -85,7 +88,7 @@ void TteTheme::DrawText(TCanvas& Canvas, const TteTextInfo& Info) {
     DrawTextWide(Canvas, Info.Rect, Info.Text, flags);
     return;
   }
-  if (flags & DT_SINGLELINE) {
+  if (PlatformPlacesSingleLine(flags, alignment)) {
     DrawTextWide(Canvas, Info.Rect, Info.Text, flags | SingleLinePlacementFlags(alignment));
     return;
   }

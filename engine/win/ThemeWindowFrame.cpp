@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "bitmap/TteColor.h"
 #include "bitmap/win/CanvasGlyphs.h"
@@ -32,8 +33,8 @@ void DrawBevel(TCanvas& Canvas, const TRect& Rect, TColor Face, bool Sunken) {
   }
 }
 
-// The platform's symbol for a caption button, or 0 for buttons drawn by hand.
-UINT CaptionGlyphState(TteWindowButton Button) {
+// The platform's symbol for a caption button; none for buttons drawn by hand.
+std::optional<UINT> CaptionGlyphState(TteWindowButton Button) {
   switch (Button) {
     case TteWindowButton::kwbClose: return DFCS_CAPTIONCLOSE;
     case TteWindowButton::kwbHelp: return DFCS_CAPTIONHELP;
@@ -41,7 +42,7 @@ UINT CaptionGlyphState(TteWindowButton Button) {
     case TteWindowButton::kwbMaximize: return DFCS_CAPTIONMAX;
     case TteWindowButton::kwbRestoreMin:
     case TteWindowButton::kwbRestoreMax: return DFCS_CAPTIONRESTORE;
-    default: return 0;
+    default: return std::nullopt;
   }
 }
 
@@ -51,8 +52,8 @@ TRect Offset(const TRect& R, std::int32_t Dx, std::int32_t Dy) {
 
 void DrawButtonSymbol(TCanvas& Canvas, const TteWindowButtonInfo& Info) {
   const bool pressed = Info.State == 2;
-  if (const UINT glyph = CaptionGlyphState(Info.Button)) {
-    DrawFrameGlyph(Canvas, Info.Rect, DFC_CAPTION, clBlack, glyph | (pressed ? DFCS_PUSHED : 0),
+  if (const auto glyph = CaptionGlyphState(Info.Button)) {
+    DrawFrameGlyph(Canvas, Info.Rect, DFC_CAPTION, clBlack, *glyph | (pressed ? DFCS_PUSHED : 0),
                    kCaptionButtonEdge);
     return;
   }
