@@ -7,7 +7,6 @@
 
 namespace kestrune {
 
-KESTRUNE_IMPLEMENT_CLASS(TteThemeSet)
 KESTRUNE_IMPLEMENT_CLASS(TteThemeColors)
 KESTRUNE_IMPLEMENT_CLASS(TteThemeSysColors)
 

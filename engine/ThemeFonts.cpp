@@ -169,7 +169,8 @@ const TteFont& TteThemeFonts::Fonts(int Index) const {
 }
 
 TteFont& TteThemeFonts::GetFont(int Index, const std::string& ObjectName) {
-  if (Theme() == nullptr || ObjectName == "default") return Fonts(Index);
+  // Object names compare without case, as theme objects are looked up.
+  if (Theme() == nullptr || SameText(ObjectName, "default")) return Fonts(Index);
   scratch_.Assign(Fonts(Index));
   Theme()->AssignFont(scratch_, std::clamp(Index, 0, kCount - 1), ObjectName);
   return scratch_;

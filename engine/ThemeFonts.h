@@ -49,7 +49,8 @@ public:
   TteFont& Fonts(int Index);
   const TteFont& Fonts(int Index) const;
 
-  // Fonts(Index) itself when the set has no theme or ObjectName is "default";
+  // Fonts(Index) itself when the set has no theme or ObjectName is "default"
+  // (in any letter case);
   // otherwise the scratch font, given a copy of Fonts(Index) and fitted by
   // the theme's AssignFont. The scratch font is valid until the next call.
   TteFont& GetFont(int Index, const std::string& ObjectName);

@@ -90,12 +90,15 @@ void TTeThemeStream::ReadStoredTheme(TStream& Stream) {
   // as the manager saves it today; one that cannot be built leaves the item empty.
   TteThemeStoreServices* services = ThemeStoreServices();
   std::unique_ptr<TPersistent> theme = services != nullptr ? services->LoadThemeFromStream(Stream) : nullptr;
-  data_.Clear();
-  name_ = kEmptyName;
-  legacyTheme_.reset();
-  if (theme == nullptr) return;
-  services->SaveThemeToStream(*theme, data_);
-  name_ = services->ThemeName(*theme);
+  // Saved aside first, so that a failing save leaves the item as it was.
+  TMemoryStream saved;
+  std::string name = kEmptyName;
+  if (theme != nullptr) {
+    services->SaveThemeToStream(*theme, saved);
+    name = services->ThemeName(*theme);
+  }
+  data_ = TMemoryStream(saved.Bytes());
+  name_ = std::move(name);
   legacyTheme_ = std::move(theme);
 }
 

@@ -139,9 +139,9 @@ std::unique_ptr<TteCustomTheme> TteThemeManager::LoadThemeFromFile(const std::st
   return nullptr;
 }
 
-void TteThemeManager::SaveThemeToStream(const TteCustomTheme* theme, TStream& stream) {
+void TteThemeManager::SaveThemeToStream(TteCustomTheme* theme, TStream& stream) {
   if (!theme || !theme->ThemeClass() || !theme->ThemeClass()->GetConfig().CanSave) return;
-  const_cast<TteCustomTheme*>(theme)->SaveToStream(stream);
+  theme->SaveToStream(stream);
 }
 
 // ---- the current theme
@@ -213,7 +213,7 @@ std::unique_ptr<TPersistent> TteThemeManager::TStoreServices::LoadThemeFromStrea
 }
 
 void TteThemeManager::TStoreServices::SaveThemeToStream(TPersistent& theme, TStream& stream) {
-  manager_.SaveThemeToStream(dynamic_cast<const TteCustomTheme*>(&theme), stream);
+  manager_.SaveThemeToStream(dynamic_cast<TteCustomTheme*>(&theme), stream);
 }
 
 std::string TteThemeManager::TStoreServices::ThemeName(const TPersistent& theme) {
@@ -241,7 +241,7 @@ void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
   ThemeManager().Broadcast(msg, wParam, lParam);
 }
 TteThemeClass FindClassForFile(const std::string& fileName) { return ThemeManager().FindClassForFile(fileName); }
-void SaveThemeToStream(const TteCustomTheme* theme, TStream& stream) { ThemeManager().SaveThemeToStream(theme, stream); }
+void SaveThemeToStream(TteCustomTheme* theme, TStream& stream) { ThemeManager().SaveThemeToStream(theme, stream); }
 void SetCurrentTheme(std::unique_ptr<TteCustomTheme> theme) { ThemeManager().SetCurrentTheme(std::move(theme)); }
 void RemoveCurrentTheme() { ThemeManager().RemoveCurrentTheme(); }
 bool IsCurrentTheme(const TteCustomTheme* theme) { return ThemeManager().IsCurrentTheme(theme); }

@@ -77,7 +77,7 @@ public:
   std::unique_ptr<TteCustomTheme> LoadThemeFromFile(const std::string& fileName);
   std::unique_ptr<TteCustomTheme> LoadThemeFromStream(TStream& stream);
   // Writes the theme when it exists and its class can save.
-  void SaveThemeToStream(const TteCustomTheme* theme, TStream& stream);
+  void SaveThemeToStream(TteCustomTheme* theme, TStream& stream);
   // Relative theme files are also looked for here (the running program's folder).
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
 
@@ -146,7 +146,7 @@ int AddClient(TObject& client);
 void RemoveClient(TObject& client);
 void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
 TteThemeClass FindClassForFile(const std::string& fileName);
-void SaveThemeToStream(const TteCustomTheme* theme, TStream& stream);
+void SaveThemeToStream(TteCustomTheme* theme, TStream& stream);
 void SetCurrentTheme(std::unique_ptr<TteCustomTheme> theme);
 void RemoveCurrentTheme();
 bool IsCurrentTheme(const TteCustomTheme* theme);

@@ -8,21 +8,13 @@
 #include "engine/ThemeColors.h"
 #include "framework/core/StreamValues.h"
 #include "framework/core/SysColors.h"
+#include "tests/support/ScopedSysColors.h"
 
 namespace kestrune {
 namespace {
 
 // A desktop whose system colour n is 0x00010203 * n + 0x40, distinct for every index.
 TColor DistinctSysColor(int index) { return static_cast<TColor>(0x00010203 * index + 0x40); }
-
-class ScopedSysColors {
-public:
-  explicit ScopedSysColors(TSysColorFunction function) : previous_(SetSysColorFunction(function)) {}
-  ~ScopedSysColors() { SetSysColorFunction(previous_); }
-
-private:
-  TSysColorFunction previous_;
-};
 
 std::vector<std::uint8_t> Written(const auto& set) {
   TMemoryStream stream;
@@ -79,8 +71,19 @@ TEST(ThemeColors, ZeroShiftsChangeNothing) {
   EXPECT_EQ(colors.Colors(TteThemeColors::ButtonNormal), clBtnFace);  // still the system colour
 }
 
+TEST(ThemeColors, AShiftStaysWhenZeroFollows) {
+  TteThemeColors colors;
+  colors.SetDefaults();
+  colors.ChangeHue(30);
+  const auto shifted = Written(colors);
+  colors.ChangeHue(0);
+  colors.ChangeBrightness(0);
+  EXPECT_EQ(Written(colors), shifted);
+  EXPECT_NE(colors.Colors(TteThemeColors::CaptionNormal), clBlue);
+}
+
 TEST(ThemeColors, ShiftsResolveSystemColoursAndShiftEachEntry) {
-  ScopedSysColors desktop(DistinctSysColor);
+  TScopedSysColors desktop(DistinctSysColor);
   TteThemeColors colors;
   colors.SetDefaults();
   TteThemeColors hue;
@@ -126,6 +129,33 @@ TEST(ThemeColors, StreamLayoutAndRoundTrip) {
   for (int i = 0; i < TteThemeColors::kCount; ++i) EXPECT_EQ(copy.Colors(i), colors.Colors(i)) << i;
 }
 
+TEST(ThemeColors, ColourStringsUseThePlatformNamesElseHex) {
+  struct TCase {
+    TColor Color;
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {clBtnFace, "clBtnFace"},   {clWindowText, "clWindowText"}, {clWhite, "clWhite"},
+      {clBlack, "clBlack"},       {clSkyBlue, "clSkyBlue"},       {clNone, "clNone"},
+      {clDefault, "clDefault"},   {clInfoBk, "clInfoBk"},         {0x00123456, "$00123456"},
+      {0x80000019, "$80000019"},  {0xFFFFFFFF, "$FFFFFFFF"},
+  };
+  TteThemeColors colors;
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) colors.SetColors(i, cases[i].Color);
+  TMemoryStream stream;
+  colors.WriteToStream(stream);
+  stream.SetPosition(1);
+  for (const TCase& c : cases) {
+    ReadLengthString(stream, "name");
+    ReadLengthString(stream, "separator");
+    EXPECT_EQ(ReadLengthString(stream, "value"), c.Text);
+  }
+  stream.SetPosition(0);
+  TteThemeColors copy;
+  copy.ReadFromStream(stream);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) EXPECT_EQ(copy.Colors(i), cases[i].Color) << i;
+}
+
 TEST(ThemeColors, AssignCopiesEveryColour) {
   TteThemeColors source;
   for (int i = 0; i < TteThemeColors::kCount; ++i) source.SetColors(i, static_cast<TColor>(i * 7));
@@ -145,7 +175,7 @@ TEST(ThemeSysColors, NameTableHas27EntriesOfWhichTheSetKeeps26) {
 }
 
 TEST(ThemeSysColors, ANewSetIsASnapshotOfTheDesktop) {
-  ScopedSysColors desktop(DistinctSysColor);
+  TScopedSysColors desktop(DistinctSysColor);
   TteThemeSysColors snapshot;
   SetSysColorFunction(nullptr);  // the desktop changes afterwards: the set keeps its values
   const auto table = TteThemeSysColors::NameTable();
@@ -193,7 +223,7 @@ TEST(ThemeSysColors, ActiveCaptionIsEntryOneWhateverEntryTenHolds) {
 }
 
 TEST(ThemeSysColors, StreamLayoutAndRoundTrip) {
-  ScopedSysColors desktop(DistinctSysColor);
+  TScopedSysColors desktop(DistinctSysColor);
   TteThemeSysColors set;
   set.SetColor(clInfoBk, clRed);
   TMemoryStream stream;

@@ -170,6 +170,7 @@ TEST_F(ThemeEngineTest, OnThemeChangedFiresForNewAndRemovedThemesOnly) {
   ApplyDeltaHue(10);         // 5
   RemoveCurrentTheme();      // 1, 4, 2
   EXPECT_EQ(counter.Count, 3);
+  delete engine;  // before the counter goes
 }
 
 TEST_F(ThemeEngineTest, HueShiftIsKeptAfterAReturnToZero) {

@@ -9,6 +9,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/StreamValues.h"
 #include "framework/core/SysColors.h"
+#include "tests/support/ScopedSysColors.h"
 
 namespace kestrune {
 namespace {
@@ -111,6 +112,7 @@ TEST(ThemeFonts, GetFontForDefaultIsTheSetsOwnFont) {
   TteThemeFonts fonts(&theme);
   fonts.SetDefaults();
   EXPECT_EQ(&fonts.GetFont(TteThemeFonts::ButtonTextHot, "default"), &fonts.Fonts(TteThemeFonts::ButtonTextHot));
+  EXPECT_EQ(&fonts.GetFont(TteThemeFonts::ButtonTextHot, "Default"), &fonts.Fonts(TteThemeFonts::ButtonTextHot));
   EXPECT_TRUE(theme.Calls.empty());
 }
 
@@ -150,9 +152,8 @@ TEST(FontText, Writes) {
 }
 
 TEST(FontText, WritesSystemColoursResolved) {
-  const TSysColorFunction previous = SetSysColorFunction([](int) -> TColor { return 0x00405060; });
+  TScopedSysColors desktop([](int) -> TColor { return 0x00405060; });
   EXPECT_EQ(FontToText(*MakeFont({"Tahoma", 8, clBtnShadow, {}})), "Tahoma,8,1,96,80,64");
-  SetSysColorFunction(previous);
 }
 
 TEST(FontText, Reads) {
@@ -208,7 +209,7 @@ TEST(FontText, BadTextIsAConversionErrorAndLeavesTheFont) {
 }
 
 TEST(ThemeFonts, ZeroHueStillResolvesFontColours) {
-  const TSysColorFunction previous = SetSysColorFunction([](int) -> TColor { return 0x00405060; });
+  TScopedSysColors desktop([](int) -> TColor { return 0x00405060; });
   TteThemeFonts fonts;
   fonts.SetDefaults();
   fonts.ChangeHue(0);
@@ -220,7 +221,6 @@ TEST(ThemeFonts, ZeroHueStillResolvesFontColours) {
   fonts.ChangeHue(85);
   EXPECT_EQ(fonts.Fonts(TteThemeFonts::ButtonTextDisabled).Color(),
             ChangeColorHue(0x00203040, 85));
-  SetSysColorFunction(previous);
 }
 
 TEST(ThemeFonts, StreamLayoutAndRoundTrip) {

@@ -338,5 +338,17 @@ TEST_F(ThemeListTest, Version1InADescriptionIsFreedWhenReadingEnds) {
   EXPECT_EQ(TTestTheme::Alive, 0);
 }
 
+TEST_F(ThemeListTest, ACutValueIsAReadErrorOfTheDescription) {
+  TTeThemeList list(nullptr);
+  list.Themes().Add()->SetData("Cut", {1, 2, 3, 4, 5, 6});
+  TDescObject description = WriteComponent(list);
+  for (TDescCollectionItem& item : description.Properties[0].Value().Items) {
+    for (TDescProperty& property : item.Properties) {
+      if (property.Name == "ThemeStream") property.Value().Bytes.resize(property.Value().Bytes.size() - 2);
+    }
+  }
+  EXPECT_THROW(ReadComponent(description), EReadError);
+}
+
 }  // namespace
 }  // namespace kestrune
