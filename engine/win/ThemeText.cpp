@@ -2,7 +2,6 @@
 // rotation turned into the platform's text drawing.
 #include <windows.h>
 
-#include "bitmap/RectUtils.h"
 #include "bitmap/win/CanvasText.h"
 #include "engine/TextPlacement.h"
 #include "engine/win/TextMeasure.h"
