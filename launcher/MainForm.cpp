@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "engine/win/ThemeEngineWin.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
@@ -68,6 +69,10 @@ void TfMain::Notification(TComponent* component, TOperation operation) {
     if (auto* control = dynamic_cast<TControl*>(component)) pulses_.Forget(*control);
 }
 
-void RegisterLauncherClasses() { RegisterClasses<TfMain>(); }
+void RegisterLauncherClasses() {
+  // The window's description carries a theme engine and a theme list.
+  StartThemeEngine();
+  RegisterClasses<TfMain>();
+}
 
 }  // namespace kestrune

@@ -58,6 +58,7 @@ private:
   TTilePulses pulses_;
 };
 
+// The launcher's classes and the theme engine's, for its description.
 void RegisterLauncherClasses();
 
 }  // namespace kestrune

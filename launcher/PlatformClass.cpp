@@ -25,17 +25,6 @@ int PlatformClassOf(const std::optional<TPlatformVersion>& version) {
   return result;
 }
 
-std::optional<TPlatformVersion> QueryPlatformVersion() {
-  OSVERSIONINFOA info{};
-  info.dwOSVersionInfoSize = sizeof info;  // the basic record: 148 bytes
-  static_assert(sizeof(OSVERSIONINFOA) == 148);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!::GetVersionExA(&info)) return std::nullopt;
-#pragma GCC diagnostic pop
-  return TPlatformVersion{info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion};
-}
-
 void SetVersionQuery(TVersionQuery query) { CurrentQuery() = std::move(query); }
 
 int GetPlatformClass() {

@@ -2,17 +2,12 @@
 // The platform class: which family and version of the platform the launcher
 // runs on, as one small number. The version query sits behind a seam so that
 // every row of the table can be tried.
-#include <cstdint>
 #include <functional>
 #include <optional>
 
-namespace kestrune {
+#include "platform/PlatformVersion.h"
 
-struct TPlatformVersion {
-  std::uint32_t PlatformId = 0;  // 0 Win32s, 1 the 95/98/Me family, 2 NT
-  std::uint32_t MajorVersion = 0;
-  std::uint32_t MinorVersion = 0;
-};
+namespace kestrune {
 
 // Returns the version record, or nothing when the query failed.
 using TVersionQuery = std::function<std::optional<TPlatformVersion>()>;
@@ -20,9 +15,6 @@ using TVersionQuery = std::function<std::optional<TPlatformVersion>()>;
 // 0 95/98/Me, 1 NT 5.1 and later 5.x, 2 other NT, 3 unknown platform id,
 // 4 NT 6.x, 5 the query failed, 6 Win32s.
 int PlatformClassOf(const std::optional<TPlatformVersion>& version);
-
-// The platform's own query (GetVersionExA with the basic 148-byte record).
-std::optional<TPlatformVersion> QueryPlatformVersion();
 
 // Replaces the query (tests); an empty function puts the platform's back.
 void SetVersionQuery(TVersionQuery query);

@@ -7,7 +7,8 @@
 
 namespace kestrune {
 
-void DrawFrameGlyph(TCanvas& Canvas, const TRect& Rect, unsigned Kind, TColor Color, unsigned State) {
+void DrawFrameGlyph(TCanvas& Canvas, const TRect& Rect, unsigned Kind, TColor Color, unsigned State,
+                    std::int32_t Margin) {
   if (Rect.IsEmpty()) return;
   TteBitmap glyph;
   glyph.SetSize(Rect.Width(), Rect.Height());
@@ -17,7 +18,12 @@ void DrawFrameGlyph(TCanvas& Canvas, const TRect& Rect, unsigned Kind, TColor Co
   ::DrawFrameControl(static_cast<HDC>(glyph.DC()), &area, Kind, State);
   ::GdiFlush();
   RecolorFrameGlyph(glyph, Color);
-  Draw(glyph, Canvas, Rect.Left, Rect.Top);
+  if (Margin <= 0) {
+    Draw(glyph, Canvas, Rect.Left, Rect.Top);
+    return;
+  }
+  const TRect inner{Margin, Margin, glyph.Width() - Margin, glyph.Height() - Margin};
+  if (!inner.IsEmpty()) Draw(glyph, Canvas, Rect.Left + Margin, Rect.Top + Margin, inner);
 }
 
 void DrawSilhouette(TCanvas& Canvas, std::int32_t X, std::int32_t Y, TColor Color, const TteBitmap& Bitmap) {

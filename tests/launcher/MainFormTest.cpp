@@ -2,6 +2,8 @@
 // program's resources: every stored value where it belongs.
 #include <gtest/gtest.h>
 
+#include "engine/ThemeEngine.h"
+#include "engine/ThemeManager.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/win/Application.h"
 #include "framework/win/Bevel.h"
@@ -84,6 +86,28 @@ TEST_F(MainFormTest, BackgroundTilesAndTimerInTheirPlaces) {
   EXPECT_EQ(timer->Interval(), 100u);
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->OnTimer, TNotifyEvent::Bind<&TfMain::tAnimationTimer>(form));
+}
+
+TEST_F(MainFormTest, ThemeEngineAndListWithTheirStoredValuesBeforeTheDivider) {
+  auto* engine = dynamic_cast<TTeThemeEngine*>(form->FindComponent("TeThemeEngine1"));
+  auto* list = dynamic_cast<TTeThemeList*>(form->FindComponent("TeThemeList1"));
+  ASSERT_NE(engine, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_LT(engine->ComponentIndex(), list->ComponentIndex());
+  EXPECT_LT(list->ComponentIndex(), form->FindComponent("TeDivider1")->ComponentIndex());
+  EXPECT_EQ(engine->DeltaHue(), 0);
+  EXPECT_EQ(engine->DeltaBrightness(), 0);
+  EXPECT_EQ(engine->ThemeList(), list);
+  EXPECT_EQ(engine->ThemeIndex(), 0);
+  EXPECT_EQ(engine->ThemeBuilding(), "No theme");
+  EXPECT_EQ(engine->Version(), "7.02");
+  // One item, with no stored theme yet: the window runs without a theme.
+  ASSERT_EQ(list->Themes().Count(), 1);
+  EXPECT_EQ(list->Themes().Items(0)->Tag(), 0);
+  EXPECT_EQ(list->Themes().Items(0)->ThemeStore(), "(empty)");
+  EXPECT_EQ(list->Themes().Items(0)->CreateThemeObject(), nullptr);
+  EXPECT_EQ(CurrentTheme(), nullptr);
+  EXPECT_GE(ThemeManager().Clients().IndexOf(*engine), 0);
 }
 
 TEST_F(MainFormTest, ATileFreedInTheMiddleOfItsPulseLeavesThePulseList) {

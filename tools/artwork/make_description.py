@@ -77,6 +77,24 @@ def main():
         "  OnCreate = FormCreate",
         "  PixelsPerInch = 96",
         "  TextHeight = 13",
+        # The theme engine selects the list's stored theme once the
+        # description has been read; the item holds no theme yet.
+        "  object TeThemeEngine1: TTeThemeEngine",
+        "    DeltaHue = 0",
+        "    DeltaBrightness = 0",
+        "    ThemeList = TeThemeList1",
+        "    ThemeIndex = 0",
+        "    ThemeBuilding = 'No theme'",
+        "    Version = '7.02'",
+        "  end",
+        "  object TeThemeList1: TTeThemeList",
+        "    Themes = <",
+        "      item",
+        "        ThemeStore = 'RevUdavi'",
+        "        Tag = 0",
+        "        ThemeStream = {00}",
+        "      end>",
+        "  end",
         # A windowless bevel stands in for the themed divider until it
         # exists; the background picture covers it either way.
         "  object TeDivider1: TBevel",
