@@ -229,7 +229,7 @@ public:
   bool DispatchCommand(std::uint16_t command);
   // Clicks the first item with that shortcut, after its parents (each
   // stopping the walk when disabled); false when no item has it.
-  bool IsShortCut(TShortCut shortCut);
+  virtual bool IsShortCut(TShortCut shortCut);
 
   TMenuChangeEvent OnChange;
 
