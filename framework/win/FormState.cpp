@@ -162,6 +162,7 @@ void TCustomForm::CreateMDIClient() {
                                         WS_VSCROLL,
                                     0, 0, r.right, r.bottom, frame, nullptr, ::GetModuleHandleA(nullptr), &create);
   if (!clientHandle_) throw EOutOfResources("Error creating the MDI client window");
+  ApplyWindowMenu();
 }
 
 void TCustomForm::DestroyWnd() {
