@@ -7,6 +7,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Messages.h"
+#include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/WinControl.h"
 #include "framework/win/WindowClass.h"
@@ -282,8 +283,15 @@ void TMainMenu::SetWindowHandle(HWND value) {
 
 void TMainMenu::ShowOnWindow() {
   if (!window_ || !::IsWindow(window_)) return;
-  ::SetMenu(window_, Handle());
-  if (TWinControl* control = TWinControl::FromHandle(window_)) control->Perform(CM_MENUCHANGED);
+  // Reached from free notifications and item changes alike: a bar that
+  // cannot be built is reported, and the window shows none.
+  try {
+    ::SetMenu(window_, Handle());
+    if (TWinControl* control = TWinControl::FromHandle(window_)) control->Perform(CM_MENUCHANGED);
+  } catch (...) {
+    ::SetMenu(window_, nullptr);
+    Application().HandleException(this);
+  }
   ::DrawMenuBar(window_);
 }
 

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "WindowTesting.h"
+#include "framework/core/CoreClasses.h"
 #include "framework/core/Messages.h"
 #include "framework/core/ShortCuts.h"
+#include "framework/core/Stream.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
+#include "framework/win/FormResources.h"
 #include "framework/win/Menus.h"
+#include "framework/win/WinClasses.h"
 
 namespace kestrune {
 namespace {
@@ -365,6 +369,47 @@ TEST_F(MDIMenuTest, ArrangementCommandsPlaceAndStepThroughTheChildren) {
   plain.Tile();
   plain.Next();
   EXPECT_EQ(plain.ActiveMDIChild(), nullptr);
+}
+
+const char* const kFrameDescription = R"(object Frame: TForm
+  Left = 40
+  Top = 40
+  Width = 480
+  Height = 360
+  Caption = 'Frame'
+  FormStyle = fsMDIForm
+  Menu = FrameMenu
+  TileMode = tbVertical
+  WindowMenu = WindowItem
+  object FrameMenu: TMainMenu
+    AutoMerge = True
+    object FileItem: TMenuItem
+      Caption = '&File'
+    end
+    object WindowItem: TMenuItem
+      Caption = '&Window'
+      GroupIndex = 5
+    end
+  end
+end
+)";
+
+TEST(MDIMenuDescriptionTest, WindowMenuTileModeAndAutoMergeAreReadFromADescription) {
+  RegisterCoreClasses();
+  RegisterWinClasses();
+  TForm frame(nullptr);
+  TReadOnlyMemoryStream stream(kFrameDescription, std::char_traits<char>::length(kFrameDescription));
+  ReadForm(frame, stream);
+  auto* menu = dynamic_cast<TMainMenu*>(frame.FindComponent("FrameMenu"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->AutoMerge());
+  EXPECT_EQ(frame.TileMode(), TTileMode::tbVertical);
+  EXPECT_EQ(frame.WindowMenu(), frame.FindComponent("WindowItem"));
+  frame.Show();
+  NewMDIChild(frame, "Epsilon", 10);
+  HMENU list = ::GetSubMenu(::GetMenu(frame.Handle()), 1);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(Lists(MenuTexts(list), "Epsilon"));
 }
 
 // ---- AutoMerge
