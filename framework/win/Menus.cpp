@@ -306,7 +306,12 @@ void TMainMenu::SetWindowListItem(const TMenuItem* value) {
 }
 
 void TMainMenu::Merge(TMainMenu* menu) {
-  if (menu == merged_ || menu == this) return;
+  if (menu == merged_) return;
+  // A bar that shows a menu cannot be shown inside that menu: each change
+  // would go round for ever.
+  for (const TMainMenu* bar = this; bar; bar = bar->host_) {
+    if (bar == menu) throw EMenuError("A menu cannot be merged into itself");
+  }
   if (merged_) {
     merged_->host_ = nullptr;
     merged_->RemoveFreeNotification(this);

@@ -139,7 +139,8 @@ public:
   bool AutoMerge() const { return autoMerge_; }
   void SetAutoMerge(bool value) { autoMerge_ = value; }
   // Shows menu's items merged into this bar until Unmerge (null: none). A
-  // menu merges into one bar at a time: it leaves the one it was in.
+  // menu merges into one bar at a time: it leaves the one it was in. Throws
+  // EMenuError for this menu or a bar this menu is (or is inside) merged into.
   void Merge(TMainMenu* menu);
   // Ends the merge of menu; nothing when another menu is merged.
   void Unmerge(TMainMenu* menu);

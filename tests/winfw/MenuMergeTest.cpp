@@ -130,6 +130,29 @@ TEST(MenuBetweenFormsTest, FreeingTheFormOrTheMenuAfterAMoveLeavesNothingBehind)
   EXPECT_EQ(::GetMenu(third.Handle()), nullptr);
 }
 
+TEST(MenuMergeLoopTest, AMenuIsNeverMergedIntoItselfOrItsOwnBar) {
+  TComponent owner(nullptr);
+  TMainMenu a(&owner), b(&owner), c(&owner);
+  AddItem(*a.Items(), owner, "A", 0);
+  AddItem(*b.Items(), owner, "B", 1);
+  AddItem(*c.Items(), owner, "C", 2);
+  b.Merge(&c);
+  a.Merge(&b);
+  EXPECT_THROW(a.Merge(&a), EMenuError);
+  EXPECT_THROW(b.Merge(&a), EMenuError);
+  EXPECT_THROW(c.Merge(&a), EMenuError);
+  // Nothing changed by the refusals; a change still reaches the bars above.
+  EXPECT_EQ(a.MergedMenu(), &b);
+  EXPECT_EQ(b.MergedMenu(), &c);
+  EXPECT_EQ(a.MergedInto(), nullptr);
+  AddItem(*c.Items(), owner, "C2", 2);
+  // Moving c into a takes it out of b.
+  a.Merge(&c);
+  EXPECT_EQ(b.MergedMenu(), nullptr);
+  EXPECT_EQ(b.MergedInto(), nullptr);
+  EXPECT_EQ(c.MergedInto(), &a);
+}
+
 // ---- MDI frame
 
 class MDIMenuTest : public ::testing::Test {
