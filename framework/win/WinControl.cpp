@@ -308,6 +308,13 @@ void TWinControl::Dispatch(TMessage& message) {
   }
 }
 
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  inherited::GetChildren(proc, root);
+  for (TControl* child : controls_) {
+    if (child->Owner() == root) proc(child);
+  }
+}
+
 void TWinControl::NotifyControls(UINT msg) {
   // A handler may add or remove children: walk a copy.
   std::vector<TControl*> children = controls_;

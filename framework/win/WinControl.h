@@ -163,6 +163,9 @@ public:
   void Dispatch(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
   void Loaded() override;
+  // The controls inside that root owns, bottom first, after what the
+  // component itself stores.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
 protected:
   friend class TControl;
