@@ -399,7 +399,21 @@ private:
     for (TComponent* component : loading_) component->SetStateFlags(kReadingStates, false);
     std::vector<TComponent*> loaded = std::move(loading_);
     loading_.clear();
-    for (TComponent* component : loaded) component->Loaded();
+    // A component's Loaded may free others the read made (a notebook drops
+    // pages its stored page list has no line for): those are skipped.
+    std::unordered_set<const TComponent*> alive = OwnedByRoot();
+    for (TComponent* component : loaded) {
+      if (component != root_ && !alive.contains(component)) continue;
+      const int before = root_->ComponentCount();
+      component->Loaded();
+      if (root_->ComponentCount() != before) alive = OwnedByRoot();
+    }
+  }
+
+  std::unordered_set<const TComponent*> OwnedByRoot() const {
+    std::unordered_set<const TComponent*> owned;
+    for (int i = 0; i < root_->ComponentCount(); ++i) owned.insert(root_->Components(i));
+    return owned;
   }
 
   void Abort() {
@@ -413,8 +427,7 @@ private:
     }
     // Only what is still the root or one of its components is touched: user
     // code may have freed a component the read created.
-    std::unordered_set<const TComponent*> alive;
-    for (int i = 0; i < root_->ComponentCount(); ++i) alive.insert(root_->Components(i));
+    const std::unordered_set<const TComponent*> alive = OwnedByRoot();
     for (TComponent* component : loading_) {
       if (component == root_ || alive.contains(component)) component->SetStateFlags(kReadingStates, false);
     }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReader.h"
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/Stream.h"
@@ -16,6 +17,23 @@ namespace kestrune {
 namespace {
 
 using sample::TSampleControl;
+
+// Frees, when loaded, every other component of its owner whose name starts
+// with "Doomed", as a container dropping parts its stored values leave out.
+class TCullingComponent : public TComponent {
+  KESTRUNE_CLASS(TCullingComponent, TComponent)
+public:
+  explicit TCullingComponent(TComponent* owner) : TComponent(owner) {}
+  int loadedCount = 0;
+  void Loaded() override {
+    TComponent::Loaded();
+    ++loadedCount;
+    for (int i = Owner()->ComponentCount() - 1; i >= 0; --i) {
+      if (Owner()->Components(i)->Name().starts_with("Doomed")) delete Owner()->Components(i);
+    }
+  }
+};
+KESTRUNE_IMPLEMENT_CLASS(TCullingComponent)
 
 class ComponentTreeTest : public ::testing::Test {
 protected:
@@ -52,6 +70,23 @@ TEST_F(ComponentTreeTest, SetParentRefusesEveryAncestorAndKeepsTheTree) {
   c->SetParent(a);  // moving down a branch of one's own ancestor is fine
   EXPECT_EQ(c->Parent(), a);
   EXPECT_EQ(b->ControlCount(), 0);
+}
+
+TEST_F(ComponentTreeTest, AComponentFreedByAnothersLoadedStepIsNotLoaded) {
+  RegisterClasses<TCullingComponent>();
+  const std::string text =
+      "object Root: TSampleControl\r\n"
+      "  object Culler: TCullingComponent\r\n  end\r\n"
+      "  object Doomed1: TCullingComponent\r\n  end\r\n"
+      "  object Kept: TCullingComponent\r\n  end\r\n"
+      "  object Doomed2: TSampleControl\r\n  end\r\n"
+      "end\r\n";
+  std::unique_ptr<TComponent> root = ReadText(text);
+  ASSERT_EQ(root->ComponentCount(), 2);
+  EXPECT_EQ(root->FindComponent("Doomed1"), nullptr);
+  EXPECT_EQ(root->FindComponent("Doomed2"), nullptr);
+  EXPECT_EQ(static_cast<TCullingComponent*>(root->FindComponent("Culler"))->loadedCount, 1);
+  EXPECT_EQ(static_cast<TCullingComponent*>(root->FindComponent("Kept"))->loadedCount, 1);
 }
 
 // Each is a fuzz regression input: before, the first recursed through the
