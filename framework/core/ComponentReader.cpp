@@ -143,7 +143,7 @@ public:
       SetComponentName(root, description.Name);
       holder_ = &root;
       ReadProperties(root, description.Properties, 1);
-      ReadChildren(description, root, root);
+      ReadChildren(description, root, root, nullptr);
       ResolveFixups();
       Finish();
       CrossRootLoaded(root);
@@ -286,14 +286,16 @@ private:
 
   // Both depths are capped: the description's, which the recursion follows,
   // and that of the tree the components end up in, which a writer walks.
-  // The children are owned by owner (the root, or the nearest component
-  // around them that owns its own parts) and looked up there by name.
-  void ReadChildren(const TDescObject& description, TComponent& container, TComponent& owner,
+  // Children are owned by owner (the root) and looked up there by name,
+  // except the parts of a frame around them (frame: the nearest component
+  // that owns its own parts), which are stored as inherited.
+  void ReadChildren(const TDescObject& description, TComponent& container, TComponent& owner, TComponent* frame,
                     int descriptionDepth = 1) {
     if (descriptionDepth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
-    TComponent* childOwner = &container != root_ ? container.GetChildOwner() : nullptr;
-    TComponent& partsOwner = childOwner != nullptr ? *childOwner : owner;
+    if (TComponent* own = &container != root_ ? container.GetChildOwner() : nullptr) frame = own;
     for (const TDescObject& child : description.Children) {
+      TComponent& partsOwner =
+          frame != nullptr && child.Flags.Contains(TFilerFlag::ffInherited) ? *frame : owner;
       TComponent* component = ReusedComponent(child, partsOwner);
       if (component != nullptr) {
         CheckStandsIn(*component, container);
@@ -308,7 +310,7 @@ private:
       if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
       holder_ = component;
       ReadProperties(*component, child.Properties, depth);
-      ReadChildren(child, *component, partsOwner, descriptionDepth + 1);
+      ReadChildren(child, *component, owner, frame, descriptionDepth + 1);
     }
   }
 

@@ -10,6 +10,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReader.h"
 #include "framework/core/ComponentWriter.h"
+#include "framework/core/TextDescription.h"
 #include "framework/core/Stream.h"
 #include "tests/core/SampleComponents.h"
 
@@ -34,6 +35,29 @@ public:
   }
 };
 KESTRUNE_IMPLEMENT_CLASS(TCullingComponent)
+
+// A control built from a description of its own, which owns its parts.
+class TSampleFrame : public TSampleControl {
+  KESTRUNE_CLASS(TSampleFrame, TSampleControl)
+public:
+  explicit TSampleFrame(TComponent* owner) : TSampleControl(owner) {
+    const std::string own =
+        "object Stored: TSampleFrame\r\n"
+        "  Left = 5\r\n"
+        "  object Part: TSampleControl\r\n"
+        "    Left = 1\r\n"
+        "    object Inner: TSampleControl\r\n"
+        "      Left = 2\r\n"
+        "    end\r\n"
+        "  end\r\n"
+        "end\r\n";
+    TDescObject description = ReadTextDescription(own);
+    description.Name.clear();
+    ReadComponent(description, *this);
+  }
+  TComponent* GetChildOwner() override { return this; }
+};
+KESTRUNE_IMPLEMENT_CLASS(TSampleFrame)
 
 class ComponentTreeTest : public ::testing::Test {
 protected:
@@ -87,6 +111,41 @@ TEST_F(ComponentTreeTest, AComponentFreedByAnothersLoadedStepIsNotLoaded) {
   EXPECT_EQ(root->FindComponent("Doomed2"), nullptr);
   EXPECT_EQ(static_cast<TCullingComponent*>(root->FindComponent("Culler"))->loadedCount, 1);
   EXPECT_EQ(static_cast<TCullingComponent*>(root->FindComponent("Kept"))->loadedCount, 1);
+}
+
+TEST_F(ComponentTreeTest, FramePartsAreOverriddenInPlaceAndOnlyTheirDifferencesAreWritten) {
+  RegisterClasses<TSampleFrame>();
+  const std::string text =
+      "object Root: TSampleControl\n"
+      "  inline First: TSampleFrame\n"
+      "    inherited Part: TSampleControl\n"
+      "      inherited Inner: TSampleControl\n"
+      "        Left = 7\n"
+      "      end\n"
+      "      object Added: TSampleControl\n"
+      "      end\n"
+      "    end\n"
+      "  end\n"
+      "  inline Second: TSampleFrame\n"
+      "    Left = 9\n"
+      "  end\n"
+      "end\n";
+  std::unique_ptr<TComponent> root = ReadText(text);
+  auto* first = dynamic_cast<TSampleFrame*>(root->FindComponent("First"));
+  auto* second = dynamic_cast<TSampleFrame*>(root->FindComponent("Second"));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(first->ComponentCount(), 2);  // Part and Inner, read into rather than made again
+  EXPECT_EQ(static_cast<TSampleControl*>(first->FindComponent("Inner"))->Left(), 7);
+  EXPECT_EQ(static_cast<TSampleControl*>(second->FindComponent("Inner"))->Left(), 2);
+  EXPECT_EQ(first->Left(), 5);
+  EXPECT_EQ(second->Left(), 9);
+  auto* added = dynamic_cast<TSampleControl*>(root->FindComponent("Added"));  // not a part: the root's
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Parent(), first->FindComponent("Part"));
+
+  const TDescObject written = WriteComponent(*root);
+  EXPECT_EQ(WriteTextDescription(written), text);
 }
 
 // Each is a fuzz regression input: before, the first recursed through the

@@ -7,6 +7,7 @@
 
 #include "WindowTesting.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentWriter.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Stream.h"
@@ -110,6 +111,55 @@ TEST_F(FrameResourceTest, AFormsDescriptionOverridesPartsOfOneInstance) {
   EXPECT_EQ(pixels.At(150 + 6, 10 + 6), testing::ScreenRgb(clRed));
   EXPECT_EQ(pixels.At(150 + 2, 10 + 2), testing::ScreenRgb(clWhite));
   EXPECT_EQ(pixels.At(10 + 6, 10 + 36), testing::ScreenRgb(clLime));
+}
+
+TEST_F(FrameResourceTest, AFormStoresOnlyWhatDiffersInItsFrames) {
+  TForm form(nullptr);
+  form.SetName("Form1");
+  auto* home = new TAddressFrame(&form);
+  home->SetName("Home");
+  home->SetParent(&form);
+  home->SetLeft(10);
+  home->Part("Title")->SetCaption("Home address");
+  auto* work = new TAddressFrame(&form);
+  work->SetName("Work");
+  work->SetParent(&form);
+  work->SetLeft(150);
+  auto* note = new TPanel(&form);  // the form's own control, placed inside a frame
+  note->SetName("Note");
+  note->SetBounds(90, 4, 20, 20);
+  note->SetParent(work);
+
+  TMemoryStream text;
+  WriteComponentToStream(text, form, TDescriptionFormat::dfText);
+  const std::string written(text.Bytes().begin(), text.Bytes().end());
+  EXPECT_NE(written.find("inline Home: TAddressFrame"), std::string::npos) << written;
+  EXPECT_NE(written.find("inherited Title: TPanel"), std::string::npos) << written;
+  EXPECT_NE(written.find("Caption = 'Home address'"), std::string::npos) << written;
+  EXPECT_EQ(written.find("Body"), std::string::npos) << written;       // unchanged parts are left out
+  EXPECT_EQ(written.find("Width = 120"), std::string::npos) << written;  // as the frame's own description has it
+  EXPECT_NE(written.find("object Note: TPanel"), std::string::npos) << written;
+
+  for (TDescriptionFormat format : {TDescriptionFormat::dfBinary, TDescriptionFormat::dfText}) {
+    TMemoryStream stored;
+    WriteComponentToStream(stored, form, format);
+    TForm copy(nullptr);
+    TReadOnlyMemoryStream stream(stored.Bytes().data(), stored.Bytes().size());
+    ReadForm(copy, stream);
+    auto* homeCopy = dynamic_cast<TAddressFrame*>(copy.FindComponent("Home"));
+    auto* workCopy = dynamic_cast<TAddressFrame*>(copy.FindComponent("Work"));
+    ASSERT_NE(homeCopy, nullptr);
+    ASSERT_NE(workCopy, nullptr);
+    EXPECT_EQ(homeCopy->ComponentCount(), 2);
+    EXPECT_EQ(homeCopy->Part("Title")->Caption(), "Home address");
+    EXPECT_EQ(workCopy->Part("Title")->Caption(), "Title");
+    EXPECT_EQ(homeCopy->Left(), 10);
+    EXPECT_EQ(workCopy->Left(), 150);
+    auto* noteCopy = dynamic_cast<TPanel*>(copy.FindComponent("Note"));
+    ASSERT_NE(noteCopy, nullptr);
+    EXPECT_EQ(noteCopy->Parent(), workCopy);
+    EXPECT_EQ(noteCopy->Owner(), &copy);
+  }
 }
 
 }  // namespace
