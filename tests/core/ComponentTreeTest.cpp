@@ -18,6 +18,7 @@ namespace kestrune {
 namespace {
 
 using sample::TSampleControl;
+using sample::TSampleFrame;
 
 // Frees, when loaded, every other component of its owner whose name starts
 // with "Doomed", as a container dropping parts its stored values leave out.
@@ -35,29 +36,6 @@ public:
   }
 };
 KESTRUNE_IMPLEMENT_CLASS(TCullingComponent)
-
-// A control built from a description of its own, which owns its parts.
-class TSampleFrame : public TSampleControl {
-  KESTRUNE_CLASS(TSampleFrame, TSampleControl)
-public:
-  explicit TSampleFrame(TComponent* owner) : TSampleControl(owner) {
-    const std::string own =
-        "object Stored: TSampleFrame\r\n"
-        "  Left = 5\r\n"
-        "  object Part: TSampleControl\r\n"
-        "    Left = 1\r\n"
-        "    object Inner: TSampleControl\r\n"
-        "      Left = 2\r\n"
-        "    end\r\n"
-        "  end\r\n"
-        "end\r\n";
-    TDescObject description = ReadTextDescription(own);
-    description.Name.clear();
-    ReadComponent(description, *this);
-  }
-  TComponent* GetChildOwner() override { return this; }
-};
-KESTRUNE_IMPLEMENT_CLASS(TSampleFrame)
 
 class ComponentTreeTest : public ::testing::Test {
 protected:
@@ -114,7 +92,6 @@ TEST_F(ComponentTreeTest, AComponentFreedByAnothersLoadedStepIsNotLoaded) {
 }
 
 TEST_F(ComponentTreeTest, FramePartsAreOverriddenInPlaceAndOnlyTheirDifferencesAreWritten) {
-  RegisterClasses<TSampleFrame>();
   const std::string text =
       "object Root: TSampleControl\n"
       "  inline First: TSampleFrame\n"
