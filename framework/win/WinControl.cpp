@@ -728,7 +728,7 @@ private:
 }  // namespace
 
 // Where the client area starts inside the window, and the window's size;
-// both zero-offset and the control's own size while there is no window.
+// no offset and the control's own size while there is no window.
 TWinControl::TNonClientLayout TWinControl::NonClientLayout() const {
   HWND window = HandleIfAllocated();
   if (!window) return {TPoint{0, 0}, TPoint{Width(), Height()}};
@@ -743,6 +743,7 @@ TWinControl::TNonClientLayout TWinControl::NonClientLayout() const {
 // The frame, caption and edges as the window draws them itself (or as a
 // subclass drawing the frame does), kept out of the client area.
 void TWinControl::PaintNonClientTo(HDC dc, const TNonClientLayout& layout) {
+  if (!HandleAllocated()) return;  // no frame yet, and none made for a copy
   const TRect client = ClientRect();
   const bool hasFrame = layout.ClientOffset.X != 0 || layout.ClientOffset.Y != 0 ||
                         layout.WindowSize.X != client.Width() || layout.WindowSize.Y != client.Height();
