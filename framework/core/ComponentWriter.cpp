@@ -150,8 +150,8 @@ private:
           break;
         case TPropertyKind::pkCollection:
           if (auto* collection = dynamic_cast<TCollection*>(std::get<TObject*>(info.GetValue(instance)))) {
-            const auto* inherited =
-                ancestor != nullptr ? dynamic_cast<TCollection*>(std::get<TObject*>(info.GetValue(*ancestor))) : nullptr;
+            const TObject* ancestorValue = ancestor != nullptr ? std::get<TObject*>(info.GetValue(*ancestor)) : nullptr;
+            const auto* inherited = dynamic_cast<const TCollection*>(ancestorValue);
             // An emptied collection is stored empty where the ancestor has items.
             if (collection->Count() > 0 || (inherited != nullptr && inherited->Count() > 0))
               out.push_back(DescProperty(name, WriteCollection(*collection, depth + 1)));

@@ -31,7 +31,9 @@ public:
   std::size_t Count(std::size_t unitBytes) {
     const std::size_t start = at_;
     const std::uint32_t count = Word();
-    if (count > Remaining() / unitBytes) throw EReadError("List item count exceeds the data", static_cast<std::int64_t>(start));
+    if (count > Remaining() / unitBytes) {
+      throw EReadError("List item count exceeds the data", static_cast<std::int64_t>(start));
+    }
     return count;
   }
   std::string Text() {
@@ -118,7 +120,9 @@ std::vector<TListItemData> DecodeListItems(std::span<const std::uint8_t> bytes) 
   std::vector<TListItemData> items;
   items.reserve(count);
   for (std::size_t i = 0; i < count; ++i) items.push_back(ReadItem(cursor));
-  if (cursor.Remaining() != 0) throw EReadError("List item data goes on after the items", static_cast<std::int64_t>(cursor.At()));
+  if (cursor.Remaining() != 0) {
+    throw EReadError("List item data goes on after the items", static_cast<std::int64_t>(cursor.At()));
+  }
   return items;
 }
 

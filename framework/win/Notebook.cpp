@@ -111,7 +111,9 @@ public:
 private:
   // While the notebook is read, edits collect here: its pages come later.
   bool Waiting() {
-    if (!pending_ && notebook_.ComponentState().Contains(TComponentState::csLoading)) pending_ = notebook_.PageCaptions();
+    if (!pending_ && notebook_.ComponentState().Contains(TComponentState::csLoading)) {
+      pending_ = notebook_.PageCaptions();
+    }
     return pending_.has_value();
   }
 
