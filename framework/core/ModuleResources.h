@@ -6,6 +6,7 @@
 // checked against the bytes present; nothing is read outside them.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,8 +39,8 @@ class TModuleResources {
 public:
   // The largest module file read (the whole file is held in memory).
   static constexpr std::int64_t kMaxModuleBytes = std::int64_t{256} * 1024 * 1024;
-  // The most entries one directory may list.
-  static constexpr std::size_t kMaxDirectoryEntries = 65536;
+  // The most resources indexed; a directory listing more is cut there.
+  static constexpr std::size_t kMaxResources = 65536;
 
   // Parses the headers of a module image. Throws EReadError when the bytes
   // are no module or its resource directory lies outside them; a module
@@ -72,26 +73,34 @@ private:
     bool IsDirectory = false;
     std::uint32_t Offset = 0;  // from the start of the resource directory
   };
+  // One resource: type, name, and its first language's data entry.
+  struct TResource {
+    TResourceId Type;
+    TResourceId Name;
+    std::uint32_t DataEntry = 0;
+  };
 
   void ParseHeaders();
+  void IndexResources();
   std::optional<std::span<const std::uint8_t>> MapRva(std::uint32_t Rva, std::uint32_t Size) const;
   std::vector<TDirEntry> ReadDirectory(std::uint32_t Offset) const;
-  std::optional<TDirEntry> FindEntry(std::uint32_t DirOffset, const TResourceId& Id) const;
-  std::optional<TDirEntry> FirstEntry(std::uint32_t DirOffset) const;
   std::optional<std::span<const std::uint8_t>> ReadDataEntry(std::uint32_t Offset) const;
   TResourceId ReadName(std::uint32_t Offset) const;
+  static std::string IndexKey(const TResourceId& Type, const TResourceId& Name);
 
   std::vector<std::uint8_t> image_;
   std::vector<TSection> sections_;
-  std::span<const std::uint8_t> resources_;  // the resource directory and what follows it in its section
-  bool hasResources_ = false;
+  std::span<const std::uint8_t> resources_;  // the resource directory to the end of its section
+  std::vector<TResource> index_;              // directory order
+  std::map<std::string, std::size_t> byKey_;  // first resource of each type and name
 };
 
 // A resource holding UTF-16LE strings each ended by a NUL, the list ending at
 // an empty string or at the end of the bytes (an odd last byte is dropped).
 // Each entry converted to 8-bit text.
 std::vector<std::string> ReadResourceNameList(std::span<const std::uint8_t> Bytes);
-// UTF-16LE text (an odd last byte dropped; a leading byte-order mark skipped)
+// UTF-16LE text up to a NUL or the end (an odd last byte dropped; a leading
+// byte-order mark skipped)
 // as 8-bit text in code page 1252.
 std::string ReadResourceText(std::span<const std::uint8_t> Bytes);
 

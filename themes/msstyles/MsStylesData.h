@@ -54,6 +54,10 @@ public:
   bool ReadData(TStream& Stream);
   // The signature, then the payload compressed at the fastest level.
   void WriteData(TStream& Stream) const;
+  // ReadData, and the bytes read (from a stream that can move back) become
+  // the pristine copy, so the build that follows need not write it.
+  // Objects bound to the earlier images must be rebuilt after any read.
+  bool LoadFromStream(TStream& Stream);
   // A ".theme" file: false when it cannot be read or lacks the signature
   // (a damaged payload throws EReadError as ReadData does).
   bool LoadThemeFile(const std::string& FileName);
