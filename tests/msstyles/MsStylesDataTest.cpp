@@ -162,6 +162,25 @@ TEST(MsStylesData, DamagedOrCutDataRaisesAReadErrorAndKeepsTheEarlierData) {
   }
 }
 
+TEST(MsStylesData, APayloadInflatingBeyondTheCapIsRefused) {
+  TMemoryStream stream;
+  stream.WriteBuffer(kMsStylesSignature.data(), kMsStylesSignature.size());
+  {
+    TCompressionStream deflater(TCompressionLevel::clMax, stream);
+    WriteLengthString(deflater, "N");
+    const std::vector<std::uint8_t> zeros(1 << 20, 0);
+    for (std::int64_t written = 0; written <= kMaxMsStylesPayload; written += static_cast<std::int64_t>(zeros.size()))
+      deflater.WriteBuffer(zeros.data(), zeros.size());
+    deflater.Finish();
+  }
+  TMsStylesData data;
+  FillSample(data);
+  stream.SetPosition(0);
+  EXPECT_THROW(data.LoadFromStream(stream), EReadError);
+  EXPECT_EQ(data.ThemeName(), "Sample");
+  EXPECT_EQ(data.Bitmaps().Count(), 2);
+}
+
 TEST(MsStylesData, ThemeFilesRoundTripAndOthersAreRefused) {
   TMsStylesData source;
   FillSample(source);

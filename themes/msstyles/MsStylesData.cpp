@@ -34,7 +34,11 @@ std::vector<std::uint8_t> InflatePayload(TStream& Source) {
     if (bytes.size() - used < kStep) {
       const std::size_t limit = static_cast<std::size_t>(kMaxMsStylesPayload) + kStep;
       const std::size_t wanted = std::min(limit, std::max(bytes.size() * 2, used + kStep));
-      ReadWithinMemory([&] { bytes.resize(wanted); });
+      // Reserved first, so the vector's own growth cannot overshoot the cap.
+      ReadWithinMemory([&] {
+        bytes.reserve(wanted);
+        bytes.resize(wanted);
+      });
     }
     const std::size_t got = inflater.Read(bytes.data() + used, std::min(kStep, bytes.size() - used));
     if (got == 0) break;
@@ -172,6 +176,11 @@ bool TMsStylesData::ImportModule(const std::string& FileName) {
   } catch (const EReadError&) {
     return false;
   }
+  return ImportModule(std::move(module), FileName);
+}
+
+bool TMsStylesData::ImportModule(std::unique_ptr<TModuleResources> module, const std::string& FileName) {
+  if (!module) return false;
   const TResourceId first = TResourceId::FromNumber(1);
   const auto list = [&](const char* type) {
     return ReadResourceNameList(RequireResource(*module, TResourceId::FromName(type), first));

@@ -70,6 +70,9 @@ public:
   // found" when a list or the text resource is missing. The module stays
   // open for the build that follows until ReleaseModule.
   bool ImportModule(const std::string& FileName);
+  // The same from a module already read; FileName names the theme and is
+  // where later images are read from.
+  bool ImportModule(std::unique_ptr<TModuleResources> Module, const std::string& FileName);
   void ReleaseModule();
   // A copy of Source's name, file name, text and images (by writing and
   // reading the stream form).
