@@ -203,6 +203,27 @@ TEST(MsStylesData, ThemeFilesRoundTripAndOthersAreRefused) {
   std::remove(desktop.c_str());
 }
 
+TEST(MsStylesData, FilesGoByTheirExtension) {
+  TMsStylesData source;
+  FillSample(source);
+  const std::string module = TempPath("by_ext.msstyles");
+  EXPECT_FALSE(source.SaveFile(module));
+  EXPECT_FALSE(std::filesystem::exists(module));
+  const std::string theme = TempPath("by_ext.THEME");
+  EXPECT_TRUE(source.SaveFile(theme));
+  TMsStylesData copy;
+  EXPECT_TRUE(copy.LoadFile(theme));
+  ExpectSameData(source, copy);
+  // The theme file is no module: importing it under another name fails.
+  const std::string renamed = TempPath("by_ext.msstyles");
+  std::filesystem::copy_file(theme, renamed, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_FALSE(copy.LoadFile(renamed));
+  ExpectSameData(source, copy);
+  std::remove(theme.c_str());
+  std::remove(renamed.c_str());
+  EXPECT_EQ(MsStylesFileFilter(), "Microsoft msstyles (*.msstyles)|*.msstyles|Theme files (*.theme)|*.theme");
+}
+
 TEST(MsStylesData, PristineCopyAndAssign) {
   TMsStylesData data;
   FillSample(data);

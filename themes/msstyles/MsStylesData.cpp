@@ -59,6 +59,12 @@ std::span<const std::uint8_t> RequireResource(const TModuleResources& Module, co
 
 }  // namespace
 
+std::string MsStylesFileFilter() {
+  return std::string(kMsStylesFormatName) + " (*.msstyles)|*.msstyles|" + "Theme files (*.theme)|*.theme";
+}
+
+bool IsMsStylesThemeFile(std::string_view FileName) { return SameText(ExtractFileExt(FileName), ".theme"); }
+
 TMsStylesData::TMsStylesData() = default;
 TMsStylesData::~TMsStylesData() = default;
 
@@ -151,6 +157,16 @@ void TMsStylesData::SaveThemeFile(const std::string& FileName) const {
   TMemoryStream bytes;
   WriteData(bytes);
   bytes.SaveToFile(FileName);
+}
+
+bool TMsStylesData::LoadFile(const std::string& FileName) {
+  return IsMsStylesThemeFile(FileName) ? LoadThemeFile(FileName) : ImportModule(FileName);
+}
+
+bool TMsStylesData::SaveFile(const std::string& FileName) const {
+  if (!IsMsStylesThemeFile(FileName)) return false;
+  SaveThemeFile(FileName);
+  return true;
 }
 
 std::string TMsStylesData::CollapseBlanksAroundEquals(std::string_view Text) {
