@@ -8,6 +8,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/StreamValues.h"
 #include "framework/core/ZlibStream.h"
+#include "tests/msstyles/ThemeDataExpect.h"
 #include "themes/msstyles/MsStylesData.h"
 
 namespace kestrune {
@@ -36,25 +37,7 @@ void FillSample(TMsStylesData& Data) {
   AddImage(Data, "DEFAULT_CLOSEBUTTON_BMP", 21, 8, true, false);
 }
 
-void ExpectSameData(const TMsStylesData& A, const TMsStylesData& B) {
-  EXPECT_EQ(A.ThemeName(), B.ThemeName());
-  EXPECT_EQ(A.Ini().Text(), B.Ini().Text());
-  ASSERT_EQ(A.Bitmaps().Count(), B.Bitmaps().Count());
-  for (std::int32_t i = 0; i < A.Bitmaps().Count(); ++i) {
-    const TteBitmap& a = *A.Bitmaps().Bitmaps(i);
-    const TteBitmap& b = *B.Bitmaps().Bitmaps(i);
-    EXPECT_EQ(a.Name(), b.Name());
-    EXPECT_EQ(a.Width(), b.Width());
-    EXPECT_EQ(a.Height(), b.Height());
-    EXPECT_EQ(a.Transparent(), b.Transparent());
-    EXPECT_EQ(a.AlphaBlend(), b.AlphaBlend());
-    if (a.Empty() || b.Empty()) {
-      EXPECT_EQ(a.Empty(), b.Empty());
-      continue;
-    }
-    EXPECT_TRUE(std::equal(a.Bits(), a.Bits() + std::size_t(a.Width()) * std::size_t(a.Height()), b.Bits())) << a.Name();
-  }
-}
+void ExpectSameData(const TMsStylesData& A, const TMsStylesData& B) { test::ExpectSameThemeData(A, B); }
 
 // A stream of the signature and a compressed payload written by hand.
 std::vector<std::uint8_t> StreamOf(const std::function<void(TStream&)>& WritePayload) {
