@@ -20,7 +20,15 @@ bool Fits(std::span<const std::uint8_t> bytes, std::uint64_t at, std::uint64_t c
   return at <= bytes.size() && count <= bytes.size() - at;
 }
 
-std::string ResourceKey(const TResourceId& id) { return id.IsNumber ? "#" + IntToStr(id.Number) : UpperCase(id.Name); }
+// "#" and the number, built by appending (GCC 12 warns falsely on
+// "#" + std::string when it inlines the copy).
+std::string NumberText(std::uint16_t number) {
+  std::string text(1, '#');
+  text += IntToStr(number);
+  return text;
+}
+
+std::string ResourceKey(const TResourceId& id) { return id.IsNumber ? NumberText(id.Number) : UpperCase(id.Name); }
 
 // UTF-16LE code units from bytes, an odd last byte dropped.
 std::u16string Utf16Units(std::span<const std::uint8_t> bytes) {
@@ -49,7 +57,7 @@ bool TResourceId::Matches(const TResourceId& Other) const {
   return IsNumber ? Number == Other.Number : SameText(Name, Other.Name);
 }
 
-std::string TResourceId::ToString() const { return IsNumber ? "#" + IntToStr(Number) : Name; }
+std::string TResourceId::ToString() const { return IsNumber ? NumberText(Number) : Name; }
 
 TModuleResources::TModuleResources(std::vector<std::uint8_t> Image) : image_(std::move(Image)) {
   ParseHeaders();
@@ -172,7 +180,10 @@ void TModuleResources::IndexResources() {
 }
 
 std::string TModuleResources::IndexKey(const TResourceId& Type, const TResourceId& Name) {
-  return ResourceKey(Type) + '\n' + ResourceKey(Name);
+  std::string key = ResourceKey(Type);
+  key += '\n';
+  key += ResourceKey(Name);
+  return key;
 }
 
 std::optional<std::span<const std::uint8_t>> TModuleResources::ReadDataEntry(std::uint32_t Offset) const {

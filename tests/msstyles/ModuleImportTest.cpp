@@ -77,7 +77,9 @@ TEST(ModuleResources, BadModulesFailClearlyAndBadEntriesAreNotFound) {
     try {
       const TModuleResources module(std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
       const auto found = module.Find(TResourceId::FromName("T"), TResourceId::FromNumber(1));
-      if (found) EXPECT_EQ(found->size(), 4u);
+      if (found) {
+        EXPECT_EQ(found->size(), 4u);
+      }
       EXPECT_EQ(found.has_value(), size == good.size()) << size;
     } catch (const EReadError&) {
     }
