@@ -96,6 +96,18 @@ TEST(ModuleResources, BadModulesFailClearlyAndBadEntriesAreNotFound) {
   }
 }
 
+TEST(ModuleResources, DirectoriesPointingBackAtTheRootEndTheWalk) {
+  TModuleBuilder builder;
+  builder.Add(TResourceId::FromName("T"), TResourceId::FromNumber(1), {1, 2, 3, 4});
+  auto looped = builder.Build();
+  // The root's one entry is a directory: point it at the root itself.
+  constexpr std::size_t kRootEntryData = 0x200 + 16 + 4;
+  for (int i = 0; i < 4; ++i) looped[kRootEntryData + i] = i == 3 ? 0x80 : 0;
+  const TModuleResources module(looped);
+  EXPECT_FALSE(module.Find(TResourceId::FromName("T"), TResourceId::FromNumber(1)));
+  EXPECT_TRUE(module.Types().empty());
+}
+
 TEST(ModuleResources, NameListsAndTextStayWithinTheirBytes) {
   EXPECT_EQ(ReadResourceNameList(NameListBytes({"A", "Bc"})), (std::vector<std::string>{"A", "Bc"}));
   // No terminator: the list ends with the bytes; an odd last byte is dropped.
