@@ -191,7 +191,7 @@ public:
   TRect GetGroupPanelClientRect(TteSubclass Kind, const TtePartRect& Part, const std::string& ObjectName) override;
   void DrawGroupPanel(TteSubclass Kind, TCanvas& Canvas, const TtePartRect& Part,
                       const std::string& ObjectName) override;
-  void DrawGroupPanelCaption(TteSubclass Kind, TCanvas& Canvas, const TteStateRect& Rect,
+  void DrawGroupPanelCaption(TteSubclass Kind, TCanvas& Canvas, const TteStateRect& Rect, const TtePartRect& Part,
                              const std::string& ObjectName) override;
   void DrawGroupPanelButton(TteSubclass Kind, TCanvas& Canvas, const TtePartRect& Part,
                             const std::string& ObjectName) override;
@@ -207,7 +207,7 @@ public:
   void DrawList(TteSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string& ObjectName) override;
   void DrawListItem(TteSubclass Kind, TCanvas& Canvas, const TteStateRect& Rect,
                     const std::string& ObjectName) override;
-  void DrawListItemCheck(TteSubclass Kind, TCanvas& Canvas, const TteGlyphInfo& Glyph,
+  void DrawListItemCheck(TteSubclass Kind, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TteStateRect& Rect,
                          const std::string& ObjectName) override;
 
   bool HasTreeObject(TteSubclass Kind, const std::string& ObjectName) override;
