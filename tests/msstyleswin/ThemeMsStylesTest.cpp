@@ -10,6 +10,8 @@
 #include "bitmap/TteBitmap.h"
 #include "bitmap/TteColor.h"
 #include "bitmap/win/BitmapCanvas.h"
+#include "engine/ThemeManager.h"
+#include "engine/win/ThemeEngineWin.h"
 #include "framework/core/Exceptions.h"
 
 namespace kestrune {
@@ -259,6 +261,29 @@ TEST_F(ThemeMsStylesTest, SaveAndLoadThroughAThemeFile) {
   EXPECT_EQ(copy->Name(), "Sample");
   EXPECT_EQ(copy->FrameMetrics(), theme_->FrameMetrics());
   std::remove(path.c_str());
+}
+
+// Registered after the built-in theme, the manager's stream loader hands the
+// "KSMSSTL" data to this class, and a file of the extension to it too.
+TEST(MsStylesRegistration, ManagerClaimsTheStoredStyle) {
+  StartThemeEngine();
+  RegisterMsStylesTheme();
+  RegisterMsStylesTheme();
+  int position = -1;
+  for (int i = 0; i < ClassCount(); ++i) {
+    if (Classes(i) == ThemeClassOf<TTeThemeMsStyles>()) {
+      EXPECT_EQ(position, -1) << "registered once";
+      position = i;
+    }
+  }
+  ASSERT_GT(position, 0);
+  EXPECT_EQ(Classes(0), ThemeClassOf<TteTheme>());
+  TMemoryStream stream(StyleStream(StyleText()));
+  std::unique_ptr<TteCustomTheme> theme = ThemeManager().LoadThemeFromStream(stream);
+  auto* styles = dynamic_cast<TTeThemeMsStyles*>(theme.get());
+  ASSERT_NE(styles, nullptr);
+  EXPECT_EQ(styles->Name(), "Sample");
+  EXPECT_EQ(FindClassForFile("C:\\styles\\light.MSSTYLES"), ThemeClassOf<TTeThemeMsStyles>());
 }
 
 }  // namespace
