@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/StringList.h"
+#include "tests/msstyles/ThemeDataExpect.h"
 #include "themes/msstyles/MsStylesData.h"
 
 namespace kestrune {
@@ -95,19 +96,7 @@ TEST_F(LightMsStyles, ARoundTripThroughAThemeFileKeepsNameTextImagesAndFlags) {
   ASSERT_TRUE(copy.LoadThemeFile(file));
   std::remove(file.c_str());
   EXPECT_EQ(copy.ThemeName(), "light");
-  EXPECT_EQ(copy.Ini().Text(), data_.Ini().Text());
-  ASSERT_EQ(copy.Bitmaps().Count(), data_.Bitmaps().Count());
-  for (std::int32_t i = 0; i < copy.Bitmaps().Count(); ++i) {
-    const TteBitmap& a = *data_.Bitmaps().Bitmaps(i);
-    const TteBitmap& b = *copy.Bitmaps().Bitmaps(i);
-    ASSERT_EQ(a.Name(), b.Name());
-    ASSERT_EQ(a.Width(), b.Width());
-    ASSERT_EQ(a.Height(), b.Height());
-    EXPECT_EQ(a.Transparent(), b.Transparent()) << a.Name();
-    EXPECT_EQ(a.AlphaBlend(), b.AlphaBlend()) << a.Name();
-    if (!a.Empty())
-      EXPECT_TRUE(std::equal(a.Bits(), a.Bits() + std::size_t(a.Width()) * std::size_t(a.Height()), b.Bits())) << a.Name();
-  }
+  test::ExpectSameThemeData(data_, copy);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/StreamValues.h"
 #include "framework/core/ZlibStream.h"
+#include "tests/msstyles/ThemeDataExpect.h"
 #include "themes/msstyles/MsStylesData.h"
 
 namespace kestrune {
@@ -36,25 +37,7 @@ void FillSample(TMsStylesData& Data) {
   AddImage(Data, "DEFAULT_CLOSEBUTTON_BMP", 21, 8, true, false);
 }
 
-void ExpectSameData(const TMsStylesData& A, const TMsStylesData& B) {
-  EXPECT_EQ(A.ThemeName(), B.ThemeName());
-  EXPECT_EQ(A.Ini().Text(), B.Ini().Text());
-  ASSERT_EQ(A.Bitmaps().Count(), B.Bitmaps().Count());
-  for (std::int32_t i = 0; i < A.Bitmaps().Count(); ++i) {
-    const TteBitmap& a = *A.Bitmaps().Bitmaps(i);
-    const TteBitmap& b = *B.Bitmaps().Bitmaps(i);
-    EXPECT_EQ(a.Name(), b.Name());
-    EXPECT_EQ(a.Width(), b.Width());
-    EXPECT_EQ(a.Height(), b.Height());
-    EXPECT_EQ(a.Transparent(), b.Transparent());
-    EXPECT_EQ(a.AlphaBlend(), b.AlphaBlend());
-    if (a.Empty() || b.Empty()) {
-      EXPECT_EQ(a.Empty(), b.Empty());
-      continue;
-    }
-    EXPECT_TRUE(std::equal(a.Bits(), a.Bits() + std::size_t(a.Width()) * std::size_t(a.Height()), b.Bits())) << a.Name();
-  }
-}
+void ExpectSameData(const TMsStylesData& A, const TMsStylesData& B) { test::ExpectSameThemeData(A, B); }
 
 // A stream of the signature and a compressed payload written by hand.
 std::vector<std::uint8_t> StreamOf(const std::function<void(TStream&)>& WritePayload) {
@@ -162,6 +145,25 @@ TEST(MsStylesData, DamagedOrCutDataRaisesAReadErrorAndKeepsTheEarlierData) {
   }
 }
 
+TEST(MsStylesData, APayloadInflatingBeyondTheCapIsRefused) {
+  TMemoryStream stream;
+  stream.WriteBuffer(kMsStylesSignature.data(), kMsStylesSignature.size());
+  {
+    TCompressionStream deflater(TCompressionLevel::clMax, stream);
+    WriteLengthString(deflater, "N");
+    const std::vector<std::uint8_t> zeros(1 << 20, 0);
+    for (std::int64_t written = 0; written <= kMaxMsStylesPayload; written += static_cast<std::int64_t>(zeros.size()))
+      deflater.WriteBuffer(zeros.data(), zeros.size());
+    deflater.Finish();
+  }
+  TMsStylesData data;
+  FillSample(data);
+  stream.SetPosition(0);
+  EXPECT_THROW(data.LoadFromStream(stream), EReadError);
+  EXPECT_EQ(data.ThemeName(), "Sample");
+  EXPECT_EQ(data.Bitmaps().Count(), 2);
+}
+
 TEST(MsStylesData, ThemeFilesRoundTripAndOthersAreRefused) {
   TMsStylesData source;
   FillSample(source);
@@ -182,6 +184,27 @@ TEST(MsStylesData, ThemeFilesRoundTripAndOthersAreRefused) {
   ExpectSameData(source, copy);
   std::remove(path.c_str());
   std::remove(desktop.c_str());
+}
+
+TEST(MsStylesData, FilesGoByTheirExtension) {
+  TMsStylesData source;
+  FillSample(source);
+  const std::string module = TempPath("by_ext.msstyles");
+  EXPECT_FALSE(source.SaveFile(module));
+  EXPECT_FALSE(std::filesystem::exists(module));
+  const std::string theme = TempPath("by_ext.THEME");
+  EXPECT_TRUE(source.SaveFile(theme));
+  TMsStylesData copy;
+  EXPECT_TRUE(copy.LoadFile(theme));
+  ExpectSameData(source, copy);
+  // The theme file is no module: importing it under another name fails.
+  const std::string renamed = TempPath("by_ext.msstyles");
+  std::filesystem::copy_file(theme, renamed, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_FALSE(copy.LoadFile(renamed));
+  ExpectSameData(source, copy);
+  std::remove(theme.c_str());
+  std::remove(renamed.c_str());
+  EXPECT_EQ(MsStylesFileFilter(), "Microsoft msstyles (*.msstyles)|*.msstyles|Theme files (*.theme)|*.theme");
 }
 
 TEST(MsStylesData, PristineCopyAndAssign) {
