@@ -44,7 +44,7 @@ const std::vector<std::uint32_t> kCloseColors{0xA00000, 0xB00000, 0xC00000, 0xD0
 
 std::string StyleText(const std::string& Extra = {}) {
   return "[SysMetrics]\r\nCaptionBarHeight=20\r\nBorderWidth=3\r\nBtnFace=10 20 30\r\nWindow=250 250 240\r\n"
-         "CaptionFont=Tahoma, 9, bold\r\n"
+         "CaptionFont=Tahoma, 9, bold\r\nMenu=200 200 200\r\nMenuHilight=0 0 160\r\n"
          "[Window]\r\nTransparent=false\r\n"
          "[Window.Caption]\r\nImageFile=caption.bmp\r\nImageCount=2\r\nImageLayout=vertical\r\n"
          "SizingMargins=1,1,1,1\r\nContentAlignment=center\r\n"
@@ -261,6 +261,41 @@ TEST_F(ThemeMsStylesTest, SaveAndLoadThroughAThemeFile) {
   EXPECT_EQ(copy->Name(), "Sample");
   EXPECT_EQ(copy->FrameMetrics(), theme_->FrameMetrics());
   std::remove(path.c_str());
+}
+
+TEST_F(ThemeMsStylesTest, LitMenuBitmapIsLiftedOverItsShadow) {
+  TteBitmap glyph;
+  glyph.SetSize(8, 8);
+  glyph.Fill(Opaque(0x00C0FF));
+  const TRect item{20, 20, 60, 40};  // the glyph centred at (36, 26)
+  for (std::uint8_t state : {0, 1}) {
+    target_.Fill(Opaque(kWhite));
+    theme_->DrawMenuItemGlyph(TteMenuSubclass::kmscPopupMenu, GetCanvas(target_), {item, &glyph, state, kgmBitmap},
+                              {item, 0}, "default");
+    if (state == 0) {
+      EXPECT_EQ(At(36, 26), 0x00C0FFu);
+      EXPECT_EQ(At(35, 25), kWhite);
+      EXPECT_EQ(At(44, 34), kWhite);
+    } else {
+      EXPECT_EQ(At(35, 25), 0x00C0FFu) << "lifted one pixel up and left";
+      EXPECT_NE(At(44, 34), kWhite) << "the shadow below and right";
+      EXPECT_NE(At(44, 34), 0x00C0FFu);
+    }
+  }
+}
+
+TEST_F(ThemeMsStylesTest, MenuItemsFillInTheMenuColours) {
+  const std::uint32_t menu = Rgb(ColorToTeColor(theme_->MenuColor(), 0));
+  const std::uint32_t hilight = Rgb(ColorToTeColor(theme_->MenuHilightColor(), 0));
+  struct Case {
+    std::uint16_t Part;
+    std::uint32_t Middle;
+  } cases[] = {{0x0000, menu}, {0x0100, hilight}, {0x0200, hilight}, {0x0300, menu}};
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(kWhite));
+    theme_->DrawMenuItem(TteMenuSubclass::kmscPopupMenu, GetCanvas(target_), {{10, 10, 50, 30}, c.Part}, "default");
+    EXPECT_EQ(At(30, 20), c.Middle) << c.Part;
+  }
 }
 
 // Registered after the built-in theme, the manager's stream loader hands the
