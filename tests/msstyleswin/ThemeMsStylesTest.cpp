@@ -298,6 +298,35 @@ TEST_F(ThemeMsStylesTest, MenuItemsFillInTheMenuColours) {
   }
 }
 
+// Count of pixels of Rect in a colour.
+int CountOf(TteBitmap& Target, const TRect& Rect, std::uint32_t Color) {
+  ::GdiFlush();
+  int n = 0;
+  for (int y = Rect.Top; y < Rect.Bottom; ++y)
+    for (int x = Rect.Left; x < Rect.Right; ++x) n += Rgb(Target.Pixels(x, y)) == Color ? 1 : 0;
+  return n;
+}
+
+TEST_F(ThemeMsStylesTest, ActiveCaptionTextHasItsShadowAndStaysInItsRoom) {
+  Load(*theme_, StyleText("[Window.Caption(Active)]\r\nTextShadowType=single\r\nTextShadowOffset=1,1\r\n") +
+                    "[Window.Caption]\r\nTextShadowColor=255 0 0\r\n");
+  struct Case {
+    bool Active;
+    bool Shadow;
+  } cases[] = {{true, true}, {false, false}};
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(0));
+    TteWindowInfo info = Window(c.Active);
+    info.Buttons = {kwbClose, kwbMinimize, kwbMaximize};
+    info.Caption = u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+    // Room: 120 - 2 x 3 - 3 x 20 = 54, so the text ends there.
+    theme_->DrawWindowCaption(TteWindowSubclass::kwscNormal, GetCanvas(target_), {3, 3, 117, 23}, info, "default");
+    EXPECT_GT(CountOf(target_, {3, 3, 54, 23}, kWhite), 0);
+    EXPECT_EQ(CountOf(target_, {54, 0, 120, 30}, kWhite), 0) << "nothing beyond the room";
+    EXPECT_EQ(CountOf(target_, {3, 3, 60, 25}, 0xFF0000) > 0, c.Shadow) << "active " << c.Active;
+  }
+}
+
 // Registered after the built-in theme, the manager's stream loader hands the
 // "KSMSSTL" data to this class, and a file of the extension to it too.
 TEST(MsStylesRegistration, ManagerClaimsTheStoredStyle) {
