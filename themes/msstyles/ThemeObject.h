@@ -105,6 +105,7 @@ public:
 private:
   bool SetTypedField(std::string_view Key, std::string_view Value);
   void BindImage(TmsuxImageKey Key, std::string_view Value);
+  void ReplaceLink(std::unique_ptr<TteBitmapLink>& Link, std::unique_ptr<TteBitmapLink> Fresh);
   void ApplyImageFixUps();
   bool KeyImage(TteBitmapLink& Link);
   void MarkImageTransparent();
