@@ -58,15 +58,13 @@ bool IsComboKind(TteEditSubclass Kind) {
          Kind == TteEditSubclass::kescComboBoxRight;
 }
 
-TRect Inset(const TRect& R, std::int32_t By) { return InsetRect(R, By, By); }
-
 }  // namespace
 
 // --- Panels, splitters, boxes and scroll boxes: plain fills and edges.
 
 bool TTeThemeMsStyles::HasPanelObject(TteSubclass, const std::string&) { return true; }
 TRect TTeThemeMsStyles::GetPanelClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return Inset(Bounds, 2);
+  return Inset(Bounds, 2, 2);
 }
 void TTeThemeMsStyles::DrawPanel(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   const TColor face = SysColors().GetColor(clBtnFace);
@@ -82,7 +80,7 @@ void TTeThemeMsStyles::DrawSplitter(TteSubclass, TCanvas& Canvas, const TRect& R
 bool TTeThemeMsStyles::HasBoxObject(TteSubclass, const std::string&) { return true; }
 bool TTeThemeMsStyles::IsBoxTransparent(TteSubclass, const std::string&) { return false; }
 TRect TTeThemeMsStyles::GetBoxClientRect(TteSubclass, const TteStateRect& Rect, const std::string&) {
-  return Inset(Rect.Rect, 2);
+  return Inset(Rect.Rect, 2, 2);
 }
 void TTeThemeMsStyles::DrawBox(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   FillColor(Canvas, Rect.Rect, SysColors().GetColor(clBtnFace));
@@ -91,7 +89,7 @@ void TTeThemeMsStyles::DrawBox(TteSubclass, TCanvas& Canvas, const TteStateRect&
 
 bool TTeThemeMsStyles::HasScrollBoxObject(TteSubclass, const std::string&) { return true; }
 TRect TTeThemeMsStyles::GetScrollBoxClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return Inset(Bounds, 2);
+  return Inset(Bounds, 2, 2);
 }
 void TTeThemeMsStyles::DrawScrollBox(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   const TColor face = SysColors().GetColor(clBtnFace);
@@ -261,7 +259,7 @@ void TTeThemeMsStyles::DrawHeaderSection(TteSubclass, TCanvas& Canvas, const Tte
 
 bool TTeThemeMsStyles::HasStatusBarObject(TteSubclass, const std::string&) { return IsDefined("status"); }
 TRect TTeThemeMsStyles::GetStatusBarClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return Inset(Bounds, 2);
+  return Inset(Bounds, 2, 2);
 }
 void TTeThemeMsStyles::DrawStatusBar(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   DrawSection("status", Canvas, Rect, 1);
@@ -276,7 +274,7 @@ void TTeThemeMsStyles::DrawStatusPanel(TteSubclass, TCanvas& Canvas, const TteSt
 
 bool TTeThemeMsStyles::HasEditObject(TteEditSubclass, const std::string&) { return IsDefined("edit"); }
 TRect TTeThemeMsStyles::GetEditClientRect(TteEditSubclass, const TRect& Bounds, const std::string&) {
-  return Inset(Bounds, 4);
+  return Inset(Bounds, 4, 4);
 }
 
 void TTeThemeMsStyles::DrawEdit(TteEditSubclass Kind, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
@@ -318,7 +316,7 @@ void TTeThemeMsStyles::DrawEditButton(TteEditSubclass, TCanvas& Canvas, const Tt
 bool TTeThemeMsStyles::HasMemoObject(TteSubclass, const std::string&) { return IsDefined("edit"); }
 bool TTeThemeMsStyles::IsMemoTransparent(TteSubclass, const std::string&) { return false; }
 TRect TTeThemeMsStyles::GetMemoClientRect(TteSubclass, const TteStateRect& Rect, const std::string&) {
-  return Inset(Rect.Rect, 2);
+  return Inset(Rect.Rect, 2, 2);
 }
 void TTeThemeMsStyles::DrawMemo(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   const auto fillOf = [this](std::string_view name) {
@@ -364,7 +362,7 @@ void TTeThemeMsStyles::DrawGroupBox(TteSubclass, TCanvas& Canvas, const TteGroup
 bool TTeThemeMsStyles::HasMenuObject(TteMenuSubclass, const std::string&) { return true; }
 bool TTeThemeMsStyles::IsMenuTransparent(TteMenuSubclass, const std::string&) { return false; }
 TRect TTeThemeMsStyles::GetMenuClientRect(TteMenuSubclass Kind, const TRect& Bounds, const std::string&) {
-  return Kind == TteMenuSubclass::kmscPopupMenu ? Inset(Bounds, 2) : Bounds;
+  return Kind == TteMenuSubclass::kmscPopupMenu ? Inset(Bounds, 2, 2) : Bounds;
 }
 void TTeThemeMsStyles::DrawMenu(TteMenuSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillColor(Canvas, Rect, menuColor_);
@@ -480,7 +478,7 @@ void TTeThemeMsStyles::DrawGroupPanel(TteSubclass, TCanvas& Canvas, const TtePar
 }
 void TTeThemeMsStyles::DrawGroupPanelCaption(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const TtePartRect&,
                                              const std::string&) {
-  DrawSection("explorerbar.NormalGroupHead", Canvas, InsetRect(Rect.Rect, -1, -1), 1);
+  DrawSection("explorerbar.NormalGroupHead", Canvas, Inset(Rect.Rect, -1, -1), 1);
 }
 void TTeThemeMsStyles::DrawGroupPanelButton(TteSubclass, TCanvas& Canvas, const TtePartRect& Part, const std::string&) {
   const std::string_view section = NameOf({{1, "explorerbar.NormalGroupCollapse"},
@@ -492,7 +490,7 @@ void TTeThemeMsStyles::DrawGroupPanelButton(TteSubclass, TCanvas& Canvas, const 
 }
 
 bool TTeThemeMsStyles::HasTabObject(TteSubclass, const std::string&) { return IsDefined("tab"); }
-TRect TTeThemeMsStyles::GetTabClientRect(TteSubclass, const TRect& Bounds, const std::string&) { return Inset(Bounds, 1); }
+TRect TTeThemeMsStyles::GetTabClientRect(TteSubclass, const TRect& Bounds, const std::string&) { return Inset(Bounds, 1, 1); }
 void TTeThemeMsStyles::DrawTabPane(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   DrawSection("tab.pane", Canvas, Rect, 1);
 }
