@@ -327,6 +327,24 @@ TEST_F(ThemeMsStylesTest, ActiveCaptionTextHasItsShadowAndStaysInItsRoom) {
   }
 }
 
+TEST_F(ThemeMsStylesTest, EditStatesTakeTheirFills) {
+  Load(*theme_, StyleText("[edit]\r\nBgType=borderfill\r\nBorderSize=1\r\nBorderColor=0 0 0\r\nFillColor=255 255 255\r\n"
+                          "[edit.edittext(disabled)]\r\nFillColor=200 200 200\r\n"
+                          "[edit.edittext(readonly)]\r\nFillColor=230 230 200\r\n"
+                          "[SysMetrics]\r\nHighlight=0 0 200\r\n"));
+  struct Case {
+    std::uint8_t State;
+    std::uint32_t Middle;
+  } cases[] = {{0, 0xFFFFFF}, {3, 0xFFFFFF}, {4, 0xC8C8C8}, {5, 0xE6E6C8}, {7, 0x123456}};
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(0x123456));
+    theme_->DrawEdit(TteEditSubclass::kescEdit, GetCanvas(target_), {{10, 10, 50, 30}, c.State}, "default");
+    EXPECT_EQ(At(30, 20), c.Middle) << "state " << int(c.State);
+  }
+  // The disabled look borrows only the fill: the section keeps its own.
+  EXPECT_EQ(theme_->Section("edit")->FillColor(), TColor{0xFFFFFF});
+}
+
 // Registered after the built-in theme, the manager's stream loader hands the
 // "KSMSSTL" data to this class, and a file of the extension to it too.
 TEST(MsStylesRegistration, ManagerClaimsTheStoredStyle) {
