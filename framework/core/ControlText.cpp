@@ -4,19 +4,35 @@
 
 namespace kestrune {
 
-char MnemonicChar(std::string_view caption) {
+namespace {
+
+template <typename Char>
+Char FindMnemonic(std::basic_string_view<Char> caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return caption[i + 1];
+    if (caption[i] != Char('&')) continue;
+    if (caption[i + 1] != Char('&')) return caption[i + 1];
     ++i;  // "&&" stands for one ampersand
   }
   return 0;
 }
 
-bool IsAccel(char key, std::string_view caption) {
-  char mnemonic = MnemonicChar(caption);
-  return mnemonic != 0 && key != 0 && AsciiUpper(mnemonic) == AsciiUpper(key);
+// Upper case of the Latin-1 letters; any other unit stays as it is.
+constexpr char16_t Latin1Upper(char16_t c) {
+  const bool lower = (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+  return lower ? static_cast<char16_t>(c - 0x20) : c;
 }
+
+}  // namespace
+
+char MnemonicChar(std::string_view caption) { return FindMnemonic(caption); }
+char16_t MnemonicChar(std::u16string_view caption) { return FindMnemonic(caption); }
+
+bool IsAccel(char16_t key, std::u16string_view caption) {
+  const char16_t mnemonic = MnemonicChar(caption);
+  return mnemonic != 0 && key != 0 && Latin1Upper(mnemonic) == Latin1Upper(key);
+}
+
+bool IsAccel(char16_t key, std::string_view caption) { return IsAccel(key, std::u16string_view(AnsiToUtf16(caption))); }
 
 std::string StripHotkey(std::string_view caption) {
   std::string shown;

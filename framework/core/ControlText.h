@@ -10,8 +10,12 @@ namespace kestrune {
 
 // The character after the caption's mnemonic ampersand, or 0 when it has none.
 char MnemonicChar(std::string_view caption);
-// Whether key (any case for letters) is the caption's mnemonic.
-bool IsAccel(char key, std::string_view caption);
+char16_t MnemonicChar(std::u16string_view caption);
+// Whether key, a character message's UTF-16 unit, is the caption's mnemonic
+// (any case for the letters of the Latin-1 range).
+bool IsAccel(char16_t key, std::u16string_view caption);
+// The same for an 8-bit caption in the code page.
+bool IsAccel(char16_t key, std::string_view caption);
 // The caption as shown: "&&" as "&", mnemonic ampersands removed.
 std::string StripHotkey(std::string_view caption);
 

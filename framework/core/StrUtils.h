@@ -47,20 +47,33 @@ std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 std::string_view TrimView(std::string_view s);
 
-// Calls f(line) for each line of text. Lines end at CR LF, LF or CR; a final
-// line end adds no empty line.
-template <typename F>
-void ForEachLine(std::string_view text, F&& f) {
+// Calls f(line) for each line of text (8-bit or UTF-16). Lines end at CR LF,
+// LF or CR; a final line end adds no empty line.
+namespace detail {
+template <typename Char, typename F>
+void ForEachLineOf(std::basic_string_view<Char> text, F&& f) {
+  constexpr Char kLineBreaks[] = {Char('\r'), Char('\n'), Char(0)};
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+    const std::size_t end = text.find_first_of(kLineBreaks, start);
+    if (end == std::basic_string_view<Char>::npos) {
       f(text.substr(start));
       return;
     }
     f(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    start = end + (text[end] == Char('\r') && end + 1 < text.size() && text[end + 1] == Char('\n') ? 2 : 1);
   }
+}
+}  // namespace detail
+
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  detail::ForEachLineOf(text, f);
+}
+
+template <typename F>
+void ForEachLine(std::u16string_view text, F&& f) {
+  detail::ForEachLineOf(text, f);
 }
 
 enum class TReplaceFlag { rfReplaceAll, rfIgnoreCase };

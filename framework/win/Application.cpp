@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/StrUtils.h"
 #include "framework/win/Form.h"
 #include "framework/win/HintWindow.h"
 #include "framework/win/Timer.h"
+#include "framework/win/WideText.h"
 #include "framework/win/WindowClass.h"
 
 namespace kestrune {
@@ -63,9 +65,12 @@ HWND TApplication::Handle() {
   // No size: the window is never seen, it only carries the taskbar button.
   int x = ::GetSystemMetrics(SM_CXSCREEN) / 2;
   int y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
-  handle_ = ::CreateWindowExA(0, kApplicationWindowClass, title_.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
-                              nullptr, nullptr, instance, nullptr);
+  TWindowParams params;
+  params.Caption = AnsiToUtf16(title_);
+  params.Style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
+  params.X = x;
+  params.Y = y;
+  handle_ = CreateClassWindow(kApplicationWindowClass, params);
   if (!handle_) throw EOutOfResources("Error creating the application window");
   return handle_;
 }
@@ -82,7 +87,7 @@ LRESULT CALLBACK TApplication::WndProc(HWND window, UINT msg, WPARAM wParam, LPA
     application.HandleException(&application);
     return 0;
   }
-  return ::DefWindowProcA(window, msg, wParam, lParam);
+  return ::DefWindowProcW(window, msg, wParam, lParam);
 }
 
 namespace {
@@ -122,7 +127,7 @@ void TApplication::WindowMessage(TMessage& message) {
       break;
   }
   if (std::uint32_t notice = NoticeOfBroadcast(message.Msg)) BroadcastToForms(notice, message.WParam, message.LParam);
-  message.Result = ::DefWindowProcA(handle_, message.Msg, message.WParam, message.LParam);
+  message.Result = ::DefWindowProcW(handle_, message.Msg, message.WParam, message.LParam);
 }
 
 bool TApplication::RunHooks(TMessage& message) {
@@ -194,7 +199,7 @@ TTimer& TApplication::OwnTimer(std::unique_ptr<TTimer>& timer, TNotifyEvent expi
 
 void TApplication::SetTitle(const std::string& value) {
   title_ = value;
-  if (handle_) ::SetWindowTextA(handle_, value.c_str());
+  if (handle_) ::SetWindowTextW(handle_, WideChars(AnsiToUtf16(value)));
 }
 
 void TApplication::RegisterMainForm(TCustomForm* form) {
@@ -230,13 +235,13 @@ bool TApplication::ProcessMessage(MSG& msg) {
   }
   if (PreTranslateMessage(msg)) return true;
   ::TranslateMessage(&msg);
-  ::DispatchMessageA(&msg);
+  ::DispatchMessageW(&msg);
   return true;
 }
 
 bool TApplication::HandleMessage() {
   MSG msg{};
-  BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+  BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
   if (got == -1) {
     terminated_ = true;
     return false;
@@ -247,7 +252,7 @@ bool TApplication::HandleMessage() {
 
 void TApplication::ProcessMessages() {
   MSG msg{};
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (!ProcessMessage(msg)) break;
   }
 }

@@ -94,7 +94,7 @@ void TButton::Dispatch(TMessage& message) {
       CMDialogKey(message);
       return;
     case CM_DIALOGCHAR:
-      if (IsAccel(static_cast<char>(message.WParam), Caption()) && CanFocus()) {
+      if (IsAccel(static_cast<char16_t>(message.WParam), WideCaption()) && CanFocus()) {
         Click();
         message.Result = 1;
         return;

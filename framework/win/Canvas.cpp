@@ -9,6 +9,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Filer.h"
 #include "framework/win/Graphics.h"
+#include "framework/win/WideText.h"
 
 namespace kestrune {
 
@@ -74,8 +75,6 @@ int PenModeToRop2(TPenMode mode) {
 }
 
 RECT ToRECT(const TRect& r) { return RECT{r.Left, r.Top, r.Right, r.Bottom}; }
-
-const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 }  // namespace
 
@@ -507,7 +506,7 @@ void TCanvas::TextOut(int x, int y, std::u16string_view text) {
   RequireBrush();
   if (!dc_) return;
   Changing();
-  ::TextOutW(dc_, x, y, Wide(text), static_cast<int>(text.size()));
+  ::TextOutW(dc_, x, y, WideChars(text), static_cast<int>(text.size()));
   Changed();
 }
 
@@ -529,7 +528,7 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, std::u16string_view text
   Changing();
   const RECT r = ToRECT(rect);
   const UINT options = ETO_CLIPPED | (brush_.Style() != TBrushStyle::bsClear ? ETO_OPAQUE : 0);
-  ::ExtTextOutW(dc_, x, y, options, &r, Wide(text), static_cast<UINT>(text.size()), nullptr);
+  ::ExtTextOutW(dc_, x, y, options, &r, WideChars(text), static_cast<UINT>(text.size()), nullptr);
   Changed();
 }
 
@@ -539,7 +538,7 @@ int TCanvas::DrawText(std::u16string_view text, TRect& rect, UINT format) {
   if (!dc_) return 0;
   Changing();
   RECT r = ToRECT(rect);
-  const int height = ::DrawTextW(dc_, Wide(text), static_cast<int>(text.size()), &r, format);
+  const int height = ::DrawTextW(dc_, WideChars(text), static_cast<int>(text.size()), &r, format);
   rect = {r.left, r.top, r.right, r.bottom};
   Changed();
   return height;
@@ -555,7 +554,7 @@ TSize TCanvas::TextExtent(std::string_view text) {
 TSize TCanvas::TextExtent(std::u16string_view text) {
   RequireFont();
   SIZE size{};
-  if (dc_) ::GetTextExtentPoint32W(dc_, Wide(text), static_cast<int>(text.size()), &size);
+  if (dc_) ::GetTextExtentPoint32W(dc_, WideChars(text), static_cast<int>(text.size()), &size);
   return {size.cx, size.cy};
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/StrUtils.h"
 #include "framework/win/Graphics.h"
+#include "framework/win/WindowClass.h"
 
 namespace kestrune {
 
@@ -48,13 +49,8 @@ TClipboard::~TClipboard() = default;
 // clipboard ownerless and the data is refused.
 HWND TClipboard::Owner() const {
   if (!owner_) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = ::DefWindowProcA;
-    windowClass.hInstance = ::GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = kOwnerClassName;
-    ::RegisterClassA(&windowClass);  // fails harmlessly when already registered
-    owner_.reset(::CreateWindowExA(0, kOwnerClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   windowClass.hInstance, nullptr));
+    EnsureWindowClass({kOwnerClassName, &::DefWindowProcW});
+    owner_.reset(CreateMessageWindow(kOwnerClassName));
   }
   return owner_.get();
 }

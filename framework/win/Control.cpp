@@ -215,23 +215,10 @@ void TControl::SetCursor(TCursor value) {
   Perform(CM_CURSORCHANGED);
 }
 
-std::u16string TControl::WideCaption() const {
-  std::string caption = Caption();
-  if (hasWideCaption_ && caption == wideCaptionAnsi_) return wideCaption_;
-  return AnsiToUtf16(caption);
-}
+std::string TControl::Caption() const { return Utf16ToAnsi(GetText()); }
+void TControl::SetCaption(const std::string& value) { SetText(AnsiToUtf16(value)); }
 
-void TControl::SetWideCaption(const std::u16string& value) {
-  wideCaption_ = value;
-  wideCaptionAnsi_ = Utf16ToAnsi(value);
-  hasWideCaption_ = true;
-  const bool sameAnsi = Caption() == wideCaptionAnsi_;
-  SetText(wideCaptionAnsi_);
-  // The 8-bit caption stayed the same: the wide one still changed.
-  if (sameAnsi) Perform(CM_TEXTCHANGED);
-}
-
-void TControl::SetText(const std::string& value) {
+void TControl::SetText(const std::u16string& value) {
   if (text_ == value) return;
   text_ = value;
   Perform(CM_TEXTCHANGED);

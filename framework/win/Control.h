@@ -147,15 +147,13 @@ public:
 
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor value);
-  // The text of the control: a window's text once its window exists.
-  std::string Caption() const { return GetText(); }
-  void SetCaption(const std::string& value) { SetText(value); }
-  // The caption as UTF-16 for the wide platform calls (DrawTextW): what
-  // SetWideCaption stored, for as long as the 8-bit caption has not been
-  // changed since; otherwise the 8-bit caption converted. The window gets
-  // the 8-bit form (characters the code page lacks become "?").
-  std::u16string WideCaption() const;
-  void SetWideCaption(const std::u16string& value);
+  // The text of the control, UTF-16: a window's text once its window
+  // exists (the framework's windows are Unicode windows).
+  std::u16string WideCaption() const { return GetText(); }
+  void SetWideCaption(const std::u16string& value) { SetText(value); }
+  // The same text in the 8-bit code page (characters it lacks read as "?").
+  std::string Caption() const;
+  void SetCaption(const std::string& value);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
   // Whether the hint window shows Hint; with ParentShowHint, the parent's setting.
@@ -230,8 +228,8 @@ protected:
   virtual void WndProc(TMessage& message);
   // Leaves the parent while the control is whole.
   void BeforeDestruction() override;
-  virtual std::string GetText() const { return text_; }
-  virtual void SetText(const std::string& value);
+  virtual std::u16string GetText() const { return text_; }
+  virtual void SetText(const std::u16string& value);
 
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
@@ -265,7 +263,7 @@ protected:
   // Stores new bounds without telling anyone (the window already moved).
   void UpdateBoundsFields(int left, int top, int width, int height);
 
-  std::string text_;
+  std::u16string text_;
 
 private:
   void HandleMouseDown(TMessage& message, TMouseButton button);
@@ -307,9 +305,6 @@ private:
   TCursor cursor_ = crDefault;
   std::string hint_;
   TPopupMenu* popupMenu_ = nullptr;
-  std::u16string wideCaption_;
-  std::string wideCaptionAnsi_;  // the 8-bit caption wideCaption_ was set with
-  bool hasWideCaption_ = false;
   std::unique_ptr<TControlActionLink> actionLink_;
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;

@@ -5,6 +5,7 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
+#include "framework/win/WideText.h"
 
 namespace kestrune {
 
@@ -27,10 +28,6 @@ const TEnumInfo& EnumTypeInfo(TEditCharCase) {
   static const TEnumInfo info("TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"});
   return info;
 }
-
-namespace {
-const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-}  // namespace
 
 // ---- TCustomEdit
 
@@ -62,9 +59,9 @@ void TCustomEdit::CreateParams(TCreateParams& params) {
 void TCustomEdit::CreateWnd() {
   inherited::CreateWnd();
   HWND window = HandleIfAllocated();
-  ::SendMessageA(window, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+  ::SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
   SetSelection(savedSelection_.Start, savedSelection_.Length);
-  ::SendMessageA(window, EM_SETMODIFY, FALSE, 0);
+  ::SendMessageW(window, EM_SETMODIFY, FALSE, 0);
 }
 
 void TCustomEdit::DestroyWnd() {
@@ -72,33 +69,12 @@ void TCustomEdit::DestroyWnd() {
   inherited::DestroyWnd();
 }
 
-std::u16string TCustomEdit::WideText() const {
-  HWND window = HandleIfAllocated();
-  if (!window) return AnsiToUtf16(text_);
-  const int length = std::max(::GetWindowTextLengthW(window), 0);
-  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
-  const int copied = ::GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
-  text.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
-  return text;
-}
-
-void TCustomEdit::SetWideText(const std::u16string& value) {
-  HWND window = HandleIfAllocated();
-  if (!window) {
-    SetText(Utf16ToAnsi(value));
-    return;
-  }
-  if (WideText() == value) return;
-  ::SetWindowTextW(window, Wide(value));
-  Perform(CM_TEXTCHANGED);
-}
-
 TCustomEdit::TSelection TCustomEdit::Selection() const {
   HWND window = HandleIfAllocated();
   if (!window) return savedSelection_;
   DWORD start = 0;
   DWORD end = 0;
-  ::SendMessageA(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  ::SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {static_cast<int>(start), static_cast<int>(end - start)};
 }
 
@@ -110,8 +86,8 @@ void TCustomEdit::SetSelection(int start, int length) {
     savedSelection_ = {start, length};
     return;
   }
-  ::SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
-  ::SendMessageA(window, EM_SCROLLCARET, 0, 0);
+  ::SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+  ::SendMessageW(window, EM_SCROLLCARET, 0, 0);
 }
 
 int TCustomEdit::SelStart() const { return Selection().Start; }
@@ -127,35 +103,35 @@ std::string TCustomEdit::SelText() const {
 }
 
 void TCustomEdit::SetSelText(const std::string& value) {
-  HWND window = Handle();
-  ::SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(value.c_str()));
+  const std::u16string text = AnsiToUtf16(value);
+  ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(WideChars(text)));
 }
 
 void TCustomEdit::SelectAll() { SetSelection(0, static_cast<int>(WideText().size())); }
-void TCustomEdit::CopyToClipboard() { ::SendMessageA(Handle(), WM_COPY, 0, 0); }
-void TCustomEdit::CutToClipboard() { ::SendMessageA(Handle(), WM_CUT, 0, 0); }
-void TCustomEdit::PasteFromClipboard() { ::SendMessageA(Handle(), WM_PASTE, 0, 0); }
+void TCustomEdit::CopyToClipboard() { ::SendMessageW(Handle(), WM_COPY, 0, 0); }
+void TCustomEdit::CutToClipboard() { ::SendMessageW(Handle(), WM_CUT, 0, 0); }
+void TCustomEdit::PasteFromClipboard() { ::SendMessageW(Handle(), WM_PASTE, 0, 0); }
 
 bool TCustomEdit::Modified() const {
   HWND window = HandleIfAllocated();
-  return window && ::SendMessageA(window, EM_GETMODIFY, 0, 0) != 0;
+  return window && ::SendMessageW(window, EM_GETMODIFY, 0, 0) != 0;
 }
 
 void TCustomEdit::SetModified(bool value) {
-  if (HWND window = HandleIfAllocated()) ::SendMessageA(window, EM_SETMODIFY, value ? TRUE : FALSE, 0);
+  if (HWND window = HandleIfAllocated()) ::SendMessageW(window, EM_SETMODIFY, value ? TRUE : FALSE, 0);
 }
 
 void TCustomEdit::SetReadOnly(bool value) {
   if (readOnly_ == value) return;
   readOnly_ = value;
-  if (HWND window = HandleIfAllocated()) ::SendMessageA(window, EM_SETREADONLY, value ? TRUE : FALSE, 0);
+  if (HWND window = HandleIfAllocated()) ::SendMessageW(window, EM_SETREADONLY, value ? TRUE : FALSE, 0);
 }
 
 void TCustomEdit::SetMaxLength(int value) {
   value = std::max(value, 0);
   if (maxLength_ == value) return;
   maxLength_ = value;
-  if (HWND window = HandleIfAllocated()) ::SendMessageA(window, EM_LIMITTEXT, static_cast<WPARAM>(value), 0);
+  if (HWND window = HandleIfAllocated()) ::SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(value), 0);
 }
 
 // Styles the platform takes only at creation.
@@ -199,7 +175,7 @@ void TCustomEdit::Dispatch(TMessage& message) {
     case CM_TEXTCHANGED:
       // A multi-line edit sends no change notification when its text is set,
       // and without a window there is nobody to send one.
-      if (!HandleAllocated() || (::GetWindowLongA(HandleIfAllocated(), GWL_STYLE) & ES_MULTILINE)) Change();
+      if (!HandleAllocated() || (::GetWindowLongPtrW(HandleIfAllocated(), GWL_STYLE) & ES_MULTILINE)) Change();
       inherited::Dispatch(message);
       return;
     case WM_ERASEBKGND:
@@ -268,38 +244,40 @@ int TCustomMemo::LineCount() const {
   HWND window = HandleIfAllocated();
   if (!window) {
     int lines = 0;
-    ForEachLine(text_, [&](std::string_view) { ++lines; });
+    ForEachLine(WideText(), [&](std::u16string_view) { ++lines; });
     return lines;
   }
-  return static_cast<int>(::SendMessageA(window, EM_GETLINECOUNT, 0, 0));
+  return static_cast<int>(::SendMessageW(window, EM_GETLINECOUNT, 0, 0));
 }
 
-std::string TCustomMemo::Line(int index) const {
+std::string TCustomMemo::Line(int index) const { return Utf16ToAnsi(WideLine(index)); }
+
+std::u16string TCustomMemo::WideLine(int index) const {
   if (index < 0 || index >= LineCount()) return {};
   HWND window = HandleIfAllocated();
   if (!window) {
-    std::string found;
+    std::u16string found;
     int current = 0;
-    ForEachLine(text_, [&](std::string_view line) {
+    ForEachLine(WideText(), [&](std::u16string_view line) {
       if (current++ == index) found = line;
     });
     return found;
   }
-  const LRESULT start = ::SendMessageA(window, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
-  const LRESULT length = ::SendMessageA(window, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+  const LRESULT start = ::SendMessageW(window, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
+  const LRESULT length = ::SendMessageW(window, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
   if (start < 0 || length <= 0) return {};
-  // EM_GETLINE: the buffer's first word holds its size; no terminating null.
-  std::string line(std::max<std::size_t>(static_cast<std::size_t>(length), sizeof(WORD)), '\0');
-  *reinterpret_cast<WORD*>(line.data()) = static_cast<WORD>(std::min<LRESULT>(length, 0xFFFF));
-  const LRESULT copied = ::SendMessageA(window, EM_GETLINE, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(line.data()));
+  // EM_GETLINE: the buffer's first unit holds its size; no terminating null.
+  std::u16string line(static_cast<std::size_t>(length), u'\0');
+  line[0] = static_cast<char16_t>(std::min<LRESULT>(length, 0xFFFF));
+  const LRESULT copied =
+      ::SendMessageW(window, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(WideChars(line)));
   line.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, length)));
   return line;
 }
 
 int TCustomMemo::CaretLine() const {
   HWND window = HandleIfAllocated();
-  return window ? static_cast<int>(::SendMessageA(window, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0)) : 0;
+  return window ? static_cast<int>(::SendMessageW(window, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0)) : 0;
 }
 
 void TCustomMemo::Dispatch(TMessage& message) {

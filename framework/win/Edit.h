@@ -28,10 +28,9 @@ public:
 
   static void DescribeProperties(TPropertyList& list);
 
-  // The text as UTF-16, read from and written to the window with the wide
-  // platform calls.
-  std::u16string WideText() const;
-  void SetWideText(const std::u16string& value);
+  // The text as UTF-16 (the window's text once it exists).
+  std::u16string WideText() const { return WideCaption(); }
+  void SetWideText(const std::u16string& value) { SetWideCaption(value); }
 
   // Characters, not bytes; clamped by the platform to the text.
   int SelStart() const;
@@ -116,6 +115,7 @@ public:
   int LineCount() const;
   // The text of a line without its line end; empty outside the lines.
   std::string Line(int index) const;
+  std::u16string WideLine(int index) const;
   // The line of the caret.
   int CaretLine() const;
 

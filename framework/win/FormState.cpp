@@ -150,10 +150,10 @@ void TCustomForm::CreateMDIClient() {
   create.idFirstChild = 0xFF00;
   RECT r{};
   ::GetClientRect(frame, &r);
-  clientHandle_ = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+  clientHandle_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
                                     WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_HSCROLL |
                                         WS_VSCROLL,
-                                    0, 0, r.right, r.bottom, frame, nullptr, ::GetModuleHandleA(nullptr), &create);
+                                    0, 0, r.right, r.bottom, frame, nullptr, ::GetModuleHandleW(nullptr), &create);
   if (!clientHandle_) throw EOutOfResources("Error creating the MDI client window");
 }
 
@@ -175,9 +175,9 @@ void TCustomForm::DestroyWnd() {
 void TCustomForm::DefWndProc(TMessage& message) {
   HWND window = HandleIfAllocated();
   if (window && clientHandle_) {
-    message.Result = ::DefFrameProcA(window, clientHandle_, message.Msg, message.WParam, message.LParam);
+    message.Result = ::DefFrameProcW(window, clientHandle_, message.Msg, message.WParam, message.LParam);
   } else if (window && formStyle_ == TFormStyle::fsMDIChild && !Parent()) {
-    message.Result = ::DefMDIChildProcA(window, message.Msg, message.WParam, message.LParam);
+    message.Result = ::DefMDIChildProcW(window, message.Msg, message.WParam, message.LParam);
   } else {
     inherited::DefWndProc(message);
   }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/StrUtils.h"
 #include "framework/win/Application.h"
 #include "framework/win/Handles.h"
+#include "framework/win/WideText.h"
 
 namespace kestrune {
 
@@ -35,7 +37,8 @@ TRect THintWindow::CalcHintRect(int maxWidth, const std::string& hint) {
   RECT r{0, 0, maxWidth, 0};
   TWindowDC screen = TWindowDC::Client(nullptr);
   TSelectedObject font(screen.get(), Font().Handle());
-  ::DrawTextA(screen.get(), hint.c_str(), static_cast<int>(hint.size()), &r, kHintTextFormat | DT_CALCRECT);
+  const std::u16string text = AnsiToUtf16(hint);
+  ::DrawTextW(screen.get(), WideChars(text), static_cast<int>(text.size()), &r, kHintTextFormat | DT_CALCRECT);
   // The border and the margins on both sides.
   return Rect(0, 0, r.right + 2 * kTextMarginX + 2 + 2, r.bottom + 2 * kTextMarginY + 2);
 }
@@ -66,8 +69,8 @@ void THintWindow::Paint() {
   Canvas().RequireFont();
   ::SetBkMode(Canvas().Handle(), TRANSPARENT);
   ::SetTextColor(Canvas().Handle(), PlatformColor(Font().Color()));
-  std::string caption = Caption();
-  ::DrawTextA(Canvas().Handle(), caption.c_str(), static_cast<int>(caption.size()), &text, kHintTextFormat);
+  const std::u16string caption = WideCaption();
+  ::DrawTextW(Canvas().Handle(), WideChars(caption), static_cast<int>(caption.size()), &text, kHintTextFormat);
 }
 
 }  // namespace kestrune

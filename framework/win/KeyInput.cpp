@@ -95,9 +95,11 @@ void TWinControl::WMKey(TMessage& message) {
       break;
     }
     case WM_CHAR: {
-      char key = static_cast<char>(message.WParam);
+      // A Unicode window's character: one UTF-16 unit (a character beyond
+      // the first plane comes as two, its surrogates, one after the other).
+      auto key = static_cast<char16_t>(message.WParam);
       if (DoKeyPress(key)) return;
-      message.WParam = static_cast<unsigned char>(key);
+      message.WParam = key;
       break;
     }
     default: break;
@@ -119,7 +121,7 @@ bool TWinControl::DoKeyUp(WORD& key, TShiftState shift) {
   return key == 0;
 }
 
-bool TWinControl::DoKeyPress(char& key) {
+bool TWinControl::DoKeyPress(char16_t& key) {
   TCustomForm* form = GetParentForm(this);
   if (form && form != this && form->KeyPreview() && form->DoKeyPress(key)) return true;
   KeyPress(key);
@@ -128,7 +130,7 @@ bool TWinControl::DoKeyPress(char& key) {
 
 void TWinControl::KeyDown(WORD& key, TShiftState shift) { OnKeyDown(this, key, shift); }
 void TWinControl::KeyUp(WORD& key, TShiftState shift) { OnKeyUp(this, key, shift); }
-void TWinControl::KeyPress(char& key) { OnKeyPress(this, key); }
+void TWinControl::KeyPress(char16_t& key) { OnKeyPress(this, key); }
 
 bool TCustomForm::IsShortCut(TMessage& message) {
   bool handled = false;

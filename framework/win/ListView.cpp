@@ -6,6 +6,8 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
+#include "framework/win/WideText.h"
 
 namespace kestrune {
 
@@ -249,14 +251,14 @@ void TCustomListView::ColumnsToWindow() {
   }
   for (int i = 0; i < columns_.Count(); ++i) {
     TListColumn& column = *columns_.Items(i);
-    std::string caption = column.caption_;
-    LVCOLUMNA info{};
+    std::u16string caption = AnsiToUtf16(column.caption_);
+    LVCOLUMNW info{};
     info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
     info.fmt = ColumnFormat(column.alignment_, i);
     info.cx = column.width_;
-    info.pszText = caption.data();
+    info.pszText = WideChars(caption);
     info.iSubItem = i;
-    ::SendMessageA(window, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
+    ::SendMessageW(window, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
   }
 }
 
@@ -264,19 +266,19 @@ void TCustomListView::ItemToWindow(int index, bool insert) {
   HWND window = HandleIfAllocated();
   TListItem* item = items_.Item(index);
   if (!window || !item || Updating()) return;
-  std::string caption = item->Caption();
-  LVITEMA info{};
+  std::u16string caption = AnsiToUtf16(item->Caption());
+  LVITEMW info{};
   info.mask = LVIF_TEXT | LVIF_IMAGE;
   info.iItem = index;
-  info.pszText = caption.data();
+  info.pszText = WideChars(caption);
   info.iImage = item->ImageIndex();
-  ::SendMessageA(window, insert ? LVM_INSERTITEMA : LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&info));
+  ::SendMessageW(window, insert ? LVM_INSERTITEMW : LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&info));
   for (std::size_t i = 0; i < item->SubItems().size(); ++i) {
-    std::string text = item->SubItems()[i];
-    LVITEMA sub{};
+    std::u16string text = AnsiToUtf16(item->SubItems()[i]);
+    LVITEMW sub{};
     sub.iSubItem = static_cast<int>(i + 1);
-    sub.pszText = text.data();
-    ::SendMessageA(window, LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&sub));
+    sub.pszText = WideChars(text);
+    ::SendMessageW(window, LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&sub));
   }
 }
 

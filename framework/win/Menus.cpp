@@ -60,7 +60,7 @@ UINT ItemState(const TMenuItem& item) {
 HWND HiddenMenuOwner() {
   static const char kClassName[] = "TPMenuOwner";
   static HWND window = [] {
-    EnsureWindowClass({kClassName, &::DefWindowProcA});
+    EnsureWindowClass({kClassName, &::DefWindowProcW});
     return ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                              ::GetModuleHandleA(nullptr), nullptr);
   }();

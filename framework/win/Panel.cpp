@@ -101,7 +101,7 @@ void TPanel::Paint() {
   rect = Rect(rect.Left + borderWidth_, rect.Top + borderWidth_, rect.Right - borderWidth_,
               rect.Bottom - borderWidth_);
   DrawBevel(rect, bevelInner_);
-  std::string caption = Caption();
+  std::u16string caption = WideCaption();
   if (caption.empty() || rect.IsEmpty()) return;
   canvas.Brush().SetStyle(TBrushStyle::bsClear);
   TSize extent = canvas.TextExtent(caption);

@@ -70,20 +70,45 @@ void RunBelow(TChainState& state, std::size_t from, TMessage& message) {
 
 // ---- windows this framework did not create
 
-LRESULT CALLBACK ForeignWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ForeignWndProcW(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ForeignWndProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// A foreign window keeps the character set its maker gave it: its procedure
+// slot is read, replaced and called with the calls of that set, so that its
+// own procedure gets its messages as before (an 8-bit window stays one).
 class TForeignWindow {
 public:
-  TForeignWindow(HWND window, WNDPROC original)
-      : window_(window), original_(original), chain_(TWndMethod::Bind<&TForeignWindow::CallOriginal>(this)) {}
+  explicit TForeignWindow(HWND window)
+      : window_(window),
+        unicode_(::IsWindowUnicode(window) != FALSE),
+        original_(reinterpret_cast<WNDPROC>(ProcedureSlot())),
+        chain_(TWndMethod::Bind<&TForeignWindow::CallOriginal>(this)) {}
+
   TMessageChain& Chain() { return chain_; }
-  WNDPROC Original() const { return original_; }
+  // The chain's procedure for this window's character set.
+  WNDPROC Entry() const { return unicode_ ? &ForeignWndProcW : &ForeignWndProcA; }
+  bool ChainOnTop() const { return ProcedureSlot() == reinterpret_cast<LONG_PTR>(Entry()); }
+  void InstallChain() { SetProcedureSlot(Entry()); }
+  void RestoreOriginal() { SetProcedureSlot(original_); }
+
   void CallOriginal(TMessage& message) {
-    message.Result = ::CallWindowProcA(original_, window_, message.Msg, message.WParam, message.LParam);
+    message.Result = unicode_
+                         ? ::CallWindowProcW(original_, window_, message.Msg, message.WParam, message.LParam)
+                         : ::CallWindowProcA(original_, window_, message.Msg, message.WParam, message.LParam);
   }
 
 private:
+  LONG_PTR ProcedureSlot() const {
+    return unicode_ ? ::GetWindowLongPtrW(window_, GWLP_WNDPROC) : ::GetWindowLongPtrA(window_, GWLP_WNDPROC);
+  }
+  void SetProcedureSlot(WNDPROC procedure) {
+    const auto value = reinterpret_cast<LONG_PTR>(procedure);
+    if (unicode_) ::SetWindowLongPtrW(window_, GWLP_WNDPROC, value);
+    else ::SetWindowLongPtrA(window_, GWLP_WNDPROC, value);
+  }
+
   HWND window_;
+  bool unicode_;
   WNDPROC original_;
   TMessageChain chain_;
 };
@@ -101,19 +126,21 @@ void ReleaseForeignWindow(HWND window, bool destroyed) {
   auto& windows = ForeignWindows();
   auto it = windows.find(window);
   if (it == windows.end()) return;
-  const bool onTop = ::GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ForeignWndProc);
+  const bool onTop = it->second->ChainOnTop();
   if (!destroyed && !onTop) return;  // the chain stays, passing messages through
-  if (onTop) ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second->Original()));
+  if (onTop) it->second->RestoreOriginal();
   std::unique_ptr<TForeignWindow> gone = std::move(it->second);
   windows.erase(it);
 }
 
 void ForeignChainEmpty(void* window) { ReleaseForeignWindow(static_cast<HWND>(window), false); }
 
-LRESULT CALLBACK ForeignWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT RunForeignChain(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, bool unicode) {
   auto& windows = ForeignWindows();
   auto it = windows.find(window);
-  if (it == windows.end()) return ::DefWindowProcA(window, msg, wParam, lParam);
+  if (it == windows.end()) {
+    return unicode ? ::DefWindowProcW(window, msg, wParam, lParam) : ::DefWindowProcA(window, msg, wParam, lParam);
+  }
   TMessage message{msg, wParam, lParam, 0};
   try {
     it->second->Chain().Dispatch(message);
@@ -124,16 +151,23 @@ LRESULT CALLBACK ForeignWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lPa
   return message.Result;
 }
 
+LRESULT CALLBACK ForeignWndProcW(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return RunForeignChain(window, msg, wParam, lParam, true);
+}
+
+LRESULT CALLBACK ForeignWndProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return RunForeignChain(window, msg, wParam, lParam, false);
+}
+
 TMessageChain& ForeignChain(HWND window) {
   auto& windows = ForeignWindows();
   auto it = windows.find(window);
   if (it != windows.end()) return it->second->Chain();
-  auto original = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(window, GWLP_WNDPROC));
-  auto foreign = std::make_unique<TForeignWindow>(window, original);
-  TMessageChain& chain = foreign->Chain();
+  auto foreign = std::make_unique<TForeignWindow>(window);
+  TForeignWindow& added = *foreign;
   windows.emplace(window, std::move(foreign));
-  ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ForeignWndProc));
-  return chain;
+  added.InstallChain();
+  return added.Chain();
 }
 
 TMessageChain& ChainOfWindow(HWND window) {

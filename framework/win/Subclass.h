@@ -7,7 +7,10 @@
 // WndProc handles it, which ends in the window's default procedure. A window
 // this framework did not create (a popup menu, a platform control) gets a
 // chain too when a first link is installed on it: its window procedure is
-// replaced by one that runs the chain and ends in the procedure it had.
+// replaced by one that runs the chain and ends in the procedure it had. The
+// framework's own windows are Unicode windows, so their chains see UTF-16
+// text and characters; a foreign window keeps its character set, and its
+// chain sees the messages as its own procedure does (IsWindowUnicode).
 //
 // Links are removed in any order. A link removed while a message is on its
 // way through the chain stays in place, skipped, until the chain is idle, so

@@ -6,6 +6,8 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
+#include "framework/win/WideText.h"
 
 namespace kestrune {
 
@@ -68,11 +70,12 @@ void TCustomTabControl::UpdateTabs() {
   ::SendMessageA(window, TCM_DELETEALLITEMS, 0, 0);
   std::vector<std::string> captions = TabCaptions();
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    TCITEMA item{};
+    std::u16string caption = AnsiToUtf16(captions[i]);
+    TCITEMW item{};
     item.mask = TCIF_TEXT | TCIF_IMAGE;
-    item.pszText = captions[i].data();
+    item.pszText = WideChars(caption);
     item.iImage = TabImageIndex(static_cast<int>(i));
-    ::SendMessageA(window, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+    ::SendMessageW(window, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
   if (selected >= 0 && selected < static_cast<int>(captions.size())) SetPlatformTabIndex(selected);
   Invalidate();

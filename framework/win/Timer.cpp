@@ -54,7 +54,7 @@ private:
 
   void WindowMessage(TMessage& message) {
     if (message.Msg != WM_TIMER) {
-      message.Result = ::DefWindowProcA(window_.Handle(), message.Msg, message.WParam, message.LParam);
+      message.Result = ::DefWindowProcW(window_.Handle(), message.Msg, message.WParam, message.LParam);
       return;
     }
     auto it = timers_.find(message.WParam);

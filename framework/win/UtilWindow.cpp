@@ -12,20 +12,19 @@ const char kUtilWindowClass[] = "TPUtilWindow";
 
 TUtilWindow::TUtilWindow(TObject* sender, THandler handler) : sender_(sender), handler_(std::move(handler)) {
   EnsureWindowClass({kUtilWindowClass, &TUtilWindow::WndProc});
-  handle_ = ::CreateWindowExA(0, kUtilWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              ::GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateMessageWindow(kUtilWindowClass);
   if (!handle_) throw EOutOfResources("Error creating a utility window");
-  ::SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  ::SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 TUtilWindow::~TUtilWindow() {
-  ::SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
+  ::SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   ::DestroyWindow(handle_);
 }
 
 LRESULT CALLBACK TUtilWindow::WndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<TUtilWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!self || !self->handler_) return ::DefWindowProcA(window, msg, wParam, lParam);
+  auto* self = reinterpret_cast<TUtilWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self || !self->handler_) return ::DefWindowProcW(window, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
   try {
     self->handler_(message);

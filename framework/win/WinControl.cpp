@@ -7,10 +7,12 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
 #include "framework/win/MouseCapture.h"
+#include "framework/win/WideText.h"
 #include "framework/win/WindowClass.h"
 
 namespace kestrune {
@@ -36,12 +38,6 @@ std::unordered_map<std::string, WNDPROC>& WrappedProcedures() {
 // The control whose CreateWindowEx is running: its window is attached when its
 // first message arrives (before WM_NCCREATE, some messages already come).
 thread_local TWinControl* creatingControl = nullptr;
-
-std::string ClassNameOf(HWND window) {
-  char name[256] = {};
-  int length = ::GetClassNameA(window, name, sizeof(name));
-  return std::string(name, static_cast<std::size_t>(std::max(length, 0)));
-}
 
 bool IsMouseButtonDown(UINT msg) {
   return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
@@ -132,7 +128,7 @@ void TWinControl::RegisterWindowClass(const TCreateParams& params) {
 WNDPROC TWinControl::DefaultProcedureOf(const std::string& className) {
   const auto& wrapped = WrappedProcedures();
   auto it = wrapped.find(className);
-  return it != wrapped.end() ? it->second : &::DefWindowProcA;
+  return it != wrapped.end() ? it->second : &::DefWindowProcW;
 }
 
 void TWinControl::CreateWnd() {
@@ -158,9 +154,7 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {
   TWinControl* previous = std::exchange(creatingControl, this);
-  HWND window = ::CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(), params.Style,
-                                  params.X, params.Y, params.Width, params.Height, params.WndParent, nullptr,
-                                  ::GetModuleHandleA(nullptr), nullptr);
+  HWND window = CreateClassWindow(params.WinClassName.c_str(), params);
   creatingControl = previous;
   // A window that got no message before returning is attached here.
   if (window && !handle_) AttachHandle(window);
@@ -210,7 +204,7 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND window, UINT msg, WPARAM wParam, L
     control = creatingControl;
     control->AttachHandle(window);
   }
-  if (!control) return ::CallWindowProcA(DefaultProcedureOf(ClassNameOf(window)), window, msg, wParam, lParam);
+  if (!control) return ::CallWindowProcW(DefaultProcedureOf(WindowClassName(window)), window, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
   try {
     control->Perform(message);
@@ -224,7 +218,7 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND window, UINT msg, WPARAM wParam, L
 // ---- messages
 
 void TWinControl::DefWndProc(TMessage& message) {
-  message.Result = ::CallWindowProcA(defWndProc_, handle_, message.Msg, message.WParam, message.LParam);
+  message.Result = ::CallWindowProcW(defWndProc_, handle_, message.Msg, message.WParam, message.LParam);
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
@@ -551,19 +545,12 @@ void TWinControl::SetEnabled(bool value) {
   if (handle_) ::EnableWindow(handle_, value ? TRUE : FALSE);
 }
 
-std::string TWinControl::GetText() const {
-  if (!handle_) return text_;
-  int length = ::GetWindowTextLengthA(handle_);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-  int copied = ::GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-  return text;
-}
+std::u16string TWinControl::GetText() const { return handle_ ? WindowText(handle_) : text_; }
 
-void TWinControl::SetText(const std::string& value) {
+void TWinControl::SetText(const std::u16string& value) {
   if (GetText() == value) return;
   text_ = value;
-  if (handle_) ::SetWindowTextA(handle_, value.c_str());
+  if (handle_) ::SetWindowTextW(handle_, WideChars(value));
   Perform(CM_TEXTCHANGED);
 }
 
@@ -637,7 +624,7 @@ void TWinControl::DescribeProperties(TPropertyList& list) {
 
 void TWinControl::PaintWindow(HDC dc) {
   // A window of a platform class paints itself; ours have nothing of their own.
-  if (defWndProc_ != &::DefWindowProcA) {
+  if (defWndProc_ != &::DefWindowProcW) {
     TMessage message{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
     DefWndProc(message);
   }

@@ -7,10 +7,11 @@
 // platform per message). A control can wrap a platform window class (a
 // common control): CreateParams names it in PlatformClass, the framework
 // registers a class of its own with that class's procedure as the default
-// one, and every message still runs down the control's chain first. Once it exists, text,
-// bounds and visibility go through SetWindowText, SetWindowPos and
-// ShowWindow, so that code watching the window's messages sees every change;
-// the bounds and the client size are read back from the window.
+// one, and every message still runs down the control's chain first. Windows
+// are Unicode windows: text and character messages carry UTF-16. Once it
+// exists, text, bounds and visibility go through SetWindowText, SetWindowPos
+// and ShowWindow, so that code watching the window's messages sees every
+// change; the bounds and the client size are read back from the window.
 //
 // Windowless children are painted here, in z-order (the order they joined),
 // each with the origin moved to its corner and the clip set to its bounds; the
@@ -22,19 +23,12 @@
 #include <vector>
 
 #include "framework/win/Control.h"
+#include "framework/win/WindowClass.h"
 
 namespace kestrune {
 
-// What a window is created with; classes adjust it in CreateParams.
-struct TCreateParams {
-  std::string Caption;
-  DWORD Style = 0;
-  DWORD ExStyle = 0;
-  int X = 0;
-  int Y = 0;
-  int Width = 0;
-  int Height = 0;
-  HWND WndParent = nullptr;
+// What a control's window is created with; classes adjust it in CreateParams.
+struct TCreateParams : TWindowParams {
   // The window class: registered under WinClassName on first use.
   std::string WinClassName;
   // A platform window class to wrap (e.g. "msctls_progress32"): its
@@ -47,8 +41,8 @@ struct TCreateParams {
 
 // (sender, virtual key: set 0 to swallow it, shift state)
 using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
-// (sender, character: set 0 to swallow it)
-using TKeyPressEvent = TEvent<TObject*, char&>;
+// (sender, character as a UTF-16 unit: set 0 to swallow it)
+using TKeyPressEvent = TEvent<TObject*, char16_t&>;
 
 // The shift state of the keyboard now (for key messages).
 TShiftState KeyboardShiftState();
@@ -185,7 +179,7 @@ protected:
   virtual void DoExit();
   virtual void KeyDown(WORD& key, TShiftState shift);
   virtual void KeyUp(WORD& key, TShiftState shift);
-  virtual void KeyPress(char& key);
+  virtual void KeyPress(char16_t& key);
 
   virtual void CreateParams(TCreateParams& params);
   virtual void CreateWnd();
@@ -203,8 +197,8 @@ protected:
   // PaintWindow, then the windowless children. WM_PAINT comes here, for the
   // window's own DC, a buffer, or a DC given in WParam.
   virtual void PaintHandler(HDC dc);
-  std::string GetText() const override;
-  void SetText(const std::string& value) override;
+  std::u16string GetText() const override;
+  void SetText(const std::u16string& value) override;
   // Reads the bounds back from the window.
   void UpdateBounds();
 
@@ -222,14 +216,14 @@ private:
   void CNChar(TMessage& message);
   bool DoKeyDown(WORD& key, TShiftState shift);
   bool DoKeyUp(WORD& key, TShiftState shift);
-  bool DoKeyPress(char& key);
+  bool DoKeyPress(char16_t& key);
   void FixupTabList();
   // Layout
   void AlignAnchoredControls();
 
   static LRESULT CALLBACK StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   static void RegisterWindowClass(const TCreateParams& params);
-  // DefWindowProcA, or the procedure of the platform class a class wraps.
+  // DefWindowProcW, or the procedure of the platform class a class wraps.
   static WNDPROC DefaultProcedureOf(const std::string& className);
   void AttachHandle(HWND window);
   void DetachHandle();
@@ -258,7 +252,7 @@ private:
 
   HWND handle_ = nullptr;
   HWND parentWindow_ = nullptr;
-  WNDPROC defWndProc_ = &::DefWindowProcA;  // the window class's own procedure
+  WNDPROC defWndProc_ = &::DefWindowProcW;  // the window class's own procedure
   std::vector<TControl*> controls_;
   TControl* mouseControl_ = nullptr;    // the windowless child under the pointer
   TControl* captureControl_ = nullptr;  // the windowless child that has the mouse

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "framework/core/ControlText.h"
 #include "framework/core/MouseWheel.h"
@@ -28,6 +29,32 @@ TEST(ControlTextTest, MnemonicIsTheCharacterAfterTheFirstSingleAmpersand) {
   EXPECT_FALSE(IsAccel('p', "&Open"));
   EXPECT_FALSE(IsAccel('&', "R&&D"));
   EXPECT_FALSE(IsAccel(0, "Trailing&"));
+}
+
+// A character message carries a UTF-16 unit: it matches only the mnemonic it
+// is, never one that shares its low byte.
+TEST(ControlTextTest, MnemonicMatchesAWholeUtf16Unit) {
+  struct Case {
+    char16_t key;
+    std::u16string caption;
+    bool matches;
+  } cases[] = {
+      {u'\u03A9', u"&\u03A9mega", true},   // outside the 8-bit code page
+      {u'\u0141', u"&Alpha", false},        // low byte 0x41 is 'A'
+      {u'\u0161', u"&alpha", false},        // low byte 0x61 is 'a'
+      {u'\u00E9', u"&\u00C9t\u00E9", true},  // Latin-1 letters in any case
+      {u'\u00C9', u"&\u00E9t\u00E9", true},
+      {u'\u00F7', u"&\u00D7", false},      // division and multiplication signs are not a case pair
+      {u'k', u"&\u65E5\u672C", false},
+      {u'\u65E5', u"&\u65E5\u672C", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsAccel(c.key, std::u16string_view(c.caption)), c.matches) << static_cast<int>(c.key);
+  }
+  // An 8-bit caption is read in the code page: byte 0xC9 is U+00C9.
+  EXPECT_TRUE(IsAccel(u'\u00E9', "&\xC9t\xE9"));
+  EXPECT_FALSE(IsAccel(u'\u0141', "&Alpha"));
+  EXPECT_EQ(MnemonicChar(u"Save && E&\u0416it"), u'\u0416');
 }
 
 TEST(ControlTextTest, HintSplitsAtTheFirstBar) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/StrUtils.h"
@@ -186,4 +187,34 @@ TEST(StrUtils, TextMapsFindNamesIgnoringCase) {
   EXPECT_FALSE(map.emplace("BUTTON", 3).second);
   EXPECT_EQ(map.find("Buttons"), map.end());
 }
+}  // namespace
+
+namespace {
+
+// Lines split the same way in 8-bit and UTF-16 text.
+TEST(StrUtils, ForEachLineSplitsBothKindsOfText) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"one", {"one"}},
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"end\r\n", {"end"}},
+      {"\n\nx", {"", "", "x"}},
+      {"cr\r\r\nlf", {"cr", "", "lf"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> narrow;
+    ForEachLine(c.text, [&](std::string_view line) { narrow.emplace_back(line); });
+    EXPECT_EQ(narrow, c.lines) << c.text;
+    std::vector<std::string> wide;
+    ForEachLine(AnsiToUtf16(c.text), [&](std::u16string_view line) { wide.push_back(Utf16ToAnsi(line)); });
+    EXPECT_EQ(wide, c.lines) << c.text;
+  }
+  std::vector<std::u16string> lines;
+  ForEachLine(std::u16string(u"\u65E5\u672C\r\n\U0001F600"), [&](std::u16string_view line) { lines.emplace_back(line); });
+  EXPECT_EQ(lines, (std::vector<std::u16string>{u"\u65E5\u672C", u"\U0001F600"}));
+}
+
 }  // namespace

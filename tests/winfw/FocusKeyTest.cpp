@@ -26,8 +26,8 @@ struct TEventLog {
   void KeyDown(TObject* sender, WORD& key, TShiftState) {
     entries.push_back("down " + static_cast<TComponent*>(sender)->Name() + " " + std::to_string(key));
   }
-  void KeyPress(TObject* sender, char& key) {
-    entries.push_back("press " + static_cast<TComponent*>(sender)->Name() + " " + std::string(1, key));
+  void KeyPress(TObject* sender, char16_t& key) {
+    entries.push_back("press " + static_cast<TComponent*>(sender)->Name() + " " + std::string(1, static_cast<char>(key)));
     if (key == 'x') key = 0;
   }
 };

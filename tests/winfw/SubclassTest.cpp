@@ -118,18 +118,7 @@ LRESULT CALLBACK PlainProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) 
   return ::DefWindowProcA(window, msg, wParam, lParam);
 }
 
-HWND MakePlainWindow() {
-  static const bool registered = [] {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = &PlainProc;
-    wc.hInstance = ::GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KestrunePlainWindow";
-    return ::RegisterClassA(&wc) != 0;
-  }();
-  EXPECT_TRUE(registered);
-  return ::CreateWindowExA(0, "KestrunePlainWindow", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
-                           ::GetModuleHandleA(nullptr), nullptr);
-}
+HWND MakePlainWindow() { return testing::MakePlatformWindow(&PlainProc, false); }
 
 TEST_P(SubclassOrderTest, AForeignWindowGetsItsOwnProcedureBackWhenTheLastLinkGoes) {
   std::vector<std::string> log;

@@ -1,5 +1,9 @@
 #include "WindowTesting.h"
 
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 namespace kestrune::testing {
 
@@ -18,6 +22,31 @@ TImage* SolidImage(TWinControl& parent, TRect bounds, TColor color) {
   image->Picture().SetGraphic(bitmap.get());
   image->SetParent(&parent);
   return image;
+}
+
+HWND MakePlatformWindow(WNDPROC proc, bool unicode) {
+  // One class per procedure and character set.
+  static std::map<std::pair<WNDPROC, bool>, std::string> classes;
+  auto [it, added] = classes.try_emplace({proc, unicode}, "KestrunePlatformWindow" + std::to_string(classes.size()));
+  const std::string& name = it->second;
+  const std::u16string wideName(name.begin(), name.end());
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  if (added && unicode) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.lpszClassName = reinterpret_cast<const wchar_t*>(wideName.c_str());
+    EXPECT_NE(::RegisterClassW(&wc), 0);
+  } else if (added) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.lpszClassName = name.c_str();
+    EXPECT_NE(::RegisterClassA(&wc), 0);
+  }
+  return unicode ? ::CreateWindowExW(0, reinterpret_cast<const wchar_t*>(wideName.c_str()), L"", WS_POPUP, 0, 0, 50,
+                                     50, nullptr, nullptr, instance, nullptr)
+                 : ::CreateWindowExA(0, name.c_str(), "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, instance, nullptr);
 }
 
 namespace {

@@ -26,6 +26,11 @@ std::vector<std::uint8_t> IconFile(const std::vector<int>& sizes, std::uint32_t 
 // Bytes as the hex digits of a text description's binary value.
 std::string HexDigits(const std::vector<std::uint8_t>& bytes);
 
+// A 50 x 50 popup window made with the platform alone, as a popup menu or a
+// dialog is: of a class whose procedure is proc, registered and made with the
+// 8-bit calls, or with the wide ones when unicode is set.
+HWND MakePlatformWindow(WNDPROC proc, bool unicode);
+
 // Holds Ctrl and Shift down as given (Alt up) in this thread's keyboard
 // state, as the platform sees it for the keys handled meanwhile.
 class TModifiersHeld {

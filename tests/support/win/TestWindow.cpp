@@ -22,7 +22,7 @@ TTestWindow::TTestWindow(int width, int height)
                                 nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr)) {
   ::UpdateWindow(window_.get());
   MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
   Fill(RGB(0, 0, 0));
 }
 
