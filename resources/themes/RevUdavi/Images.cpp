@@ -215,8 +215,8 @@ struct TControlColors {
 TControlColors ControlColors(TLook Look) {
   switch (Look) {
     case TLook::Normal: return {FaceTop, FaceBottom, Border};
-    case TLook::Hot: return {White, AccentPale, Accent};
-    case TLook::Pressed: return {Mix(AccentPale, Accent, 0.30f), Mix(AccentPale, Accent, 0.15f), AccentDeep};
+    case TLook::Hot: return {AccentPale, Mix(AccentPale, Accent, 0.16f), Accent};
+    case TLook::Pressed: return {Mix(AccentPale, Accent, 0.42f), Mix(AccentPale, Accent, 0.28f), AccentDeep};
     case TLook::Disabled: return {Face, Face, BorderLight};
     case TLook::Emphasis: return {FaceTop, FaceBottom, AccentDeep};
     case TLook::HotEmphasis: return {AccentPale, Mix(AccentPale, Accent, 0.2f), AccentDeep};
