@@ -34,7 +34,11 @@ std::vector<std::uint8_t> InflatePayload(TStream& Source) {
     if (bytes.size() - used < kStep) {
       const std::size_t limit = static_cast<std::size_t>(kMaxMsStylesPayload) + kStep;
       const std::size_t wanted = std::min(limit, std::max(bytes.size() * 2, used + kStep));
-      ReadWithinMemory([&] { bytes.resize(wanted); });
+      // Reserved first, so the vector's own growth cannot overshoot the cap.
+      ReadWithinMemory([&] {
+        bytes.reserve(wanted);
+        bytes.resize(wanted);
+      });
     }
     const std::size_t got = inflater.Read(bytes.data() + used, std::min(kStep, bytes.size() - used));
     if (got == 0) break;
@@ -54,6 +58,12 @@ std::span<const std::uint8_t> RequireResource(const TModuleResources& Module, co
 }
 
 }  // namespace
+
+std::string MsStylesFileFilter() {
+  return std::string(kMsStylesFormatName) + " (*.msstyles)|*.msstyles|" + "Theme files (*.theme)|*.theme";
+}
+
+bool IsMsStylesThemeFile(std::string_view FileName) { return SameText(ExtractFileExt(FileName), ".theme"); }
 
 TMsStylesData::TMsStylesData() = default;
 TMsStylesData::~TMsStylesData() = default;
@@ -149,6 +159,16 @@ void TMsStylesData::SaveThemeFile(const std::string& FileName) const {
   bytes.SaveToFile(FileName);
 }
 
+bool TMsStylesData::LoadFile(const std::string& FileName) {
+  return IsMsStylesThemeFile(FileName) ? LoadThemeFile(FileName) : ImportModule(FileName);
+}
+
+bool TMsStylesData::SaveFile(const std::string& FileName) const {
+  if (!IsMsStylesThemeFile(FileName)) return false;
+  SaveThemeFile(FileName);
+  return true;
+}
+
 std::string TMsStylesData::CollapseBlanksAroundEquals(std::string_view Text) {
   std::string result;
   result.reserve(Text.size());
@@ -172,6 +192,11 @@ bool TMsStylesData::ImportModule(const std::string& FileName) {
   } catch (const EReadError&) {
     return false;
   }
+  return ImportModule(std::move(module), FileName);
+}
+
+bool TMsStylesData::ImportModule(std::unique_ptr<TModuleResources> module, const std::string& FileName) {
+  if (!module) return false;
   const TResourceId first = TResourceId::FromNumber(1);
   const auto list = [&](const char* type) {
     return ReadResourceNameList(RequireResource(*module, TResourceId::FromName(type), first));

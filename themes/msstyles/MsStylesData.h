@@ -24,6 +24,14 @@ inline constexpr std::string_view kMsStylesSignature = "KSMSSTL";
 // largest image the bitmap library accepts and the rest of a theme beside it.
 inline constexpr std::int64_t kMaxMsStylesPayload = std::int64_t{288} * 1024 * 1024;
 
+// What the theme tells file dialogs and the theme manager.
+inline constexpr std::string_view kMsStylesFormatName = "Microsoft msstyles";
+inline constexpr std::string_view kMsStylesDefaultExt = "msstyles";
+// The format name, then " (*.msstyles)|*.msstyles|", then the theme files.
+std::string MsStylesFileFilter();
+// Whether the file name ends in ".theme", ignoring case.
+bool IsMsStylesThemeFile(std::string_view FileName);
+
 class TMsStylesData : public TmsuxImageProvider {
 public:
   TMsStylesData();
@@ -63,6 +71,12 @@ public:
   bool LoadThemeFile(const std::string& FileName);
   // Writes a ".theme" file (EFOpenError when it cannot be created).
   void SaveThemeFile(const std::string& FileName) const;
+  // By extension: a ".theme" file through LoadThemeFile, anything else
+  // imported as a visual-style module.
+  bool LoadFile(const std::string& FileName);
+  // Only a ".theme" file is written; any other name answers false and
+  // writes nothing.
+  bool SaveFile(const std::string& FileName) const;
   // Imports a visual-style module: name from the file name, the three name
   // lists, the first text resource with " = " made "="; images are read
   // later, as the objects bind them. False (nothing changed) when the file
@@ -70,6 +84,9 @@ public:
   // found" when a list or the text resource is missing. The module stays
   // open for the build that follows until ReleaseModule.
   bool ImportModule(const std::string& FileName);
+  // The same from a module already read; FileName names the theme and is
+  // where later images are read from.
+  bool ImportModule(std::unique_ptr<TModuleResources> Module, const std::string& FileName);
   void ReleaseModule();
   // A copy of Source's name, file name, text and images (by writing and
   // reading the stream form).
