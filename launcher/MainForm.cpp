@@ -7,6 +7,7 @@
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
 #include "launcher/ToolLaunch.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune {
 
@@ -72,6 +73,8 @@ void TfMain::Notification(TComponent* component, TOperation operation) {
 void RegisterLauncherClasses() {
   // The window's description carries a theme engine and a theme list.
   StartThemeEngine();
+  // The stored theme is a visual style: its class reads the "KSMSSTL" data.
+  RegisterMsStylesTheme();
   RegisterClasses<TfMain>();
 }
 

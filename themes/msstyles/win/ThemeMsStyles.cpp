@@ -7,6 +7,7 @@
 #include "engine/ThemeColors.h"
 #include "engine/ThemeFonts.h"
 #include "engine/ThemeManager.h"
+#include "framework/core/ClassInfo.h"
 #include "framework/core/StrUtils.h"
 
 namespace kestrune {
@@ -32,6 +33,8 @@ TColor ShiftThemeColor(TColor Color, int Hue, int Brightness) {
 }
 
 }  // namespace
+
+KESTRUNE_IMPLEMENT_CLASS(TTeThemeMsStyles)
 
 TTeThemeMsStyles::TTeThemeMsStyles() : data_(std::make_unique<TMsStylesData>()), scratch_(std::make_unique<TteBitmap>()) {
   scratch_->SetSize(1, 1);
