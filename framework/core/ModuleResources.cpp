@@ -1,6 +1,7 @@
 #include "framework/core/ModuleResources.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/LittleEndian.h"
@@ -20,7 +21,15 @@ bool Fits(std::span<const std::uint8_t> bytes, std::uint64_t at, std::uint64_t c
   return at <= bytes.size() && count <= bytes.size() - at;
 }
 
-std::string ResourceKey(const TResourceId& id) { return id.IsNumber ? "#" + IntToStr(id.Number) : UpperCase(id.Name); }
+// "#" and the number, built by appending (GCC 12 warns falsely on
+// "#" + std::string when it inlines the copy).
+std::string NumberText(std::uint16_t number) {
+  std::string text(1, '#');
+  text += IntToStr(number);
+  return text;
+}
+
+std::string ResourceKey(const TResourceId& id) { return id.IsNumber ? NumberText(id.Number) : UpperCase(id.Name); }
 
 // UTF-16LE code units from bytes, an odd last byte dropped.
 std::u16string Utf16Units(std::span<const std::uint8_t> bytes) {
@@ -49,7 +58,7 @@ bool TResourceId::Matches(const TResourceId& Other) const {
   return IsNumber ? Number == Other.Number : SameText(Name, Other.Name);
 }
 
-std::string TResourceId::ToString() const { return IsNumber ? "#" + IntToStr(Number) : Name; }
+std::string TResourceId::ToString() const { return IsNumber ? NumberText(Number) : Name; }
 
 TModuleResources::TModuleResources(std::vector<std::uint8_t> Image) : image_(std::move(Image)) {
   ParseHeaders();
@@ -131,24 +140,28 @@ std::optional<std::span<const std::uint8_t>> TModuleResources::MapRva(std::uint3
   return std::nullopt;
 }
 
-TResourceId TModuleResources::ReadName(std::uint32_t Offset) const {
+TResourceId TModuleResources::ReadName(std::uint32_t Offset, std::int64_t& Budget) const {
   if (!Fits(resources_, Offset, 2)) return TResourceId::FromName({});
   const std::uint16_t length = GetLe16(resources_, Offset);
+  Budget -= length;
   if (!Fits(resources_, std::uint64_t{Offset} + 2, std::uint64_t{length} * 2)) return TResourceId::FromName({});
   return TResourceId::FromName(Utf16ToAnsi(Utf16Units(resources_.subspan(Offset + 2, std::size_t{length} * 2))));
 }
 
-std::vector<TModuleResources::TDirEntry> TModuleResources::ReadDirectory(std::uint32_t Offset) const {
+std::vector<TModuleResources::TDirEntry> TModuleResources::ReadDirectory(std::uint32_t Offset, std::size_t MaxEntries,
+                                                                        std::int64_t& Budget) const {
   std::vector<TDirEntry> entries;
   if (!Fits(resources_, Offset, kDirectoryHeader)) return entries;
-  const std::size_t count = std::size_t{GetLe16(resources_, Offset + 12)} + GetLe16(resources_, Offset + 14);
-  for (std::size_t i = 0; i < count; ++i) {
+  const std::size_t count =
+      std::min(MaxEntries, std::size_t{GetLe16(resources_, Offset + 12)} + GetLe16(resources_, Offset + 14));
+  for (std::size_t i = 0; i < count && --Budget > 0; ++i) {
     const std::uint64_t at = std::uint64_t{Offset} + kDirectoryHeader + i * kDirectoryEntry;
     if (!Fits(resources_, at, kDirectoryEntry)) break;
     const std::uint32_t name = GetLe32(resources_, at);
     const std::uint32_t data = GetLe32(resources_, at + 4);
     TDirEntry entry;
-    entry.Id = (name & kHighBit) ? ReadName(name & ~kHighBit) : TResourceId::FromNumber(static_cast<std::uint16_t>(name));
+    entry.Id = (name & kHighBit) ? ReadName(name & ~kHighBit, Budget)
+                                 : TResourceId::FromNumber(static_cast<std::uint16_t>(name));
     entry.IsDirectory = (data & kHighBit) != 0;
     entry.Offset = data & ~kHighBit;
     entries.push_back(std::move(entry));
@@ -158,21 +171,29 @@ std::vector<TModuleResources::TDirEntry> TModuleResources::ReadDirectory(std::ui
 
 void TModuleResources::IndexResources() {
   if (resources_.empty()) return;
-  for (const TDirEntry& type : ReadDirectory(0)) {
+  std::int64_t budget = kMaxIndexWork;
+  constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+  for (const TDirEntry& type : ReadDirectory(0, kAll, budget)) {
     if (!type.IsDirectory) continue;
-    for (const TDirEntry& name : ReadDirectory(type.Offset)) {
-      if (index_.size() >= kMaxResources) return;
+    for (const TDirEntry& name : ReadDirectory(type.Offset, kAll, budget)) {
+      if (index_.size() >= kMaxResources || budget <= 0) return;
       if (!name.IsDirectory) continue;
-      const std::vector<TDirEntry> languages = ReadDirectory(name.Offset);
+      const std::vector<TDirEntry> languages = ReadDirectory(name.Offset, 1, budget);
       if (languages.empty() || languages.front().IsDirectory) continue;
       byKey_.try_emplace(IndexKey(type.Id, name.Id), index_.size());
+      std::vector<std::size_t>& ofType = byType_[ResourceKey(type.Id)];
+      if (ofType.empty()) typeOrder_.push_back(index_.size());
+      ofType.push_back(index_.size());
       index_.push_back({type.Id, name.Id, languages.front().Offset});
     }
   }
 }
 
 std::string TModuleResources::IndexKey(const TResourceId& Type, const TResourceId& Name) {
-  return ResourceKey(Type) + '\n' + ResourceKey(Name);
+  std::string key = ResourceKey(Type);
+  key += '\n';
+  key += ResourceKey(Name);
+  return key;
 }
 
 std::optional<std::span<const std::uint8_t>> TModuleResources::ReadDataEntry(std::uint32_t Offset) const {
@@ -182,17 +203,15 @@ std::optional<std::span<const std::uint8_t>> TModuleResources::ReadDataEntry(std
 
 std::vector<TResourceId> TModuleResources::Types() const {
   std::vector<TResourceId> types;
-  for (const TResource& resource : index_) {
-    const bool known = std::any_of(types.begin(), types.end(), [&](const TResourceId& t) { return t.Matches(resource.Type); });
-    if (!known) types.push_back(resource.Type);
-  }
+  for (std::size_t first : typeOrder_) types.push_back(index_[first].Type);
   return types;
 }
 
 std::vector<TResourceId> TModuleResources::Names(const TResourceId& Type) const {
   std::vector<TResourceId> names;
-  for (const TResource& resource : index_)
-    if (resource.Type.Matches(Type)) names.push_back(resource.Name);
+  const auto found = byType_.find(ResourceKey(Type));
+  if (found == byType_.end()) return names;
+  for (std::size_t i : found->second) names.push_back(index_[i].Name);
   return names;
 }
 

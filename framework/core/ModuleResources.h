@@ -41,6 +41,10 @@ public:
   static constexpr std::int64_t kMaxModuleBytes = std::int64_t{256} * 1024 * 1024;
   // The most resources indexed; a directory listing more is cut there.
   static constexpr std::size_t kMaxResources = 65536;
+  // The most directory entries and name characters read while indexing:
+  // directories may point back at each other, so this, not the file's
+  // size, bounds the work.
+  static constexpr std::int64_t kMaxIndexWork = std::int64_t{1} << 22;
 
   // Parses the headers of a module image. Throws EReadError when the bytes
   // are no module or its resource directory lies outside them; a module
@@ -83,9 +87,11 @@ private:
   void ParseHeaders();
   void IndexResources();
   std::optional<std::span<const std::uint8_t>> MapRva(std::uint32_t Rva, std::uint32_t Size) const;
-  std::vector<TDirEntry> ReadDirectory(std::uint32_t Offset) const;
+  // At most MaxEntries entries; each entry and each name character spend one
+  // unit of Budget, and reading stops when it is spent.
+  std::vector<TDirEntry> ReadDirectory(std::uint32_t Offset, std::size_t MaxEntries, std::int64_t& Budget) const;
   std::optional<std::span<const std::uint8_t>> ReadDataEntry(std::uint32_t Offset) const;
-  TResourceId ReadName(std::uint32_t Offset) const;
+  TResourceId ReadName(std::uint32_t Offset, std::int64_t& Budget) const;
   static std::string IndexKey(const TResourceId& Type, const TResourceId& Name);
 
   std::vector<std::uint8_t> image_;
@@ -93,6 +99,8 @@ private:
   std::span<const std::uint8_t> resources_;  // the resource directory to the end of its section
   std::vector<TResource> index_;              // directory order
   std::map<std::string, std::size_t> byKey_;  // first resource of each type and name
+  std::map<std::string, std::vector<std::size_t>> byType_;  // the resources of each type
+  std::vector<std::size_t> typeOrder_;        // the first resource of each type, in directory order
 };
 
 // A resource holding UTF-16LE strings each ended by a NUL, the list ending at

@@ -77,7 +77,9 @@ TEST(ModuleResources, BadModulesFailClearlyAndBadEntriesAreNotFound) {
     try {
       const TModuleResources module(std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
       const auto found = module.Find(TResourceId::FromName("T"), TResourceId::FromNumber(1));
-      if (found) EXPECT_EQ(found->size(), 4u);
+      if (found) {
+        EXPECT_EQ(found->size(), 4u);
+      }
       EXPECT_EQ(found.has_value(), size == good.size()) << size;
     } catch (const EReadError&) {
     }
@@ -92,6 +94,18 @@ TEST(ModuleResources, BadModulesFailClearlyAndBadEntriesAreNotFound) {
     const TModuleResources module(longEntry);
     EXPECT_FALSE(module.Find(TResourceId::FromName("T"), TResourceId::FromNumber(1))) << size;
   }
+}
+
+TEST(ModuleResources, DirectoriesPointingBackAtTheRootEndTheWalk) {
+  TModuleBuilder builder;
+  builder.Add(TResourceId::FromName("T"), TResourceId::FromNumber(1), {1, 2, 3, 4});
+  auto looped = builder.Build();
+  // The root's one entry is a directory: point it at the root itself.
+  constexpr std::size_t kRootEntryData = 0x200 + 16 + 4;
+  for (int i = 0; i < 4; ++i) looped[kRootEntryData + i] = i == 3 ? 0x80 : 0;
+  const TModuleResources module(looped);
+  EXPECT_FALSE(module.Find(TResourceId::FromName("T"), TResourceId::FromNumber(1)));
+  EXPECT_TRUE(module.Types().empty());
 }
 
 TEST(ModuleResources, NameListsAndTextStayWithinTheirBytes) {
