@@ -1,11 +1,14 @@
 #include "ThemeRender.h"
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
 #include "PictureFiles.h"
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapCanvas.h"
+#include "bitmap/win/BitmapWinBinding.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/Theme.h"
 #include "framework/core/Exceptions.h"
@@ -21,9 +24,12 @@ constexpr TColor kGround = 0x00FAF7F5;  // platform order: blue, green, red
 constexpr TColor kLabelInk = 0x00594C40;
 constexpr int kRowGap = 14;
 
-// Every theme class the tool can read is made known to the manager here;
-// the sheet itself only talks to the abstract theme.
-void RegisterThemeClasses() { RegisterMsStylesTheme(); }
+// Bitmaps on device contexts, and every theme class the tool can read made
+// known to the manager; the sheet itself only talks to the abstract theme.
+void SetUpPlatform() {
+  RegisterBitmapWinBinding();
+  RegisterMsStylesTheme();
+}
 
 class TSheet {
 public:
@@ -91,6 +97,8 @@ void DrawWindowAt(TSheet& Sheet, int X, int Y, int W, int H, TteWindowSubclass K
     b.State = ButtonState;
     theme.DrawWindowButton(Kind, canvas, b, "");
   }
+  // The platform may batch drawing; the pixels are read directly next.
+  GdiFlush();
   window.Draw(Sheet.Bitmap(), X, Y);
 }
 
@@ -240,7 +248,7 @@ void Panels(TSheet& Sheet) {
 }  // namespace
 
 std::string RenderContactSheet(const std::string& FileName, const std::string& Out) {
-  RegisterThemeClasses();
+  SetUpPlatform();
   std::unique_ptr<TteCustomTheme> loaded = LoadThemeFromFile(FileName);
   auto* theme = dynamic_cast<TteTheme*>(loaded.get());
   if (theme == nullptr) throw Exception("no theme class reads this file");
@@ -255,6 +263,7 @@ std::string RenderContactSheet(const std::string& FileName, const std::string& O
   RangeControls(sheet);
   Bars(sheet);
   Panels(sheet);
+  GdiFlush();
   return preview::SavePicture(Out, sheet.Bitmap());
 }
 

@@ -133,8 +133,7 @@ TFrameColors FrameColors(bool Active) {
                 : TFrameColors{InactiveTop, InactiveBottom, InactiveEdge, InactiveShine, Rgb(0xF2F4F7)};
 }
 
-// The caption's body colour at row Y of a band Height rows high; caption
-// buttons repeat it, so their frames sit on the caption seamlessly.
+// The caption's body colour at row Y of a band Height rows high.
 TteColor CaptionRow(bool Active, int Y, int Height) {
   const TFrameColors c = FrameColors(Active);
   return Mix(c.Top, c.Bottom, static_cast<float>(Y) / static_cast<float>(std::max(1, Height - 1)));
@@ -185,24 +184,36 @@ TPaint FrameEdge(TSide Side) {
   };
 }
 
-// Caption buttons: frames 1-4 on the active caption (normal, hot, pressed,
-// disabled), 5-8 on the inactive one. CaptionTop is the row of the caption
-// band the button's first row lies on, so its background continues the band.
-TPaint CaptionButton(TGlyph Glyph, int CaptionTop, int CaptionHeight, float GlyphSize) {
+// A glyph for a keyed image: drawn aside, then every pixel it covers at
+// least half is set to Ink and the rest left as it is. Keyed drawing has no
+// partial alpha, so the glyph keeps crisp edges over any caption colour.
+void StampGlyph(TteBitmap& B, const TRect& R, TGlyph Glyph, float Size, TteColor Ink, float Stroke) {
+  TteBitmap mask;
+  mask.SetSize(R.Right - R.Left, R.Bottom - R.Top);
+  DrawGlyph(mask, {0, 0, mask.Width(), mask.Height()}, Glyph, Size, Rgb(0xFFFFFF), Stroke);
+  for (int y = 0; y < mask.Height(); ++y)
+    for (int x = 0; x < mask.Width(); ++x)
+      if (TeAlpha(mask.Pixels(x, y)) >= 128) B.SetPixels(R.Left + x, R.Top + y, Ink);
+}
+
+// Caption buttons: normal, hot, pressed, disabled; frames 5-8 repeat them
+// for an inactive caption. Normal and disabled frames are the key with a
+// glyph, so the caption shows through whether it is active or not; hot and
+// pressed are rounded faces (red ones for close) whose corners are keyed.
+TPaint CaptionButton(TGlyph Glyph, float GlyphSize) {
   return [=](TteBitmap& B, const TRect& R, int Index) {
     const bool active = Index < 4;
     const int look = Index % 4;
     const TFrameColors c = FrameColors(active);
-    for (int y = R.Top; y < R.Bottom; ++y)
-      B.FillRect({R.Left, y, R.Right, y + 1}, CaptionRow(active, CaptionTop + y - R.Top, CaptionHeight));
-    const TBox box = Inset(ToBox(R), 1);
     const bool close = Glyph == TGlyph::Close;
-    TteColor ink = c.Glyph;
-    if (look == 1) FillBox(B, box, 4, close ? Danger : Rgb(0xFFFFFF, 46));
-    if (look == 2) FillBox(B, box, 4, close ? DangerDeep : Rgb(0x000000, 60));
-    if (look == 3) ink = Rgb(c.Glyph, 90);
-    DrawGlyph(B, R, Glyph, GlyphSize, ink, GlyphSize > 8 ? 1.5f : 1.25f);
-    KeyOutside(B, R, ToBox(R), 3);
+    B.FillRect(R, kTransparentKey);
+    const TBox box = Inset(ToBox(R), 1);
+    const TteColor face = Mix(c.Top, c.Bottom, 0.5f);
+    if (look == 1) FillBox(B, box, 4, close ? Danger : Mix(face, White, 0.22f));
+    if (look == 2) FillBox(B, box, 4, close ? DangerDeep : Mix(face, Rgb(0x000000), 0.35f));
+    if (look == 1 || look == 2) KeyOutside(B, R, box, 4);
+    const TteColor ink = look == 3 ? Mix(c.Glyph, face, 0.55f) : c.Glyph;
+    StampGlyph(B, R, Glyph, GlyphSize, ink, GlyphSize > 8 ? 1.5f : 1.3f);
   };
 }
 
@@ -517,21 +528,21 @@ std::vector<TStrip> Strips() {
   add("FRAMELEFT", 8, 30, 2, false, false, FrameEdge(TSide::Left));
   add("FRAMERIGHT", 8, 30, 2, false, false, FrameEdge(TSide::Right));
   add("FRAMEBOTTOM", 30, 8, 2, true, false, FrameEdge(TSide::Bottom));
-  add("CLOSEBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Close, 5, 29, 8));
-  add("MAXBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Maximize, 5, 29, 9));
-  add("MINBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Minimize, 5, 29, 9));
-  add("RESTOREBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Restore, 5, 29, 9));
-  add("HELPBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Help, 5, 29, 9));
-  add("SYSBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::System, 5, 29, 8));
+  add("CLOSEBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Close, 8));
+  add("MAXBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Maximize, 9));
+  add("MINBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Minimize, 9));
+  add("RESTOREBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Restore, 9));
+  add("HELPBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::Help, 9));
+  add("SYSBUTTON", 21, 168, 8, true, false, CaptionButton(TGlyph::System, 8));
   add("SMALLFRAMECAPTION", 100, 40, 2, true, false, Caption(5));
   add("SMALLFRAMELEFT", 6, 20, 2, false, false, FrameEdge(TSide::Left));
   add("SMALLFRAMERIGHT", 6, 20, 2, false, false, FrameEdge(TSide::Right));
   add("SMALLFRAMEBOTTOM", 20, 6, 2, true, false, FrameEdge(TSide::Bottom));
-  add("SMALLCLOSEBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Close, 4, 20, 6));
-  add("SMALLMAXBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Maximize, 4, 20, 7));
-  add("SMALLMINBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Minimize, 4, 20, 7));
-  add("SMALLRESTOREBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Restore, 4, 20, 7));
-  add("SMALLHELPBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Help, 4, 20, 7));
+  add("SMALLCLOSEBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Close, 6));
+  add("SMALLMAXBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Maximize, 7));
+  add("SMALLMINBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Minimize, 7));
+  add("SMALLRESTOREBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Restore, 7));
+  add("SMALLHELPBUTTON", 15, 120, 8, true, false, CaptionButton(TGlyph::Help, 7));
   add("MDIMINBUTTON", 16, 64, 4, true, true, Controls(kFourLooks, 3, TGlyph::Minimize, 7));
   add("MDIRESTOREBUTTON", 16, 64, 4, true, true, Controls(kFourLooks, 3, TGlyph::Restore, 7));
   add("MDICLOSEBUTTON", 16, 64, 4, true, true, Controls(kFourLooks, 3, TGlyph::Close, 6));
