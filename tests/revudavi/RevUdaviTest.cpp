@@ -20,6 +20,14 @@
 #include "resources/themes/RevUdavi/ThemeBuild.h"
 #include "themes/msstyles/ThemeObject.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "engine/ThemeManager.h"
+#include "engine/win/ThemeEngineWin.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
+#endif
+
 namespace kestrune {
 namespace {
 
@@ -99,6 +107,36 @@ TEST(RevUdaviStoredItem, TheItemReadsAsTheStoredThemeRevUdavi) {
   EXPECT_EQ(item->Data().Bytes().size(), values.front().size() - kHeader);
   EXPECT_EQ(stream.Position(), stream.Size());
 }
+
+#ifdef _WIN32
+// The launcher's item, through the manager with the visual-styles class
+// registered, gives the visual-styles theme RevUdavi: built, with its frame
+// metrics and a window region whose top corners are cut.
+TEST(RevUdaviStoredItem, CreateThemeGivesTheVisualStylesThemeRevUdavi) {
+  StartThemeEngine();
+  RegisterMsStylesTheme();
+  const auto values = StoredValues();
+  ASSERT_EQ(values.size(), 1u);
+  TTeThemeList list(nullptr);
+  TTeThemeStream* item = list.Themes().Add();
+  TReadOnlyMemoryStream stream(values.front().data(), values.front().size());
+  item->ReadData(stream);
+  std::unique_ptr<TTeThemeMsStyles> theme = item->CreateTheme<TTeThemeMsStyles>();
+  ASSERT_NE(theme, nullptr);
+  EXPECT_EQ(theme->Name(), "RevUdavi");
+  EXPECT_FALSE(theme->IsEmptyTheme());
+  EXPECT_TRUE(theme->IsDefined("Window.Caption"));
+  const TRect window{0, 0, 300, 120};
+  EXPECT_EQ(theme->GetWindowClientRect(TteWindowSubclass::kwscNormal, window, ""), (TRect{4, 29, 296, 116}));
+  const TRegionHandle region = theme->GetWindowRegion(TteWindowSubclass::kwscNormal, window, "");
+  ASSERT_NE(region.get(), nullptr);
+  EXPECT_FALSE(PtInRegion(region.get(), 0, 0)) << "a rounded top-left corner";
+  EXPECT_FALSE(PtInRegion(region.get(), 299, 0)) << "a rounded top-right corner";
+  EXPECT_TRUE(PtInRegion(region.get(), 150, 1));
+  EXPECT_TRUE(PtInRegion(region.get(), 0, 60));
+  EXPECT_TRUE(PtInRegion(region.get(), 150, 60));
+}
+#endif
 
 // Walks the payload field by field and answers where it ended.
 TEST(RevUdaviStream, ThePayloadEndsRightAfterItsLastImageEntry) {
