@@ -223,20 +223,37 @@ std::string TteThemeManager::TStoreServices::ThemeName(const TPersistent& theme)
 
 // ---- the process's manager
 
+namespace {
+
+// Set once the process's manager is gone: clients freed later still leave
+// it (a form freed with the application object at the very end).
+constinit bool managerEnded = false;
+
+struct TManagerHolder {
+  std::unique_ptr<TteThemeManager> Manager;
+  TManagerHolder() : Manager(std::make_unique<TteThemeManager>(nullptr)) {
+    SetThemeStoreServices(&Manager->StoreServices());
+  }
+  ~TManagerHolder() {
+    Manager.reset();
+    managerEnded = true;
+  }
+};
+
+}  // namespace
+
 TteThemeManager& ThemeManager() {
-  static const std::unique_ptr<TteThemeManager> manager = [] {
-    auto made = std::make_unique<TteThemeManager>(nullptr);
-    SetThemeStoreServices(&made->StoreServices());
-    return made;
-  }();
-  return *manager;
+  static TManagerHolder holder;
+  return *holder.Manager;
 }
 
 void RegisterThemeClass(TteThemeClass themeClass) { ThemeManager().RegisterThemeClass(themeClass); }
 int ClassCount() { return ThemeManager().ClassCount(); }
 TteThemeClass Classes(int index) { return ThemeManager().Classes(index); }
 int AddClient(TObject& client) { return ThemeManager().AddClient(client); }
-void RemoveClient(TObject& client) { ThemeManager().RemoveClient(client); }
+void RemoveClient(TObject& client) {
+  if (!managerEnded) ThemeManager().RemoveClient(client);
+}
 void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
   ThemeManager().Broadcast(msg, wParam, lParam);
 }

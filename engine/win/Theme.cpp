@@ -78,7 +78,7 @@ TteTheme* AsTheme(TteCustomTheme* Theme) { return dynamic_cast<TteTheme*>(Theme)
 // --- Hint window.
 bool TteTheme::HasHintObject(TteSubclass, const std::string&) { return false; }
 TRect TteTheme::GetHintClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 10, 13);
+  return Inset(Bounds, 10, 13);
 }
 void TteTheme::DrawHint(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect, clYellow, clRed);
@@ -101,7 +101,7 @@ void TteTheme::DrawPanel(TteSubclass Kind, TCanvas& Canvas, const TRect& Rect, c
     EdgeRect3D(Canvas, Rect, clBtnHighlight, clBtnShadow);
   } else if (Kind == 1) {
     FillAndFrame(Canvas, Rect, clSilver, clBlack);
-    EdgeRect3D(Canvas, InsetRect(Rect, 1, 1), clBtnShadow, clBtnHighlight);
+    EdgeRect3D(Canvas, Inset(Rect, 1, 1), clBtnShadow, clBtnHighlight);
   }
 }
 void TteTheme::DrawPanelExtra(TteSubclass, TCanvas&, const TtePartRect&, const std::string&) {}
@@ -154,7 +154,7 @@ bool TteTheme::IsScrollBarTransparent(TteSubclass, const std::string&) { return 
 void TteTheme::DrawScrollBarFrame(TteSubclass, TCanvas&, const TRect&, const std::string&) {}
 void TteTheme::DrawScrollBarButton(TteSubclass, TCanvas& Canvas, const TtePartRect& Part, const std::string&) {
   FillAndFrame(Canvas, Part.Rect, ScrollBarStateColor(Part.High()), clBlack);
-  const TRect inner = InsetRect(Part.Rect, 5, 4);
+  const TRect inner = Inset(Part.Rect, 5, 4);
   switch (Part.Low()) {
     case 0: DrawArrowFigure(Canvas, inner, TteArrowDirection::Up, clNavy); break;
     case 1: DrawArrowFigure(Canvas, inner, TteArrowDirection::Down, clNavy); break;
@@ -214,7 +214,7 @@ void TteTheme::DrawHeaderSectionGlyph(TteSubclass, TCanvas& Canvas, const TteGly
 bool TteTheme::HasStatusBarObject(TteSubclass, const std::string&) { return false; }
 bool TteTheme::IsStatusBarTransparent(TteSubclass, const std::string&) { return false; }
 TRect TteTheme::GetStatusBarClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 5, 2);
+  return Inset(Bounds, 5, 2);
 }
 void TteTheme::DrawStatusBar(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect, clSilver, clBlack);
@@ -235,7 +235,7 @@ void TteTheme::DrawStatusPanelGlyph(TteSubclass, TCanvas& Canvas, const TteGlyph
 bool TteTheme::HasEditObject(TteEditSubclass, const std::string&) { return false; }
 bool TteTheme::IsEditTransparent(TteEditSubclass, const std::string&) { return false; }
 TRect TteTheme::GetEditClientRect(TteEditSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 3, 3);
+  return Inset(Bounds, 3, 3);
 }
 void TteTheme::DrawEdit(TteEditSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect.Rect, clBlue, clRed);
@@ -251,7 +251,7 @@ TRect TteTheme::GetGroupBoxClientRect(TteSubclass, const TteGroupBoxInfo& Info, 
   return Info.Rect;
 }
 void TteTheme::DrawGroupBox(TteSubclass, TCanvas& Canvas, const TteGroupBoxInfo& Info, const std::string&) {
-  TRect frame = InsetRect(Info.Rect, 5, 5);
+  TRect frame = Inset(Info.Rect, 5, 5);
   frame.Top += 4;
   FrameRectColor(Canvas, frame, clBlack);
 }
@@ -278,7 +278,7 @@ void TteTheme::DrawBox(TteSubclass, TCanvas&, const TteStateRect&, const std::st
 bool TteTheme::HasMenuObject(TteMenuSubclass, const std::string&) { return false; }
 bool TteTheme::IsMenuTransparent(TteMenuSubclass, const std::string&) { return false; }
 TRect TteTheme::GetMenuClientRect(TteMenuSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 3, 5);
+  return Inset(Bounds, 3, 5);
 }
 void TteTheme::DrawMenu(TteMenuSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect, clWhite, clRed);
@@ -310,7 +310,7 @@ void TteTheme::DrawControlBar(TteSubclass, TCanvas&, const TRect&, const std::st
 // --- Tool bar and tool button.
 bool TteTheme::HasToolBarObject(TteSubclass, const std::string&) { return false; }
 TRect TteTheme::GetToolBarClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  TRect client = InsetRect(Bounds, 2, 2);
+  TRect client = Inset(Bounds, 2, 2);
   client.Left += 9;  // room for the gripper
   return client;
 }
@@ -330,7 +330,7 @@ void TteTheme::DrawToolButtonGlyph(TteSubclass, TCanvas& Canvas, const TteGlyphI
 // --- Scroll box.
 bool TteTheme::HasScrollBoxObject(TteSubclass, const std::string&) { return false; }
 TRect TteTheme::GetScrollBoxClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 3, 3);
+  return Inset(Bounds, 3, 3);
 }
 void TteTheme::DrawScrollBox(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect, clYellow, clRed);
@@ -383,7 +383,7 @@ void TteTheme::DrawTabGlyph(TteSubclass, TCanvas& Canvas, const TteGlyphInfo& Gl
 bool TteTheme::HasListObject(TteSubclass, const std::string&) { return false; }
 bool TteTheme::IsListTransparent(TteSubclass, const std::string&) { return false; }
 TRect TteTheme::GetListClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 4, 5);
+  return Inset(Bounds, 4, 5);
 }
 void TteTheme::DrawList(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect, Colors().Colors(TteThemeColors::List), clRed);
@@ -405,7 +405,7 @@ void TteTheme::DrawListItemCheck(TteSubclass, TCanvas& Canvas, const TteGlyphInf
 bool TteTheme::HasTreeObject(TteSubclass, const std::string&) { return false; }
 bool TteTheme::IsTreeTransparent(TteSubclass, const std::string&) { return false; }
 TRect TteTheme::GetTreeClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 2, 2);
+  return Inset(Bounds, 2, 2);
 }
 void TteTheme::DrawTree(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect, Colors().Colors(TteThemeColors::Tree), clRed);
@@ -424,7 +424,7 @@ void TteTheme::DrawTreeItemGlyph(TteSubclass, TCanvas&, const TteGlyphInfo&, con
 bool TteTheme::HasGridObject(TteSubclass, const std::string&) { return false; }
 bool TteTheme::IsGridTransparent(TteSubclass, const std::string&) { return false; }
 TRect TteTheme::GetGridClientRect(TteSubclass, const TRect& Bounds, const std::string&) {
-  return InsetRect(Bounds, 2, 2);
+  return Inset(Bounds, 2, 2);
 }
 void TteTheme::DrawGrid(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
   FillAndFrame(Canvas, Rect, clWhite, clRed);

@@ -51,7 +51,7 @@ void FillAndFrame(TCanvas& Canvas, const TRect& Rect, TColor Fill, TColor Frame)
   FrameRectColor(Canvas, Rect, Frame);
 }
 
-TRect InsetRect(const TRect& Rect, std::int32_t A, std::int32_t B) {
+TRect Inset(const TRect& Rect, std::int32_t A, std::int32_t B) {
   return {Rect.Left + A, Rect.Top + B, Rect.Right - A, Rect.Bottom - B};
 }
 
@@ -115,8 +115,8 @@ void DrawCheckListMark(TCanvas& Canvas, const TteGlyphInfo& Glyph) {
   if (Glyph.Mark > kcmMixed) return;
   const TRect box = MarkSquare(Glyph.Rect, 16);
   FillAndFrame(Canvas, box, clRed, clBlack);
-  if (Glyph.Mark == kcmChecked) FillRectColor(Canvas, InsetRect(box, 3, 3), clBlack);
-  if (Glyph.Mark == kcmMixed) FillRectColor(Canvas, InsetRect(box, 3, 3), clGray);
+  if (Glyph.Mark == kcmChecked) FillRectColor(Canvas, Inset(box, 3, 3), clBlack);
+  if (Glyph.Mark == kcmMixed) FillRectColor(Canvas, Inset(box, 3, 3), clGray);
 }
 
 }  // namespace kestrune

@@ -13,7 +13,7 @@ namespace kestrune {
 // Rect filled with Fill, then outlined in Frame.
 void FillAndFrame(TCanvas& Canvas, const TRect& Rect, TColor Fill, TColor Frame);
 // Left + A, Top + B, Right - A, Bottom - B.
-TRect InsetRect(const TRect& Rect, std::int32_t A, std::int32_t B);
+TRect Inset(const TRect& Rect, std::int32_t A, std::int32_t B);
 // The fill of a list, tree or grid item by its state (0 white, 1 yellow,
 // 2 navy, 3 blue, 4 silver); clNone for the other states.
 TColor ItemStateColor(std::uint8_t State);

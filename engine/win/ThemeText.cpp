@@ -2,9 +2,9 @@
 // rotation turned into the platform's text drawing.
 #include <windows.h>
 
-#include "bitmap/RectUtils.h"
 #include "bitmap/win/CanvasText.h"
 #include "engine/TextPlacement.h"
+#include "engine/win/TextMeasure.h"
 #include "engine/win/Theme.h"
 
 namespace kestrune {
@@ -25,32 +25,31 @@ UINT PlatformTextFlags(const TteTextInfo& Info, TteTextAlignment& Alignment) {
   return flags;
 }
 
-// The rectangle the text needs, laid out from Rect's top-left corner.
-TRect MeasureText(TCanvas& Canvas, const TRect& Rect, std::u16string_view Text, UINT Flags) {
+// A single line is placed by the platform itself, in one call: its centre,
+// right, middle and bottom alignment move the line exactly as moving the
+// measured rectangle would, and without clipping the line may reach out of
+// Rect as the moved rectangle does. One exception: the platform keeps a
+// centred line that is wider than Rect inside Rect instead of letting it
+// spill on both sides, so a centred line goes by the platform only when its
+// extent (never narrower than the line drawn) fits.
+bool PlatformPlacesSingleLine(TCanvas& Canvas, const TteTextInfo& Info, UINT Flags, TteTextAlignment Alignment) {
+  if (!(Flags & DT_SINGLELINE)) return false;
+  if (ColumnOf(Alignment) != TteTextColumn::Center) return true;
   Canvas.RequireFont();
+  SIZE extent{};
   HDC dc = Canvas.Handle();
-  RECT area{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
-  if (dc) {
-    ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(Text.data()), static_cast<int>(Text.size()), &area,
-                Flags | DT_CALCRECT);
-  }
-  return {area.left, area.top, area.right, area.bottom};
-}
-
-// A single line in the left or right column is placed by the platform
-// itself, in one call: its right, middle and bottom alignment move the line
-// exactly as moving the measured rectangle would, also when the line is
-// larger than Rect, and without clipping the line may reach out of Rect as
-// the moved rectangle does. The centre column is measured: the platform keeps
-// an overlong centred line inside Rect instead of letting it spill on both
-// sides.
-bool PlatformPlacesSingleLine(UINT Flags, TteTextAlignment Alignment) {
-  return (Flags & DT_SINGLELINE) && ColumnOf(Alignment) != TteTextColumn::Center;
+  return dc && ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(Info.Text.data()),
+                                       static_cast<int>(Info.Text.size()), &extent) &&
+         extent.cx <= Info.Rect.Width();
 }
 
 UINT SingleLinePlacementFlags(TteTextAlignment Alignment) {
   UINT flags = DT_NOCLIP;
-  if (ColumnOf(Alignment) == TteTextColumn::Right) flags |= DT_RIGHT;
+  switch (ColumnOf(Alignment)) {
+    case TteTextColumn::Center: flags |= DT_CENTER; break;
+    case TteTextColumn::Right: flags |= DT_RIGHT; break;
+    default: break;
+  }
   switch (RowOf(Alignment)) {
     case TteTextRow::Middle: flags |= DT_VCENTER; break;
     case TteTextRow::Bottom: flags |= DT_BOTTOM; break;
@@ -88,7 +87,7 @@ void TteTheme::DrawText(TCanvas& Canvas, const TteTextInfo& Info) {
     DrawTextWide(Canvas, Info.Rect, Info.Text, flags);
     return;
   }
-  if (PlatformPlacesSingleLine(flags, alignment)) {
+  if (PlatformPlacesSingleLine(Canvas, Info, flags, alignment)) {
     DrawTextWide(Canvas, Info.Rect, Info.Text, flags | SingleLinePlacementFlags(alignment));
     return;
   }

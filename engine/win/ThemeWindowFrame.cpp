@@ -60,14 +60,14 @@ void DrawButtonSymbol(TCanvas& Canvas, const TteWindowButtonInfo& Info) {
   switch (Info.Button) {
     case TteWindowButton::kwbRollup:
     case TteWindowButton::kwbRolldown: {
-      const TRect figure = Offset(InsetRect(Info.Rect, 4, 5), pressed ? -1 : 0, pressed ? -1 : 0);
+      const TRect figure = Offset(Inset(Info.Rect, 4, 5), pressed ? -1 : 0, pressed ? -1 : 0);
       DrawArrowFigure(Canvas, figure,
                       Info.Button == TteWindowButton::kwbRollup ? TteArrowDirection::Up : TteArrowDirection::Down,
                       clBlack);
       break;
     }
     case TteWindowButton::kwbTray: {
-      const TRect inner = InsetRect(Info.Rect, 3, 3);
+      const TRect inner = Inset(Info.Rect, 3, 3);
       const TRect square{inner.Right - 3, inner.Bottom - 3, inner.Right, inner.Bottom};
       FillRectColor(Canvas, Offset(square, pressed ? 0 : 1, pressed ? 0 : 1), clBlack);
       break;
@@ -75,6 +75,28 @@ void DrawButtonSymbol(TCanvas& Canvas, const TteWindowButtonInfo& Info) {
     default: break;
   }
 }
+
+// Drawing on a DC kept to one rectangle for a while; the DC's own clipping
+// comes back afterwards. An empty rectangle keeps the clipping as it is.
+class TClipRectScope {
+public:
+  TClipRectScope(HDC DC, const TRect& Rect) : dc_(Rect.IsEmpty() ? nullptr : DC) {
+    if (!dc_) return;
+    saved_.reset(::CreateRectRgn(0, 0, 0, 0));
+    hadRegion_ = saved_ && ::GetClipRgn(dc_, saved_.get()) == 1;
+    ::IntersectClipRect(dc_, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
+  }
+  ~TClipRectScope() {
+    if (dc_) ::SelectClipRgn(dc_, hadRegion_ ? saved_.get() : nullptr);
+  }
+  TClipRectScope(const TClipRectScope&) = delete;
+  TClipRectScope& operator=(const TClipRectScope&) = delete;
+
+private:
+  HDC dc_;
+  TRegionHandle saved_;
+  bool hadRegion_ = false;
+};
 
 // Three pairs of diagonal strokes in the bottom-right corner, grey beside black.
 void DrawGripStrokes(TCanvas& Canvas, const TRect& Rect) {
@@ -128,9 +150,10 @@ void TteTheme::DrawWindow(TteWindowSubclass Kind, TCanvas& Canvas, const TteWind
   const TRect& window = Info.Rect;
   if (window.IsEmpty()) return;
   const TRect client = GetWindowClientRect(Kind, window, ObjectName);
+  TClipRectScope clip(Canvas.Handle(), Info.PaintRect);
   FrameRectColor(Canvas, window, clBlack);
-  DrawBevel(Canvas, InsetRect(window, 1, 1), Colors().Colors(TteThemeColors::ButtonNormal), false);
-  const TRect border = InsetRect(window, 2, 2);
+  DrawBevel(Canvas, Inset(window, 1, 1), Colors().Colors(TteThemeColors::ButtonNormal), false);
+  const TRect border = Inset(window, 2, 2);
   const TColor borderColor = Colors().Colors(TteThemeColors::WindowBorder);
   FillRectColor(Canvas, {border.Left, border.Top, border.Right, client.Top}, borderColor);
   FillRectColor(Canvas, {border.Left, client.Bottom, border.Right, border.Bottom}, borderColor);

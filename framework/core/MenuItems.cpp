@@ -418,6 +418,39 @@ void TMenuItem::GetChildren(const TGetChildProc& proc, TComponent* root) {
   }
 }
 
+// ---- merging two menus' top-level items
+
+std::vector<TMenuItem*> MergeMenuItems(const TMenuItem& items, const TMenuItem* merged) {
+  std::vector<TMenuItem*> result;
+  const int mergedCount = merged ? merged->Count() : 0;
+  result.reserve(static_cast<std::size_t>(items.Count() + mergedCount));
+  auto mergedHasGroup = [&](int group) {
+    for (int i = 0; i < mergedCount; ++i) {
+      if (merged->Items(i)->GroupIndex() == group) return true;
+    }
+    return false;
+  };
+  // One walk over both lists: before each bar item come the merged items of
+  // lower groups; a replaced bar item gives its place to the merged items of
+  // its group.
+  int next = 0;
+  auto takeMergedWhile = [&](auto belongsHere) {
+    while (next < mergedCount && belongsHere(merged->Items(next)->GroupIndex())) result.push_back(merged->Items(next++));
+  };
+  for (int i = 0; i < items.Count(); ++i) {
+    TMenuItem* item = items.Items(i);
+    const int group = item->GroupIndex();
+    takeMergedWhile([group](int g) { return g < group; });
+    if (mergedHasGroup(group)) {
+      takeMergedWhile([group](int g) { return g == group; });
+      continue;
+    }
+    result.push_back(item);
+  }
+  takeMergedWhile([](int) { return true; });
+  return result;
+}
+
 // ---- TMenu
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(std::make_unique<TMenuItem>(nullptr)) {

@@ -203,6 +203,15 @@ private:
   bool visible_ = true;
 };
 
+// The top-level items a menu bar shows with the items of another menu
+// merged in (merged may be null: the bar's own items). Merging goes by
+// GroupIndex: the merged menu's items of a group the bar has replace all the
+// bar's items of that group, in their place; those of a group the bar lacks
+// go in before the first bar item of a higher group. Each list keeps its own
+// order (menus are laid out with their groups ascending); sub-items travel
+// with their top-level item. Hidden items take part like the others.
+std::vector<TMenuItem*> MergeMenuItems(const TMenuItem& items, const TMenuItem* merged);
+
 // (menu, the item that changed or nullptr, whether the tree's shape changed)
 using TMenuChangeEvent = TEvent<TObject*, TMenuItem*, bool>;
 
@@ -220,7 +229,7 @@ public:
   bool DispatchCommand(std::uint16_t command);
   // Clicks the first item with that shortcut, after its parents (each
   // stopping the walk when disabled); false when no item has it.
-  bool IsShortCut(TShortCut shortCut);
+  virtual bool IsShortCut(TShortCut shortCut);
 
   TMenuChangeEvent OnChange;
 

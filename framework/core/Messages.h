@@ -70,6 +70,9 @@ inline constexpr std::uint32_t CM_WANTSPECIALKEY = CM_BASE + 23;
 // the pointer's screen position. Goes to the form's focused control and on
 // to its parents until one handles it (answers 1).
 inline constexpr std::uint32_t CM_MOUSEWHEEL = CM_BASE + 24;
+// A window's menu bar was built anew and put on it (an MDI frame hands the
+// new bar and its window list to its MDI client).
+inline constexpr std::uint32_t CM_MENUCHANGED = CM_BASE + 25;
 inline constexpr std::uint32_t CM_LAST = CM_BASE + 0xFF;
 
 inline constexpr bool IsFrameworkNotice(std::uint32_t msg) { return msg >= CM_BASE && msg <= CM_LAST; }

@@ -43,6 +43,11 @@ const TEnumInfo& EnumTypeInfo(TFormStyle) {
   return info;
 }
 
+const TEnumInfo& EnumTypeInfo(TTileMode) {
+  static const TEnumInfo info("TTileMode", {"tbHorizontal", "tbVertical"});
+  return info;
+}
+
 TFormWindowStyle FormWindowStyle(TFormBorderStyle border, TBorderIcons icons) {
   TFormWindowStyle s;
   bool toolWindow = false;
@@ -100,6 +105,7 @@ void TCustomForm::BeforeDestruction() {
   } catch (...) {
     Application().HandleException(this);
   }
+  MergeMenu(false);
   // The window and the components go while the form is still whole: they
   // may reach back into it (as their parent or owner) on their way out.
   inherited::BeforeDestruction();
@@ -119,11 +125,13 @@ void TCustomForm::DescribeProperties(TPropertyList& list) {
   list.Bool("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
   list.Reference("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   list.Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(TPosition::poDesigned);
+  list.Enum("TileMode", &TCustomForm::TileMode, &TCustomForm::SetTileMode).Default(TTileMode::tbHorizontal);
   list.Bool("TransparentColor", &TCustomForm::TransparentColor, &TCustomForm::SetTransparentColor).Default(false);
   list.Color("TransparentColorValue", &TCustomForm::TransparentColorValue, &TCustomForm::SetTransparentColorValue)
       .Default(clBlack);
   list.Enum("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState)
       .Default(TWindowState::wsNormal);
+  list.Reference("WindowMenu", &TCustomForm::WindowMenu, &TCustomForm::SetWindowMenu);
   list.Object("Icon", static_cast<const TIcon& (TCustomForm::*)() const>(&TCustomForm::Icon));
   list.Bool("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder).NoDefault();
   list.Int("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
@@ -135,25 +143,6 @@ void TCustomForm::DescribeProperties(TPropertyList& list) {
   list.Event("OnClose", &TCustomForm::OnClose);
   list.Event("OnCloseQuery", &TCustomForm::OnCloseQuery);
   list.Event("OnShortCut", &TCustomForm::OnShortCut);
-}
-
-// ---- menu bar
-
-void TCustomForm::SetMenu(TMainMenu* value) {
-  if (value == menu_) return;
-  if (menu_) {
-    menu_->RemoveFreeNotification(this);
-    if (menu_->WindowHandle() == HandleIfAllocated()) menu_->SetWindowHandle(nullptr);
-  }
-  menu_ = value;
-  if (!menu_) return;
-  menu_->FreeNotification(this);
-  if (HandleAllocated()) menu_->SetWindowHandle(Handle());
-}
-
-void TCustomForm::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  if (operation == TOperation::opRemove && component != nullptr && component == menu_) menu_ = nullptr;
 }
 
 // ---- frame
@@ -178,10 +167,8 @@ void TCustomForm::CreateParams(TCreateParams& params) {
   if (Parent()) {
     params.Style = (params.Style & ~WS_POPUP) | WS_CHILD;
   } else if (formStyle_ == TFormStyle::fsMDIChild) {
-    // The owning form when it is a frame, else the main form.
-    auto* frame = dynamic_cast<TCustomForm*>(Owner());
-    if (!frame || frame->FormStyle() != TFormStyle::fsMDIForm) frame = Application().MainForm();
-    if (!frame || frame == this || !frame->ClientHandle()) {
+    TCustomForm* frame = MDIFrame();
+    if (!frame || !frame->ClientHandle()) {
       throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
     }
     params.WndParent = frame->ClientHandle();
@@ -213,7 +200,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 void TCustomForm::CreateWnd() {
   inherited::CreateWnd();
   // The bar goes on first: it takes its height from the window's client area.
-  if (menu_) menu_->SetWindowHandle(HandleIfAllocated());
+  if (ShowsMenuBar()) menu_->SetWindowHandle(HandleIfAllocated());
   if (formStyle_ == TFormStyle::fsMDIForm) CreateMDIClient();
   ApplyClientSize();
   ApplyIcon();
@@ -303,6 +290,8 @@ void TCustomForm::SetVisible(bool value) {
   HWND window = HandleIfAllocated();
   if (!window) return;
   ::ShowWindow(window, value ? ShowCommand() : SW_HIDE);
+  // An MDI child's menu follows its activation instead.
+  if (formStyle_ != TFormStyle::fsMDIChild) MergeMenu(value);
   if (value) {
     if (Application().MainForm() == this) ::ShowWindow(Application().Handle(), SW_SHOWNOACTIVATE);
     OnShow(this);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "framework/win/Graphics.h"
+#include "framework/win/Handles.h"
 #include "framework/win/WinControl.h"
 
 namespace kestrune {
@@ -46,6 +47,11 @@ const TEnumInfo& EnumTypeInfo(TWindowState);
 enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 const TEnumInfo& EnumTypeInfo(TFormStyle);
 
+// How an MDI frame's Tile lays its children out: one above the other
+// (horizontal strips) or side by side.
+enum class TTileMode { tbHorizontal, tbVertical };
+const TEnumInfo& EnumTypeInfo(TTileMode);
+
 // What a modal form answered: the platform's dialog button identifiers.
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -66,6 +72,7 @@ using TCloseQueryEvent = TEvent<TObject*, bool&>;
 using TShortCutEvent = TEvent<TMessage&, bool&>;
 
 class TMainMenu;
+class TMenuItem;
 
 // The window styles a border style and its icons give.
 struct TFormWindowStyle {
@@ -155,9 +162,19 @@ public:
   // Menu's shortcuts, before the dialog keys; true when one took it.
   virtual bool IsShortCut(TMessage& message);
 
-  // The menu bar; cleared when that menu is freed.
+  // ---- menu bar (FormMenu.cpp)
+  // The menu bar; cleared when that menu is freed. A main menu is the bar of
+  // one form: set on another form, it leaves this one. An MDI child's menu
+  // merges into its frame's bar while the child is active; a menu with
+  // AutoMerge on a form other than the main form merges into the main form's
+  // bar while the form shows. Neither shows a bar of its own.
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* value);
+  // MDI frame: the item of Menu under which the MDI client lists the
+  // children (the active one checked; choosing one activates it); cleared
+  // when the item is freed.
+  TMenuItem* WindowMenu() const { return windowMenu_; }
+  void SetWindowMenu(TMenuItem* value);
 
   // ---- window state, style, translucency (FormState.cpp)
   TWindowState WindowState() const;
@@ -179,6 +196,15 @@ public:
   int MDIChildCount() const;
   TCustomForm* MDIChildren(int index) const;
   TCustomForm* ActiveMDIChild() const;
+  // MDI frame: the children arranged by the MDI client, or the next or the
+  // previous child activated. Nothing on other forms.
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  void Next();
+  void Previous();
+  TTileMode TileMode() const { return tileMode_; }
+  void SetTileMode(TTileMode value) { tileMode_ = value; }
 
   bool HasParent() const override { return Parent() != nullptr; }
 
@@ -227,6 +253,19 @@ private:
   void ApplyStayOnTop();
   int ShowCommand() const;
   void CreateMDIClient();
+  void SendToMDIClient(UINT msg, WPARAM wParam, LPARAM lParam);
+  // MDI child: the frame it lives in (or will); null for other forms.
+  TCustomForm* MDIFrame() const;
+  // The bar this form's menu merges into, or null (see Menu).
+  TMainMenu* MenuMergeTarget() const;
+  bool ShowsMenuBar() const;
+  void AttachMenu();
+  void DetachMenu();
+  // This form's menu merged into (or taken out of) MenuMergeTarget.
+  void MergeMenu(bool merge);
+  // MDI frame: the bar and its window list handed to the MDI client.
+  void ApplyWindowMenu();
+  void WMMDIActivate(TMessage& message);
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
@@ -255,6 +294,12 @@ private:
   TColor transparentColorValue_ = clBlack;
   HWND clientHandle_ = nullptr;
   TMainMenu* menu_ = nullptr;
+  TMenuItem* windowMenu_ = nullptr;
+  TTileMode tileMode_ = TTileMode::tbHorizontal;
+  // The MDI client keeps the last window list it was given: when the bar
+  // shows none, it gets this one, which outlives the client.
+  TMenuHandle spareWindowList_;
+  bool windowListGiven_ = false;
 };
 
 class TForm : public TCustomForm {

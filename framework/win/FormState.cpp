@@ -1,5 +1,6 @@
 // A form's window state, style (stay-on-top, MDI frame and child),
 // translucency, and the size limits it gives the platform.
+#include "framework/core/Messages.h"
 #include "framework/win/Application.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Form.h"
@@ -20,6 +21,12 @@ bool TCustomForm::DispatchFormMessage(TMessage& message) {
       return true;
     case WM_SIZE:
       WMSize(message);
+      return true;
+    case WM_MDIACTIVATE:
+      WMMDIActivate(message);
+      return true;
+    case CM_MENUCHANGED:
+      ApplyWindowMenu();
       return true;
     default:
       return false;
@@ -155,6 +162,7 @@ void TCustomForm::CreateMDIClient() {
                                         WS_VSCROLL,
                                     0, 0, r.right, r.bottom, frame, nullptr, ::GetModuleHandleW(nullptr), &create);
   if (!clientHandle_) throw EOutOfResources("Error creating the MDI client window");
+  ApplyWindowMenu();
 }
 
 void TCustomForm::DestroyWnd() {
@@ -162,8 +170,10 @@ void TCustomForm::DestroyWnd() {
   if (menu_ && menu_->WindowHandle() == HandleIfAllocated()) menu_->SetWindowHandle(nullptr);
   // The MDI client goes with the frame's window.
   clientHandle_ = nullptr;
+  windowListGiven_ = false;
   HWND window = HandleIfAllocated();
   if (window && formStyle_ == TFormStyle::fsMDIChild && (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_MDICHILD)) {
+    MergeMenu(false);
     // The client keeps a list of its children: it destroys them itself.
     text_ = GetText();
     ::SendMessageA(::GetParent(window), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
@@ -198,6 +208,36 @@ TCustomForm* TCustomForm::MDIChildren(int index) const {
   }
   return nullptr;
 }
+
+TCustomForm* TCustomForm::MDIFrame() const {
+  if (formStyle_ != TFormStyle::fsMDIChild || Parent()) return nullptr;
+  // A child window lives in the client, whose parent is the frame.
+  if (HWND window = HandleIfAllocated()) {
+    if (auto* frame = dynamic_cast<TCustomForm*>(TWinControl::FromHandle(::GetParent(::GetParent(window))))) {
+      return frame;
+    }
+  }
+  // Before that: the owning form when it is a frame, else the main form.
+  auto* frame = dynamic_cast<TCustomForm*>(Owner());
+  if (!frame || frame->FormStyle() != TFormStyle::fsMDIForm) frame = Application().MainForm();
+  return frame != this ? frame : nullptr;
+}
+
+void TCustomForm::SendToMDIClient(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (clientHandle_) ::SendMessageA(clientHandle_, msg, wParam, lParam);
+}
+
+void TCustomForm::Cascade() { SendToMDIClient(WM_MDICASCADE, 0, 0); }
+
+void TCustomForm::Tile() {
+  SendToMDIClient(WM_MDITILE, tileMode_ == TTileMode::tbHorizontal ? MDITILE_HORIZONTAL : MDITILE_VERTICAL, 0);
+}
+
+void TCustomForm::ArrangeIcons() { SendToMDIClient(WM_MDIICONARRANGE, 0, 0); }
+
+void TCustomForm::Next() { SendToMDIClient(WM_MDINEXT, 0, 0); }
+
+void TCustomForm::Previous() { SendToMDIClient(WM_MDINEXT, 0, 1); }
 
 TCustomForm* TCustomForm::ActiveMDIChild() const {
   if (!clientHandle_) return nullptr;

@@ -136,8 +136,13 @@ bool TCustomForm::IsShortCut(TMessage& message) {
   bool handled = false;
   OnShortCut(message, handled);
   if (handled) return true;
-  if (!menu_) return false;
-  return menu_->IsShortCut(ShortCut(static_cast<std::uint16_t>(message.WParam), KeyDataShiftState(message.LParam)));
+  if (menu_ &&
+      menu_->IsShortCut(ShortCut(static_cast<std::uint16_t>(message.WParam), KeyDataShiftState(message.LParam)))) {
+    return true;
+  }
+  // An MDI child's keys go on to the bar of its frame.
+  TCustomForm* frame = MDIFrame();
+  return frame && frame->IsShortCut(message);
 }
 
 void TWinControl::CNKeyDown(TMessage& message) {

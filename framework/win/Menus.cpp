@@ -6,6 +6,10 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/core/Messages.h"
+#include "framework/win/Application.h"
+#include "framework/win/Form.h"
+#include "framework/win/WinControl.h"
 #include "framework/win/WindowClass.h"
 
 namespace kestrune {
@@ -79,9 +83,36 @@ UINT PopupFlags(TPopupAlignment alignment, TTrackButton button) {
 
 }  // namespace
 
-void FillPlatformMenu(HMENU menu, const TMenuItem& parent) {
-  for (int i = 0; i < parent.Count(); ++i) {
-    const TMenuItem& item = *parent.Items(i);
+namespace {
+
+std::vector<TMenuItem*> SubItems(const TMenuItem& parent) {
+  std::vector<TMenuItem*> items;
+  items.reserve(static_cast<std::size_t>(parent.Count()));
+  for (int i = 0; i < parent.Count(); ++i) items.push_back(parent.Items(i));
+  return items;
+}
+
+// The sub-menu of the item with that command number in menu or below.
+HMENU FindSubMenu(HMENU menu, std::uint16_t command) {
+  const int count = ::GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_ID | MIIM_SUBMENU;
+    if (!::GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info) || !info.hSubMenu) continue;
+    if (info.wID == command) return info.hSubMenu;
+    if (HMENU found = FindSubMenu(info.hSubMenu, command)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FillPlatformMenu(HMENU menu, const TMenuItem& parent) { FillPlatformMenu(menu, SubItems(parent), nullptr); }
+
+void FillPlatformMenu(HMENU menu, const std::vector<TMenuItem*>& items, const TMenuItem* listItem) {
+  for (const TMenuItem* entry : items) {
+    const TMenuItem& item = *entry;
     if (!item.Visible()) continue;
     std::string caption = PlatformCaption(item);
     MENUITEMINFOA info{};
@@ -95,10 +126,10 @@ void FillPlatformMenu(HMENU menu, const TMenuItem& parent) {
       info.dwTypeData = caption.data();
     }
     TMenuHandle subMenu;
-    if (item.Count() > 0) {
+    if (item.Count() > 0 || &item == listItem) {
       subMenu.reset(::CreatePopupMenu());
       if (subMenu) {
-        FillPlatformMenu(subMenu.get(), item);
+        FillPlatformMenu(subMenu.get(), SubItems(item), listItem);
         info.fMask |= MIIM_SUBMENU;
         info.hSubMenu = subMenu.get();
       }
@@ -133,9 +164,16 @@ HMENU TWinMenu::Handle() {
   if (!handle_) {
     handle_.reset(CreateMenuHandle());
     if (!handle_) throw EOutOfResources("Error creating a menu");
-    FillPlatformMenu(handle_.get(), *Items());
+    FillPlatformMenu(handle_.get(), TopLevelItems(), ListItem());
   }
   return handle_.get();
+}
+
+std::vector<TMenuItem*> TWinMenu::TopLevelItems() const { return SubItems(*Items()); }
+
+HMENU TWinMenu::SubMenuHandle(const TMenuItem& item) {
+  if (item.Command() == 0) return nullptr;
+  return FindSubMenu(Handle(), item.Command());
 }
 
 void TWinMenu::SetImages(TCustomImageList* value) {
@@ -216,11 +254,22 @@ void TPopupMenu::Popup(int x, int y) {
 
 TMainMenu::TMainMenu(TComponent* owner) : TWinMenu(owner) {}
 
-TMainMenu::~TMainMenu() {
+TMainMenu::~TMainMenu() { BeginDestruction(); }
+
+void TMainMenu::BeforeDestruction() {
   // The window must not keep showing a menu that is destroyed with this object.
   if (window_ && ::IsWindow(window_) && HandleAllocated() && ::GetMenu(window_) == Handle()) {
     ::SetMenu(window_, nullptr);
   }
+  window_ = nullptr;
+  // Both merges end while the item trees are whole.
+  if (host_) host_->Unmerge(this);
+  Merge(nullptr);
+  inherited::BeforeDestruction();
+}
+
+void TMainMenu::DescribeProperties(TPropertyList& list) {
+  list.Bool("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::SetAutoMerge).Default(false);
 }
 
 HMENU TMainMenu::CreateMenuHandle() { return ::CreateMenu(); }
@@ -234,16 +283,95 @@ void TMainMenu::SetWindowHandle(HWND value) {
 
 void TMainMenu::ShowOnWindow() {
   if (!window_ || !::IsWindow(window_)) return;
-  ::SetMenu(window_, Handle());
+  // Reached from free notifications and item changes alike: a bar that
+  // cannot be built is reported, and the window shows none.
+  try {
+    ::SetMenu(window_, Handle());
+    if (TWinControl* control = TWinControl::FromHandle(window_)) control->Perform(CM_MENUCHANGED);
+  } catch (...) {
+    ::SetMenu(window_, nullptr);
+    Application().HandleException(this);
+  }
   ::DrawMenuBar(window_);
 }
 
+std::vector<TMenuItem*> TMainMenu::TopLevelItems() const {
+  return MergeMenuItems(*Items(), merged_ ? merged_->Items() : nullptr);
+}
+
+void TMainMenu::SetWindowListItem(const TMenuItem* value) {
+  if (value == windowListItem_) return;
+  windowListItem_ = value;
+  MenuChanged(nullptr, true);
+}
+
+void TMainMenu::Merge(TMainMenu* menu) {
+  if (menu == merged_) return;
+  // A bar that shows a menu cannot be shown inside that menu: each change
+  // would go round for ever.
+  for (const TMainMenu* bar = this; bar; bar = bar->host_) {
+    if (bar == menu) throw EMenuError("A menu cannot be merged into itself");
+  }
+  if (merged_) {
+    merged_->host_ = nullptr;
+    merged_->RemoveFreeNotification(this);
+  }
+  merged_ = menu;
+  if (merged_) {
+    if (merged_->host_) merged_->host_->Unmerge(merged_);
+    merged_->host_ = this;
+    merged_->FreeNotification(this);
+  }
+  MenuChanged(nullptr, true);
+}
+
+void TMainMenu::Unmerge(TMainMenu* menu) {
+  if (menu && menu == merged_) Merge(nullptr);
+}
+
+bool TMainMenu::IsShortCut(TShortCut shortCut) {
+  if (!merged_) return inherited::IsShortCut(shortCut);
+  // What the bar shows answers: the merged items, then the bar's own items
+  // that the merge left in place.
+  if (merged_->IsShortCut(shortCut)) return true;
+  const TMenuItem* item = Items()->FindShortCut(shortCut);
+  if (!item) return false;
+  while (item->Parent() != Items()) item = item->Parent();
+  const std::vector<TMenuItem*> shown = TopLevelItems();
+  if (std::find(shown.begin(), shown.end(), item) == shown.end()) return false;
+  return inherited::IsShortCut(shortCut);
+}
+
+void TMainMenu::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation != TOperation::opRemove || component == nullptr) return;
+  if (component == form_) {
+    form_ = nullptr;
+    windowListItem_ = nullptr;
+  }
+  if (component == host_) host_ = nullptr;
+  if (component == merged_) {
+    merged_ = nullptr;
+    MenuChanged(nullptr, true);
+  }
+}
+
 void TMainMenu::MenuChanged(TMenuItem* source, bool rebuild) {
-  // The bar the window shows is replaced before the old handle goes.
-  HWND window = window_;
-  if (window && ::IsWindow(window)) ::SetMenu(window, nullptr);
+  // The old bar lives on until the new one is up: neither the window nor an
+  // MDI client ever holds a destroyed menu, and the new bar gets a handle of
+  // its own.
+  TMenuHandle old = TakeHandle();
   inherited::MenuChanged(source, rebuild);
-  if (window && !ComponentState().Contains(TComponentState::csDestroying)) ShowOnWindow();
+  const bool destroying = ComponentState().Contains(TComponentState::csDestroying);
+  if (window_ && ::IsWindow(window_)) {
+    if (destroying) {
+      ::SetMenu(window_, nullptr);
+    } else {
+      ShowOnWindow();
+    }
+  }
+  // The bar this menu is merged into shows its items too.
+  if (host_ && !destroying) host_->MenuChanged(nullptr, true);
 }
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Geometry.h"
 #include "framework/core/MenuItems.h"
@@ -14,11 +15,17 @@
 
 namespace kestrune {
 
+class TCustomForm;
+
 // Fills menu with the visible sub-items of parent (sub-menus built the same
 // way): captions with their shortcut's text after a tab, separators,
 // checked, radio, default and disabled states, column breaks; each item's
 // command number is its Command().
 void FillPlatformMenu(HMENU menu, const TMenuItem& parent);
+// The same with the given items; listItem, when one of them or their
+// sub-items, gets a sub-menu even without sub-items (the platform lists
+// windows in it).
+void FillPlatformMenu(HMENU menu, const std::vector<TMenuItem*>& items, const TMenuItem* listItem);
 
 // Clicks the item of a live menu with that command number; false when no
 // menu has it. Windows receiving menu commands (WM_COMMAND) hand them here.
@@ -40,12 +47,22 @@ public:
   TCustomImageList* Images() const { return images_; }
   void SetImages(TCustomImageList* value);
 
+  // The platform sub-menu of item (found by its command number), or null
+  // while the menu does not show it with one.
+  HMENU SubMenuHandle(const TMenuItem& item);
+
   void Notification(TComponent* component, TOperation operation) override;
 
 protected:
   virtual HMENU CreateMenuHandle() = 0;
+  // The items the platform menu shows at its top level: the root's.
+  virtual std::vector<TMenuItem*> TopLevelItems() const;
+  // An item that gets a sub-menu even without sub-items (see FillPlatformMenu).
+  virtual const TMenuItem* ListItem() const { return nullptr; }
   void MenuChanged(TMenuItem* source, bool rebuild) override;
   void DestroyMenuHandle() { handle_.reset(); }
+  // Gives up the platform menu (the caller destroys it when it likes).
+  TMenuHandle TakeHandle() { return std::move(handle_); }
 
 private:
   void ImagesChanged(TObject*);
@@ -101,25 +118,64 @@ private:
   TTrackButton trackButton_ = TTrackButton::tbRightButton;
 };
 
-// A window's menu bar.
+// A window's menu bar. Another main menu may be merged into it (the menu of
+// the active MDI child, or of a form whose AutoMerge puts it into the main
+// form's bar): the bar then shows MergeMenuItems of the two, and follows
+// changes of either.
 class TMainMenu : public TWinMenu {
   KESTRUNE_CLASS(TMainMenu, TWinMenu)
 public:
   explicit TMainMenu(TComponent* owner);
   ~TMainMenu() override;
 
+  static void DescribeProperties(TPropertyList& list);
+
   // The window that shows the bar; its bar follows every change of the tree.
   HWND WindowHandle() const { return window_; }
   void SetWindowHandle(HWND value);
 
+  // The menu of a form other than the main form merges into the main form's
+  // bar while the form shows, and the form shows no bar of its own.
+  bool AutoMerge() const { return autoMerge_; }
+  void SetAutoMerge(bool value) { autoMerge_ = value; }
+  // Shows menu's items merged into this bar until Unmerge (null: none). A
+  // menu merges into one bar at a time: it leaves the one it was in. Throws
+  // EMenuError for this menu or a bar this menu is (or is inside) merged into.
+  void Merge(TMainMenu* menu);
+  // Ends the merge of menu; nothing when another menu is merged.
+  void Unmerge(TMainMenu* menu);
+  TMainMenu* MergedMenu() const { return merged_; }
+  // The bar this menu is merged into, or null.
+  TMainMenu* MergedInto() const { return host_; }
+
+  // The form whose Menu this is (kept by the form, which holds the link).
+  TCustomForm* Form() const { return form_; }
+  void SetForm(TCustomForm* value) { form_ = value; }
+  // The item under which the platform lists an MDI frame's windows (kept by
+  // the form): it gets a sub-menu even when it has no items of its own.
+  void SetWindowListItem(const TMenuItem* value);
+
+  // The shortcut of an item the bar shows (merged items included).
+  bool IsShortCut(TShortCut shortCut) override;
+
+  void Notification(TComponent* component, TOperation operation) override;
+
 protected:
   HMENU CreateMenuHandle() override;
+  std::vector<TMenuItem*> TopLevelItems() const override;
+  const TMenuItem* ListItem() const override { return windowListItem_; }
   void MenuChanged(TMenuItem* source, bool rebuild) override;
+  void BeforeDestruction() override;
 
 private:
   void ShowOnWindow();
 
   HWND window_ = nullptr;
+  bool autoMerge_ = false;
+  TMainMenu* merged_ = nullptr;
+  TMainMenu* host_ = nullptr;
+  TCustomForm* form_ = nullptr;
+  const TMenuItem* windowListItem_ = nullptr;
 };
 
 }  // namespace kestrune

@@ -11,6 +11,23 @@
 namespace kestrune::testing {
 namespace {
 
+TEST(ThemeClass, BaseThemeIsTheDefaultFormatAndClaimsNoStream) {
+  TteThemeClass cls = ThemeClassOf<TteTheme>();
+  EXPECT_EQ(cls->ClassName(), "TteTheme");
+  EXPECT_EQ(cls->GetFormatName(), "Default");
+  EXPECT_FALSE(cls->GetConfig().Builtin);
+  EXPECT_FALSE(cls->GetConfig().CanLoadFile);
+  TMemoryStream stream({'K', 'S', 'M', 'S', 'S', 'T', 'L'});
+  EXPECT_FALSE(cls->CanLoadFromStream(stream));
+  auto theme = cls->Create();
+  EXPECT_EQ(theme->ThemeClass(), cls);
+  EXPECT_EQ(theme->Name(), "Default theme");
+  EXPECT_NE(AsTheme(theme.get()), nullptr);
+  auto portable = ThemeClassOf<TteCustomTheme>()->Create();
+  EXPECT_EQ(AsTheme(portable.get()), nullptr);
+  EXPECT_EQ(AsTheme(nullptr), nullptr);
+}
+
 TEST(FontKeeping, SaveRestoreAndForget) {
   TFont font;
   font.SetName("Tahoma");

@@ -9,6 +9,7 @@
 
 #include "ThemeDrawingTesting.h"
 #include "bitmap/win/BitmapCanvas.h"
+#include "engine/win/TextMeasure.h"
 
 namespace kestrune::testing {
 namespace {
@@ -213,6 +214,33 @@ TEST_F(ThemeText, TextOperationsDrawTheTextRecord) {
     operations[i](*theme_, Canvas(), info);
     EXPECT_EQ(Ink(), expected) << i;
   }
+}
+
+TEST_F(ThemeText, RememberedMeasuresFollowFontWidthAndFlags) {
+  const std::u16string text = u"A text that wraps in a narrow box";
+  const auto platform = [this, &text](const TRect& rect, UINT flags) {
+    Canvas().RequireFont();
+    RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    ::DrawTextW(Canvas().Handle(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &r,
+                flags | DT_CALCRECT);
+    return TRect{r.left, r.top, r.right, r.bottom};
+  };
+  const TRect narrow{5, 7, 60, 20};
+  const TRect wide{5, 7, 400, 20};
+  for (int pass = 0; pass < 2; ++pass) {  // laid out, then remembered
+    EXPECT_EQ(MeasureText(Canvas(), narrow, text, DT_WORDBREAK), platform(narrow, DT_WORDBREAK));
+    EXPECT_EQ(MeasureText(Canvas(), wide, text, DT_WORDBREAK), platform(wide, DT_WORDBREAK));
+    EXPECT_EQ(MeasureText(Canvas(), narrow, text, DT_SINGLELINE), platform(narrow, DT_SINGLELINE));
+  }
+  const TRect small = MeasureText(Canvas(), narrow, text, DT_WORDBREAK);
+  Canvas().Font().SetSize(14);
+  const TRect large = MeasureText(Canvas(), narrow, text, DT_WORDBREAK);
+  EXPECT_EQ(large, platform(narrow, DT_WORDBREAK));
+  EXPECT_GT(large.Height(), small.Height());
+  Canvas().Font().SetStyle({TFontStyle::fsItalic});
+  EXPECT_EQ(MeasureText(Canvas(), wide, text, DT_SINGLELINE), platform(wide, DT_SINGLELINE));
+  ClearTextMeasures();
+  EXPECT_EQ(MeasureText(Canvas(), narrow, text, DT_WORDBREAK), large);
 }
 
 TEST(BuildTextInfo, PlatformFlagsToTheRecord) {

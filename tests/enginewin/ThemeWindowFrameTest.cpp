@@ -78,6 +78,9 @@ TEST_F(ThemeDrawing, HitTestFollowsTheClassOwnRectangles) {
   EXPECT_EQ(theme_->HitTestWindow(K::kwscNormal, info, 8, 50, kDefault), H::khtNowhere);
   EXPECT_EQ(wide->HitTestWindow(K::kwscNormal, info, 170, 26, kDefault), H::khtClose);
   EXPECT_EQ(wide->HitTestWindow(K::kwscNormal, info, 100, 91, kDefault), H::khtBottom);
+  // What the class leaves alone keeps the base answers.
+  EXPECT_EQ(wide->GetCheckBoxSize(TteCheckBoxSubclass::kcscCheckBox, kDefault), (TPoint{13, 13}));
+  EXPECT_EQ(wide->GetTrackBarThumbSize(0, PartRect({0, 0, 9, 9}, 0), kDefault), (TPoint{0, 0}));
 }
 
 TEST_F(ThemeDrawing, WindowFramePaint) {
@@ -106,6 +109,21 @@ TEST_F(ThemeDrawing, WindowFramePaint) {
   theme_->DrawWindowClient(K::kwscNormal, Canvas(), {4, 22, 156, 96}, kDefault);
   EXPECT_EQ(At(80, 50), 0x332211u);
   EXPECT_EQ(At(3, 50), 0x605040u);
+}
+
+TEST_F(ThemeDrawing, WindowFramePaintsOnlyItsPaintRect) {
+  theme_->Colors().SetColors(TteThemeColors::WindowBorder, 0x00405060);
+  TteWindowInfo info = Window({0, 0, 160, 100}, {B::kwbClose});
+  info.PaintRect = {0, 50, 160, 100};
+  theme_->DrawWindow(K::kwscNormal, Canvas(), info, kDefault);
+  EXPECT_EQ(At(0, 0), kWhiteRgb);
+  EXPECT_EQ(At(80, 10), kWhiteRgb);
+  EXPECT_EQ(At(2, 49), kWhiteRgb);
+  EXPECT_EQ(At(2, 50), 0x605040u);
+  EXPECT_EQ(At(0, 99), 0x000000u);
+  // The canvas draws everywhere again afterwards.
+  theme_->DrawWindowClient(K::kwscNormal, Canvas(), {0, 0, 10, 10}, kDefault);
+  EXPECT_EQ(At(0, 0), Rgb(theme_->Colors().Colors(TteThemeColors::Window)));
 }
 
 TEST_F(ThemeDrawing, CaptionButtons) {

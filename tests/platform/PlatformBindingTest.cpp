@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/win/Handles.h"
@@ -115,6 +116,26 @@ TEST(PlatformBinding, FreeStylesPastZeroKeepsTheCountAtZeroAndFreesOnce) {
   EXPECT_EQ(binding.StylesReferences(), 1);
   EXPECT_EQ(loader.Loads["uxtheme.dll"], 2);
   EXPECT_NE(binding.StylesEntry<void()>(TStylesEntry::OpenThemeData), nullptr);
+}
+
+TEST(PlatformBinding, LoadAndFreeFromSeveralThreadsKeepTheCountConsistent) {
+  TTestLoader loader;
+  TPlatformBinding binding(loader, NtFacts());
+  binding.FreeStyles();  // from 0, every cycle may bind and free the module
+  auto work = [&binding] {
+    for (int i = 0; i < 200; ++i) {
+      binding.LoadStyles();
+      binding.FreeStyles();
+    }
+  };
+  std::thread first(work), second(work);
+  first.join();
+  second.join();
+  EXPECT_EQ(binding.StylesReferences(), 0);
+  EXPECT_FALSE(binding.StylesLoaded());
+  EXPECT_TRUE(AllStylesEntriesAbsent(binding));
+  EXPECT_GE(loader.Loads["uxtheme.dll"], 2);
+  EXPECT_EQ(loader.Loads["uxtheme.dll"], loader.Frees["uxtheme.dll"]);
 }
 
 TEST(PlatformBinding, EndingReleasesOnlyWhatItLoaded) {
