@@ -97,14 +97,24 @@ bool TmsuxThemeObject::SetTypedField(std::string_view Key, std::string_view Valu
 void TmsuxThemeObject::BindImage(TmsuxImageKey Key, std::string_view Value) {
   const std::string name = ImageFileToBitmapName(Value);
   if (provider_) provider_->ProvideImage(name);
-  TteBitmapLink& link = ImageLink(Key);
-  link.SetName(name);
+  // The other links are bound to the list already (providing an image only
+  // appends to it), so a fresh link for this key is all a re-bind changes.
   const TteBitmap* bitmap = bitmaps_->GetBitmapByName(name);
-  link.SetRect(bitmap ? TRect{0, 0, bitmap->Width(), bitmap->Height()} : TRect{});
-  Loaded();
+  const TRect rect = bitmap ? TRect{0, 0, bitmap->Width(), bitmap->Height()} : TRect{};
+  std::unique_ptr<TteBitmapLink> fresh = bitmaps_->GetBitmapLink(name, rect);
+  if (!fresh) {
+    fresh = std::make_unique<TteBitmapLink>();
+    fresh->SetName(name);
+  }
+  ReplaceLink(links_[static_cast<std::size_t>(Key)], std::move(fresh));
   if (!IsBackgroundImage(Key)) return;
   bgType_ = TmsuxBgType::btImageFile;
   if (bitmap && (bitmap->AlphaBlend() || bitmap->Transparent())) MarkImageTransparent();
+}
+
+void TmsuxThemeObject::ReplaceLink(std::unique_ptr<TteBitmapLink>& Link, std::unique_ptr<TteBitmapLink> Fresh) {
+  if (lastImage_ == Link.get()) lastImage_ = Fresh.get();
+  Link = std::move(Fresh);
 }
 
 const TmsuxObjectProp* TmsuxThemeObject::FindProp(std::string_view Name) const {
@@ -117,9 +127,7 @@ void TmsuxThemeObject::Loaded() {
   for (auto& link : links_) {
     if (link->Name().empty()) continue;
     std::unique_ptr<TteBitmapLink> fresh = bitmaps_->GetBitmapLink(link->Name(), link->Rect());
-    if (!fresh) continue;
-    if (lastImage_ == link.get()) lastImage_ = fresh.get();
-    link = std::move(fresh);
+    if (fresh) ReplaceLink(link, std::move(fresh));
   }
 }
 
@@ -153,17 +161,15 @@ void TmsuxThemeObject::ApplyImageFixUps() {
 }
 
 void TmsuxThemeObject::ChangeHue(int Delta) {
-  const auto turn = [Delta](TteColor pixel) { return ChangeHueOf(pixel, Delta); };
-  fillColor_ = TurnColor(fillColor_, turn);
-  borderColor_ = TurnColor(borderColor_, turn);
-  textColor_ = TurnColor(textColor_, turn);
+  TurnColors([Delta](TteColor pixel) { return ChangeHueOf(pixel, Delta); });
 }
 
 void TmsuxThemeObject::ChangeBrightness(int Delta) {
-  const auto turn = [Delta](TteColor pixel) { return ChangeBrightnessOf(pixel, Delta); };
-  fillColor_ = TurnColor(fillColor_, turn);
-  borderColor_ = TurnColor(borderColor_, turn);
-  textColor_ = TurnColor(textColor_, turn);
+  TurnColors([Delta](TteColor pixel) { return ChangeBrightnessOf(pixel, Delta); });
+}
+
+void TmsuxThemeObject::TurnColors(const std::function<TteColor(TteColor)>& Turn) {
+  for (TColor* color : {&fillColor_, &borderColor_, &textColor_}) *color = TurnColor(*color, Turn);
 }
 
 }  // namespace kestrune
