@@ -11,9 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,12 +18,12 @@
 #include "themes/msstyles/MsStylesData.h"
 #include "themes/msstyles/MsStylesObjects.h"
 #include "themes/msstyles/PartDraw.h"
+#include "tests/support/win/VisualStyleSettings.h"
 
 namespace kestrune {
 namespace {
 
 constexpr char kReportVariable[] = "KESTRUNE_MSSTYLES_COMPARE";
-constexpr char kThemeManagerKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager";
 constexpr TteColor kBackdrop = 0xFF808080u;
 
 struct TPartCase {
@@ -135,74 +132,14 @@ TEST(MsStylesComparisonChild, Report) {
   }
 }
 
-class TThemeManagerSettings {
-public:
-  TThemeManagerSettings() {
-    ::RegCreateKeyExA(HKEY_CURRENT_USER, kThemeManagerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
-  }
-  ~TThemeManagerSettings() {
-    for (const auto& [name, value] : saved_) {
-      if (value) ::RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
-                                  static_cast<DWORD>(value->size() + 1));
-      else ::RegDeleteValueA(key_, name.c_str());
-    }
-    ::RegCloseKey(key_);
-  }
-  void Set(const std::string& Name, const std::string& Value) {
-    if (!saved_.count(Name)) saved_[Name] = Read(Name);
-    ::RegSetValueExA(key_, Name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(Value.c_str()),
-                     static_cast<DWORD>(Value.size() + 1));
-  }
-
-private:
-  std::optional<std::string> Read(const std::string& Name) const {
-    char buffer[1024];
-    DWORD size = sizeof buffer - 1;
-    DWORD type = 0;
-    if (::RegQueryValueExA(key_, Name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS)
-      return std::nullopt;
-    buffer[size] = 0;
-    return std::string(buffer);
-  }
-  HKEY key_ = nullptr;
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
-std::string RunChild() {
-  char path[MAX_PATH];
-  ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-  char folder[MAX_PATH];
-  ::GetTempPathA(MAX_PATH, folder);
-  char report[MAX_PATH];
-  ::GetTempFileNameA(folder, "cmp", 0, report);
-  ::SetEnvironmentVariableA(kReportVariable, report);
-  std::string command = std::string("\"") + path + "\" --gtest_filter=MsStylesComparisonChild.Report";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  std::string result;
-  if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    ::WaitForSingleObject(process.hProcess, 240000);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    std::ifstream in(report);
-    std::stringstream text;
-    text << in.rdbuf();
-    result = text.str();
-  }
-  ::SetEnvironmentVariableA(kReportVariable, nullptr);
-  ::DeleteFileA(report);
-  return result;
-}
-
 TEST(MsStylesComparison, IdenticalPixelSharesPerPart) {
   if (FindLightModule().empty()) GTEST_SKIP() << "light.msstyles not installed (it comes with the wine32 package)";
-  TThemeManagerSettings settings;
+  testing::TThemeManagerSettings settings;
   settings.Set("ThemeActive", "1");
   settings.Set("DllName", "C:\\windows\\resources\\themes\\light\\light.msstyles");
   settings.Set("ColorName", "Blue");
   settings.Set("SizeName", "NormalSize");
-  const std::string report = RunChild();
+  const std::string report = testing::RunSelfAsChild("MsStylesComparisonChild.Report", kReportVariable);
   std::cout << report;
   ASSERT_FALSE(report.empty()) << "the comparison did not run";
 }

@@ -44,7 +44,7 @@ const std::vector<std::uint32_t> kCloseColors{0xA00000, 0xB00000, 0xC00000, 0xD0
 
 std::string StyleText(const std::string& Extra = {}) {
   return "[SysMetrics]\r\nCaptionBarHeight=20\r\nBorderWidth=3\r\nBtnFace=10 20 30\r\nWindow=250 250 240\r\n"
-         "CaptionFont=Tahoma, 9, bold\r\n"
+         "CaptionFont=Tahoma, 9, bold\r\nMenu=200 200 200\r\nMenuHilight=0 0 160\r\n"
          "[Window]\r\nTransparent=false\r\n"
          "[Window.Caption]\r\nImageFile=caption.bmp\r\nImageCount=2\r\nImageLayout=vertical\r\n"
          "SizingMargins=1,1,1,1\r\nContentAlignment=center\r\n"
@@ -261,6 +261,70 @@ TEST_F(ThemeMsStylesTest, SaveAndLoadThroughAThemeFile) {
   EXPECT_EQ(copy->Name(), "Sample");
   EXPECT_EQ(copy->FrameMetrics(), theme_->FrameMetrics());
   std::remove(path.c_str());
+}
+
+TEST_F(ThemeMsStylesTest, LitMenuBitmapIsLiftedOverItsShadow) {
+  TteBitmap glyph;
+  glyph.SetSize(8, 8);
+  glyph.Fill(Opaque(0x00C0FF));
+  const TRect item{20, 20, 60, 40};  // the glyph centred at (36, 26)
+  for (std::uint8_t state : {0, 1}) {
+    target_.Fill(Opaque(kWhite));
+    theme_->DrawMenuItemGlyph(TteMenuSubclass::kmscPopupMenu, GetCanvas(target_), {item, &glyph, state, kgmBitmap},
+                              {item, 0}, "default");
+    if (state == 0) {
+      EXPECT_EQ(At(36, 26), 0x00C0FFu);
+      EXPECT_EQ(At(35, 25), kWhite);
+      EXPECT_EQ(At(44, 34), kWhite);
+    } else {
+      EXPECT_EQ(At(35, 25), 0x00C0FFu) << "lifted one pixel up and left";
+      EXPECT_NE(At(44, 34), kWhite) << "the shadow below and right";
+      EXPECT_NE(At(44, 34), 0x00C0FFu);
+    }
+  }
+}
+
+TEST_F(ThemeMsStylesTest, MenuItemsFillInTheMenuColours) {
+  const std::uint32_t menu = Rgb(ColorToTeColor(theme_->MenuColor(), 0));
+  const std::uint32_t hilight = Rgb(ColorToTeColor(theme_->MenuHilightColor(), 0));
+  struct Case {
+    std::uint16_t Part;
+    std::uint32_t Middle;
+  } cases[] = {{0x0000, menu}, {0x0100, hilight}, {0x0200, hilight}, {0x0300, menu}};
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(kWhite));
+    theme_->DrawMenuItem(TteMenuSubclass::kmscPopupMenu, GetCanvas(target_), {{10, 10, 50, 30}, c.Part}, "default");
+    EXPECT_EQ(At(30, 20), c.Middle) << c.Part;
+  }
+}
+
+// Count of pixels of Rect in a colour.
+int CountOf(TteBitmap& Target, const TRect& Rect, std::uint32_t Color) {
+  ::GdiFlush();
+  int n = 0;
+  for (int y = Rect.Top; y < Rect.Bottom; ++y)
+    for (int x = Rect.Left; x < Rect.Right; ++x) n += Rgb(Target.Pixels(x, y)) == Color ? 1 : 0;
+  return n;
+}
+
+TEST_F(ThemeMsStylesTest, ActiveCaptionTextHasItsShadowAndStaysInItsRoom) {
+  Load(*theme_, StyleText("[Window.Caption(Active)]\r\nTextShadowType=single\r\nTextShadowOffset=1,1\r\n") +
+                    "[Window.Caption]\r\nTextShadowColor=255 0 0\r\n");
+  struct Case {
+    bool Active;
+    bool Shadow;
+  } cases[] = {{true, true}, {false, false}};
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(0));
+    TteWindowInfo info = Window(c.Active);
+    info.Buttons = {kwbClose, kwbMinimize, kwbMaximize};
+    info.Caption = u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+    // Room: 120 - 2 x 3 - 3 x 20 = 54, so the text ends there.
+    theme_->DrawWindowCaption(TteWindowSubclass::kwscNormal, GetCanvas(target_), {3, 3, 117, 23}, info, "default");
+    EXPECT_GT(CountOf(target_, {3, 3, 54, 23}, kWhite), 0);
+    EXPECT_EQ(CountOf(target_, {54, 0, 120, 30}, kWhite), 0) << "nothing beyond the room";
+    EXPECT_EQ(CountOf(target_, {3, 3, 60, 25}, 0xFF0000) > 0, c.Shadow) << "active " << c.Active;
+  }
 }
 
 // Registered after the built-in theme, the manager's stream loader hands the

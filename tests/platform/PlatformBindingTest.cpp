@@ -17,6 +17,7 @@
 #include "framework/win/Handles.h"
 #include "platform/PlatformBinding.h"
 #include "tests/support/win/Pixels.h"
+#include "tests/support/win/VisualStyleSettings.h"
 
 namespace kestrune {
 namespace {
@@ -317,7 +318,6 @@ TEST(PlatformBinding, CompositionCallsAnswerFalseWithoutTheModule) {
 // ---- the prefix's visual style, seen by a child process
 
 constexpr char kProbeVariable[] = "KESTRUNE_STYLES_PROBE";
-constexpr char kThemeManagerKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager";
 
 // Run as the child: reports what a fresh binding sees into the file named by
 // the variable. Skipped in an ordinary run.
@@ -332,70 +332,12 @@ TEST(StylesProbe, Report) {
   std::ofstream(file, std::ios::app) << ' ' << withoutAppQuery.StylesActive();
 }
 
-// Sets values of the theme manager's key and puts the earlier ones back.
-class TThemeManagerSettings {
-public:
-  TThemeManagerSettings() {
-    ::RegCreateKeyExA(HKEY_CURRENT_USER, kThemeManagerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
-  }
-  ~TThemeManagerSettings() {
-    for (const auto& [name, value] : saved_) {
-      if (value) ::RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
-                                  static_cast<DWORD>(value->size() + 1));
-      else ::RegDeleteValueA(key_, name.c_str());
-    }
-    ::RegCloseKey(key_);
-  }
-  void Set(const std::string& name, const std::string& value) {
-    if (!saved_.count(name)) saved_[name] = Read(name);
-    ::RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                     static_cast<DWORD>(value.size() + 1));
-  }
-
-private:
-  std::optional<std::string> Read(const std::string& name) const {
-    char buffer[1024];
-    DWORD size = sizeof buffer - 1;
-    DWORD type = 0;
-    if (::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-        ERROR_SUCCESS)
-      return std::nullopt;
-    buffer[size] = 0;
-    return std::string(buffer);
-  }
-  HKEY key_ = nullptr;
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
 // What a child process's binding reports: loaded, active, active with the
 // application query hidden.
-std::string ProbeChild() {
-  char path[MAX_PATH];
-  ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-  char folder[MAX_PATH];
-  ::GetTempPathA(MAX_PATH, folder);
-  char report[MAX_PATH];
-  ::GetTempFileNameA(folder, "sty", 0, report);
-  ::SetEnvironmentVariableA(kProbeVariable, report);
-  std::string command = std::string("\"") + path + "\" --gtest_filter=StylesProbe.Report";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  std::string result;
-  if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    ::WaitForSingleObject(process.hProcess, 120000);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    std::ifstream in(report);
-    std::getline(in, result);
-  }
-  ::SetEnvironmentVariableA(kProbeVariable, nullptr);
-  ::DeleteFileA(report);
-  return result;
-}
+std::string ProbeChild() { return testing::RunSelfAsChild("StylesProbe.Report", kProbeVariable); }
 
 TEST(PlatformBinding, VisualStylesActiveInThePrefix) {
-  TThemeManagerSettings settings;
+  testing::TThemeManagerSettings settings;
   settings.Set("ThemeActive", "1");
   settings.Set("DllName", "C:\\windows\\resources\\themes\\light\\light.msstyles");
   settings.Set("ColorName", "Blue");
@@ -405,7 +347,7 @@ TEST(PlatformBinding, VisualStylesActiveInThePrefix) {
 }
 
 TEST(PlatformBinding, VisualStylesInactiveInThePrefix) {
-  TThemeManagerSettings settings;
+  testing::TThemeManagerSettings settings;
   settings.Set("ThemeActive", "0");
   EXPECT_EQ(ProbeChild(), "1 0 0");
 }

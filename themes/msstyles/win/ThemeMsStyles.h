@@ -172,6 +172,8 @@ public:
   void DrawMenu(TteMenuSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string& ObjectName) override;
   void DrawMenuItem(TteMenuSubclass Kind, TCanvas& Canvas, const TtePartRect& Part,
                     const std::string& ObjectName) override;
+  void DrawMenuItemGlyph(TteMenuSubclass Kind, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TtePartRect& Part,
+                         const std::string& ObjectName) override;
 
   bool HasControlBarObject(TteSubclass Kind, const std::string& ObjectName) override;
   TRect GetControlBarClientRect(TteSubclass Kind, const TRect& Bounds, const std::string& ObjectName) override;

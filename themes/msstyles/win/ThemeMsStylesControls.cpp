@@ -407,6 +407,29 @@ void TTeThemeMsStyles::DrawMenuItem(TteMenuSubclass, TCanvas& Canvas, const TteP
   }
 }
 
+// Marks are drawn as the base theme draws them, except item bitmaps: a lit
+// item's bitmap is lifted one pixel up and left over a grey shadow of itself.
+void TTeThemeMsStyles::DrawMenuItemGlyph(TteMenuSubclass, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TtePartRect&,
+                                         const std::string&) {
+  const bool lit = Glyph.State == 1 || Glyph.State == 2;
+  if (Glyph.Mark == kgmBitmapPlain || (Glyph.Mark == kgmBitmap && !lit)) {
+    DrawGlyphBitmapCentred(Canvas, Glyph);
+    return;
+  }
+  if (Glyph.Mark != kgmBitmap) {
+    DrawMenuGlyphMark(Canvas, Glyph);
+    return;
+  }
+  if (Glyph.Bitmap == nullptr || Glyph.Bitmap->Empty()) return;
+  TteBitmap lifted;
+  lifted.Assign(*Glyph.Bitmap);
+  lifted.SetAlphaBlend(false);
+  const TRect box = CenterRect({0, 0, lifted.Width(), lifted.Height()}, Glyph.Rect);
+  const TPoint at{box.Left - 1, box.Top - 1};
+  DrawSilhouette(Canvas, at.X + 2, at.Y + 2, 0x808080, lifted);
+  Draw(lifted, Canvas, at.X, at.Y);
+}
+
 bool TTeThemeMsStyles::HasControlBarObject(TteSubclass, const std::string&) { return true; }
 TRect TTeThemeMsStyles::GetControlBarClientRect(TteSubclass, const TRect& Bounds, const std::string&) { return Bounds; }
 void TTeThemeMsStyles::DrawControlBar(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
