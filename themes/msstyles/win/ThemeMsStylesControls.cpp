@@ -58,7 +58,7 @@ bool IsComboKind(TteEditSubclass Kind) {
          Kind == TteEditSubclass::kescComboBoxRight;
 }
 
-TRect Inset(const TRect& R, std::int32_t By) { return InsetRect(R, By, By); }
+TRect Inset(const TRect& R, std::int32_t By) { return kestrune::Inset(R, By, By); }
 
 }  // namespace
 
@@ -480,7 +480,7 @@ void TTeThemeMsStyles::DrawGroupPanel(TteSubclass, TCanvas& Canvas, const TtePar
 }
 void TTeThemeMsStyles::DrawGroupPanelCaption(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const TtePartRect&,
                                              const std::string&) {
-  DrawSection("explorerbar.NormalGroupHead", Canvas, InsetRect(Rect.Rect, -1, -1), 1);
+  DrawSection("explorerbar.NormalGroupHead", Canvas, Inset(Rect.Rect, -1, -1), 1);
 }
 void TTeThemeMsStyles::DrawGroupPanelButton(TteSubclass, TCanvas& Canvas, const TtePartRect& Part, const std::string&) {
   const std::string_view section = NameOf({{1, "explorerbar.NormalGroupCollapse"},
