@@ -4,6 +4,7 @@
 
 #include "engine/ThemeEngine.h"
 #include "engine/ThemeManager.h"
+#include "engine/win/Theme.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/win/Application.h"
 #include "framework/win/Bevel.h"
@@ -101,12 +102,15 @@ TEST_F(MainFormTest, ThemeEngineAndListWithTheirStoredValuesBeforeTheDivider) {
   EXPECT_EQ(engine->ThemeIndex(), 0);
   EXPECT_EQ(engine->ThemeBuilding(), "No theme");
   EXPECT_EQ(engine->Version(), "7.02");
-  // One item, with no stored theme yet: the window runs without a theme.
+  // One item, the launcher's own stored theme, made current at load.
   ASSERT_EQ(list->Themes().Count(), 1);
   EXPECT_EQ(list->Themes().Items(0)->Tag(), 0);
-  EXPECT_EQ(list->Themes().Items(0)->ThemeStore(), "(empty)");
-  EXPECT_EQ(list->Themes().Items(0)->CreateThemeObject(), nullptr);
-  EXPECT_EQ(CurrentTheme(), nullptr);
+  EXPECT_EQ(list->Themes().Items(0)->ThemeStore(), "RevUdavi");
+  const std::unique_ptr<TteTheme> stored = list->Themes().Items(0)->CreateTheme();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Name(), "RevUdavi");
+  ASSERT_NE(CurrentTheme(), nullptr);
+  EXPECT_EQ(CurrentTheme()->Name(), "RevUdavi");
   EXPECT_GE(ThemeManager().Clients().IndexOf(*engine), 0);
 }
 
