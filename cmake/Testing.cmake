@@ -62,10 +62,13 @@ endfunction()
 # length from the start (-len_control=0) so that size-dependent paths are
 # reached in a short run; no single allocation of MALLOC_LIMIT_MB or more and
 # no more than RSS_LIMIT_MB in all; and no input taking KESTRUNE_FUZZ_TIMEOUT
-# seconds, so that a quadratic path is a finding. The same options go to
+# seconds, so that a quadratic path is a finding (at 256 KiB one takes
+# minutes; a linear reader with a full-length input takes up to 3 s of CPU
+# under the sanitizers, and the limit is wall time on a shared machine, so it
+# leaves room for that). The same options go to
 # <build>/fuzz/<name>.options for scripts/fuzz.sh.
 set(KESTRUNE_FUZZ_SECONDS 8 CACHE STRING "Seconds each fuzz target runs in the test command")
-set(KESTRUNE_FUZZ_TIMEOUT 4 CACHE STRING "Seconds one fuzz input may take before it is a finding")
+set(KESTRUNE_FUZZ_TIMEOUT 12 CACHE STRING "Seconds one fuzz input may take before it is a finding")
 function(kestrune_add_fuzzer name)
   cmake_parse_arguments(F "" "MAX_LEN;MALLOC_LIMIT_MB;RSS_LIMIT_MB" "SOURCES;LIBS" ${ARGN})
   foreach(required MAX_LEN MALLOC_LIMIT_MB RSS_LIMIT_MB)
