@@ -12,6 +12,7 @@
 #include "engine/ThemeManager.h"
 #include "framework/core/Messages.h"
 #include "tests/engine/TestThemes.h"
+#include "tests/support/TempFolder.h"
 
 namespace kestrune {
 namespace {
@@ -165,21 +166,16 @@ TEST_F(ThemeManagerTest, FindClassForFileMatchesWholeExtensionPatterns) {
 // A folder of theme files for one test, removed afterwards.
 class TThemeFiles {
 public:
-  TThemeFiles() : folder_(std::filesystem::temp_directory_path() / ("kestrune-themes-" + std::to_string(++serial_))) {
-    std::filesystem::create_directories(folder_);
-  }
-  ~TThemeFiles() { std::filesystem::remove_all(folder_); }
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder_.Folder() / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return Path(name);
   }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  std::string Folder() const { return folder_.string(); }
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  std::string Folder() const { return folder_.Folder().string(); }
 
 private:
-  static inline int serial_ = 0;
-  std::filesystem::path folder_;
+  testing::TTempFolder folder_{"kestrune-themes-"};
 };
 
 TEST_F(ThemeManagerTest, FileLoaderUsesTheClassOfTheExtensionElseTheSignature) {

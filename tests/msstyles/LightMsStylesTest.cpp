@@ -9,6 +9,7 @@
 
 #include "framework/core/StringList.h"
 #include "tests/msstyles/ThemeDataExpect.h"
+#include "tests/support/TempFolder.h"
 #include "themes/msstyles/MsStylesData.h"
 
 namespace kestrune {
@@ -90,7 +91,8 @@ TEST_F(LightMsStyles, SectionsBindTheImagesTheyName) {
 
 TEST_F(LightMsStyles, ARoundTripThroughAThemeFileKeepsNameTextImagesAndFlags) {
   BuildAllObjects();
-  const std::string file = (std::filesystem::temp_directory_path() / "kestrune_light_roundtrip.theme").string();
+  const testing::TTempFolder folder("kestrune-light-");
+  const std::string file = folder.Path("roundtrip.theme");
   data_.SaveThemeFile(file);
   TMsStylesData copy;
   ASSERT_TRUE(copy.LoadThemeFile(file));

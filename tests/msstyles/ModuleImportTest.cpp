@@ -9,6 +9,7 @@
 #include "framework/core/ModuleResources.h"
 #include "framework/core/Stream.h"
 #include "tests/msstyles/ModuleBuilder.h"
+#include "tests/support/TempFolder.h"
 #include "themes/msstyles/MsStylesData.h"
 
 namespace kestrune {
@@ -20,7 +21,8 @@ using test::TModuleBuilder;
 using test::Utf16Bytes;
 
 std::string TempPath(const std::string& Name) {
-  return (std::filesystem::temp_directory_path() / ("kestrune_msstyles_" + Name)).string();
+  static const testing::TTempFolder folder("kestrune-msstyles-import-");
+  return folder.Path(Name);
 }
 
 std::string WriteModule(const std::string& Name, const std::vector<std::uint8_t>& Bytes) {

@@ -9,13 +9,15 @@
 #include "framework/core/StreamValues.h"
 #include "framework/core/ZlibStream.h"
 #include "tests/msstyles/ThemeDataExpect.h"
+#include "tests/support/TempFolder.h"
 #include "themes/msstyles/MsStylesData.h"
 
 namespace kestrune {
 namespace {
 
 std::string TempPath(const std::string& Name) {
-  return (std::filesystem::temp_directory_path() / ("kestrune_msstyles_" + Name)).string();
+  static const testing::TTempFolder folder("kestrune-msstyles-data-");
+  return folder.Path(Name);
 }
 
 void AddImage(TMsStylesData& Data, const std::string& Name, std::int32_t W, std::int32_t H, bool Transparent,
