@@ -94,6 +94,7 @@ TEST(MsStylesData, ReadingWithoutTheSignatureAnswersFalseAndKeepsEverything) {
   FillSample(data);
   TMemoryStream stream(std::vector<std::uint8_t>{'K', 'S', 'M', 'S', 'S', 'T', 'X', 0, 0});
   EXPECT_FALSE(data.LoadFromStream(stream));
+  EXPECT_EQ(stream.Position(), 0);
   EXPECT_EQ(data.ThemeName(), "Sample");
   EXPECT_EQ(data.Bitmaps().Count(), 2);
   TMemoryStream empty;

@@ -102,7 +102,12 @@ void TMsStylesData::TakePayload(TPayload&& Payload) {
 }
 
 bool TMsStylesData::ReadData(TStream& Stream) {
-  if (!CanLoadFromStream(Stream)) return false;
+  const std::int64_t start = Stream.Position();
+  if (!CanLoadFromStream(Stream)) {
+    // Another reader may try the same bytes.
+    Stream.SetPosition(start);
+    return false;
+  }
   TakePayload(ReadWithinMemory([&] { return ReadPayload(Stream); }));
   return true;
 }

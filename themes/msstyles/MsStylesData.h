@@ -55,8 +55,8 @@ public:
 
   // Reads 7 bytes and answers whether they are the signature.
   static bool CanLoadFromStream(TStream& Stream);
-  // Signature and compressed payload. Without the signature answers false
-  // and changes nothing. A damaged or cut payload, one inflating beyond
+  // Signature and compressed payload. Without the signature answers false,
+  // changes nothing and leaves the stream where it was. A damaged or cut payload, one inflating beyond
   // kMaxMsStylesPayload or an image beyond the bitmap limit throws EReadError
   // and changes nothing; otherwise name, text and images are replaced whole.
   bool ReadData(TStream& Stream);

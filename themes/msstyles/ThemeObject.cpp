@@ -161,17 +161,15 @@ void TmsuxThemeObject::ApplyImageFixUps() {
 }
 
 void TmsuxThemeObject::ChangeHue(int Delta) {
-  const auto turn = [Delta](TteColor pixel) { return ChangeHueOf(pixel, Delta); };
-  fillColor_ = TurnColor(fillColor_, turn);
-  borderColor_ = TurnColor(borderColor_, turn);
-  textColor_ = TurnColor(textColor_, turn);
+  TurnColors([Delta](TteColor pixel) { return ChangeHueOf(pixel, Delta); });
 }
 
 void TmsuxThemeObject::ChangeBrightness(int Delta) {
-  const auto turn = [Delta](TteColor pixel) { return ChangeBrightnessOf(pixel, Delta); };
-  fillColor_ = TurnColor(fillColor_, turn);
-  borderColor_ = TurnColor(borderColor_, turn);
-  textColor_ = TurnColor(textColor_, turn);
+  TurnColors([Delta](TteColor pixel) { return ChangeBrightnessOf(pixel, Delta); });
+}
+
+void TmsuxThemeObject::TurnColors(const std::function<TteColor(TteColor)>& Turn) {
+  for (TColor* color : {&fillColor_, &borderColor_, &textColor_}) *color = TurnColor(*color, Turn);
 }
 
 }  // namespace kestrune

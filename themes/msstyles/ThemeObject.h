@@ -4,6 +4,7 @@
 // image list. Drawing an object lives with the Win32 side of the theme; this
 // is the portable data it draws from.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -106,6 +107,8 @@ private:
   bool SetTypedField(std::string_view Key, std::string_view Value);
   void BindImage(TmsuxImageKey Key, std::string_view Value);
   void ReplaceLink(std::unique_ptr<TteBitmapLink>& Link, std::unique_ptr<TteBitmapLink> Fresh);
+  // FillColor, BorderColor and TextColor through a pixel operation.
+  void TurnColors(const std::function<TteColor(TteColor)>& Turn);
   void ApplyImageFixUps();
   bool KeyImage(TteBitmapLink& Link);
   void MarkImageTransparent();
