@@ -132,6 +132,11 @@ public:
   virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual bool HasParent() const { return false; }
   virtual void GetChildren(const TGetChildProc& proc, TComponent* root);
+  // The owner of the components stored inside this one, when it is not the
+  // root being read: a component built from a description of its own (a
+  // frame) owns its parts, so that their names need only be unique inside
+  // it. nullptr: the surrounding owner.
+  virtual TComponent* GetChildOwner() { return nullptr; }
 
   static void DescribeProperties(TPropertyList& list);
 

@@ -143,7 +143,7 @@ public:
       SetComponentName(root, description.Name);
       holder_ = &root;
       ReadProperties(root, description.Properties, 1);
-      ReadChildren(description, root);
+      ReadChildren(description, root, root, nullptr);
       ResolveFixups();
       Finish();
       CrossRootLoaded(root);
@@ -286,14 +286,21 @@ private:
 
   // Both depths are capped: the description's, which the recursion follows,
   // and that of the tree the components end up in, which a writer walks.
-  void ReadChildren(const TDescObject& description, TComponent& container, int descriptionDepth = 1) {
+  // Children are owned by owner (the root) and looked up there by name,
+  // except the parts of a frame around them (frame: the nearest component
+  // that owns its own parts), which are stored as inherited.
+  void ReadChildren(const TDescObject& description, TComponent& container, TComponent& owner, TComponent* frame,
+                    int descriptionDepth = 1) {
     if (descriptionDepth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
+    if (TComponent* own = &container != root_ ? container.GetChildOwner() : nullptr) frame = own;
     for (const TDescObject& child : description.Children) {
-      TComponent* component = ReusedComponent(child);
+      TComponent& partsOwner =
+          frame != nullptr && child.Flags.Contains(TFilerFlag::ffInherited) ? *frame : owner;
+      TComponent* component = ReusedComponent(child, partsOwner);
       if (component != nullptr) {
         CheckStandsIn(*component, container);
       } else {
-        component = NewComponent(child);
+        component = NewComponent(child, partsOwner);
         if (component == nullptr) continue;  // unknown class: skipped with its children
       }
       Begin(*component);
@@ -303,7 +310,7 @@ private:
       if (depth > kMaxDescriptionDepth) throw EReadError("Description nested too deeply");
       holder_ = component;
       ReadProperties(*component, child.Properties, depth);
-      ReadChildren(child, *component, descriptionDepth + 1);
+      ReadChildren(child, *component, owner, frame, descriptionDepth + 1);
     }
   }
 
@@ -340,21 +347,21 @@ private:
     }
   }
 
-  TComponent* ReusedComponent(const TDescObject& child) const {
-    TComponent* existing = root_->FindComponent(child.Name);
+  static TComponent* ReusedComponent(const TDescObject& child, const TComponent& owner) {
+    TComponent* existing = owner.FindComponent(child.Name);
     if (existing != nullptr && !SameText(existing->ClassName(), child.ClassName)) {
       throw EReadError("A component named " + child.Name + " already exists");
     }
     return existing;
   }
 
-  TComponent* NewComponent(const TDescObject& child) {
+  TComponent* NewComponent(const TDescObject& child, TComponent& owner) {
     TClass cls = GetClass(child.ClassName);
     if (cls == nullptr || !cls->InheritsFrom(&TComponent::StaticClassInfo()) || !cls->CanCreate()) return nullptr;
     if (created_.size() >= kMaxDescriptionComponents) throw EReadError("Too many components in one description");
-    TObject* object = cls->NewInstance(root_);
+    TObject* object = cls->NewInstance(&owner);
     auto* component = dynamic_cast<TComponent*>(object);
-    if (component == nullptr || component->Owner() != root_) {
+    if (component == nullptr || component->Owner() != &owner) {
       delete object;
       throw EReadError("Cannot create a " + child.ClassName);
     }
@@ -366,7 +373,7 @@ private:
     for (const TFixup& fixup : fixups_) {
       if (fixup.Forgotten) continue;
       if (fixup.Property->Kind() == TPropertyKind::pkReference) {
-        if (TComponent* component = FindReference(fixup.Name)) {
+        if (TComponent* component = FindReference(fixup.Name, fixup.Holder)) {
           // A component of another class than the property wants stays unset too.
           try {
             fixup.Property->SetValue(*fixup.Instance, static_cast<TObject*>(component));
@@ -390,16 +397,51 @@ private:
     fixupsByItem_.clear();
   }
 
-  TComponent* FindReference(std::string_view name) const {
+  // A name is looked up among the parts of the component it was read for
+  // (inside a frame, its siblings), then in the root.
+  TComponent* FindReference(std::string_view name, const TComponent* holder) const {
     if (!root_->Name().empty() && SameText(name, root_->Name())) return root_;
+    const TComponent* owner = holder != nullptr ? holder->Owner() : nullptr;
+    if (owner != nullptr && owner != root_ && IsOwnedFromRoot(*owner)) {
+      if (TComponent* part = owner->FindComponent(name)) return part;
+    }
     return root_->FindComponent(name);
+  }
+
+  bool IsOwnedFromRoot(const TComponent& component) const {
+    for (const TComponent* c = &component; c != nullptr; c = c->Owner()) {
+      if (c == root_) return true;
+    }
+    return false;
   }
 
   void Finish() {
     for (TComponent* component : loading_) component->SetStateFlags(kReadingStates, false);
     std::vector<TComponent*> loaded = std::move(loading_);
     loading_.clear();
-    for (TComponent* component : loaded) component->Loaded();
+    // A component's Loaded may free others the read made (a notebook drops
+    // pages its stored page list has no line for): those are skipped.
+    std::unordered_set<const TComponent*> alive = OwnedByRoot();
+    for (TComponent* component : loaded) {
+      if (component != root_ && !alive.contains(component)) continue;
+      const int before = root_->ComponentCount();
+      component->Loaded();
+      if (root_->ComponentCount() != before) alive = OwnedByRoot();
+    }
+  }
+
+  // Everything the root owns, and what those own in turn (a frame's parts).
+  std::unordered_set<const TComponent*> OwnedByRoot() const {
+    std::unordered_set<const TComponent*> owned;
+    std::vector<const TComponent*> pending{root_};
+    while (!pending.empty()) {
+      const TComponent* owner = pending.back();
+      pending.pop_back();
+      for (int i = 0; i < owner->ComponentCount(); ++i) {
+        if (owned.insert(owner->Components(i)).second) pending.push_back(owner->Components(i));
+      }
+    }
+    return owned;
   }
 
   void Abort() {
@@ -413,19 +455,17 @@ private:
     }
     // Only what is still the root or one of its components is touched: user
     // code may have freed a component the read created.
-    std::unordered_set<const TComponent*> alive;
-    for (int i = 0; i < root_->ComponentCount(); ++i) alive.insert(root_->Components(i));
+    const std::unordered_set<const TComponent*> alive = OwnedByRoot();
     for (TComponent* component : loading_) {
       if (component == root_ || alive.contains(component)) component->SetStateFlags(kReadingStates, false);
     }
     loading_.clear();
-    // The created components sit after the earlier ones in the root's list;
-    // freeing from the back frees them last created first.
-    const std::unordered_set<const TComponent*> created(created_.begin(), created_.end());
+    // Last created first: a component's own parts go before it, so none
+    // is freed twice.
+    std::vector<TComponent*> created = std::move(created_);
     created_.clear();
-    for (int i = root_->ComponentCount() - 1; i >= 0; i = std::min(i - 1, root_->ComponentCount() - 1)) {
-      TComponent* component = root_->Components(i);
-      if (created.contains(component)) delete component;
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+      if (alive.contains(*it)) delete *it;
     }
   }
 

@@ -9,7 +9,10 @@
 // created by class name, owned by the root, with the containing object as
 // parent component; a child of an unknown class is skipped with its own
 // children, and a child whose name the root already owns (with the same
-// class) is read into that component. References and event bindings are
+// class) is read into that component. Inside a component that owns its own
+// parts (GetChildOwner, a frame), children stored as "inherited" are its
+// parts: looked up and made there, and a reference from a part names its
+// siblings first. References and event bindings are
 // resolved once the whole root has been read, so forward references work; a
 // reference to another root's component ("Form2.Button1") is set when that
 // root has been read, now or later (CrossRootReferences.h); a name that

@@ -1,6 +1,7 @@
 #include "framework/core/ComponentWriter.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,23 +51,90 @@ class TComponentWriter {
 public:
   explicit TComponentWriter(TComponent& root) : root_(root) {}
 
-  TDescObject WriteObject(TComponent& component, int depth) {
+  TDescObject WriteObject(TComponent& component, int depth) { return WriteObject(component, depth, nullptr, nullptr); }
+
+private:
+  // frame: the frame whose parts component and its children may be, and
+  // ancestors a fresh instance of it, whose parts hold the values a part is
+  // compared with. A part is stored as "inherited" with what differs, an
+  // instance of a frame as "inline" with what differs from a fresh one; the
+  // root's components placed among the parts are stored whole.
+  TDescObject WriteObject(TComponent& component, int depth, TComponent* frame, const TComponent* ancestors) {
     CheckDepth(depth);
     TDescObject object;
     object.ClassName = component.ClassName();
     object.Name = component.Name();
-    WriteProperties(component, std::string(), object.Properties, depth);
-    component.GetChildren([&](TComponent* child) { object.Children.push_back(WriteObject(*child, depth + 1)); },
-                          &root_);
+    const TComponent* ancestor = ancestors != nullptr ? AncestorPart(*ancestors, component) : nullptr;
+    if (ancestor != nullptr) object.Flags += TFilerFlag::ffInherited;
+    std::unique_ptr<TComponent> fresh = &component != &root_ ? FreshInline(component) : nullptr;
+    if (fresh) {
+      object.Flags += TFilerFlag::ffInline;
+      ancestor = fresh.get();
+      frame = &component;
+      ancestors = fresh.get();
+    }
+    WriteProperties(component, std::string(), object.Properties, depth, ancestor);
+    if (frame != nullptr) {
+      component.GetChildren(
+          [&](TComponent* child) {
+            TDescObject written = WriteObject(*child, depth + 1, frame, ancestors);
+            // A part in which nothing differs is not stored at all.
+            if (written.Flags.Contains(TFilerFlag::ffInherited) && written.Properties.empty() &&
+                written.Children.empty()) {
+              return;
+            }
+            object.Children.push_back(std::move(written));
+          },
+          frame);
+    }
+    component.GetChildren(
+        [&](TComponent* child) { object.Children.push_back(WriteObject(*child, depth + 1, nullptr, nullptr)); },
+        &root_);
     return object;
   }
 
-private:
+  // A component that owns its parts is a frame built from a description of
+  // its own: a fresh instance of its class has its stored values.
+  static std::unique_ptr<TComponent> FreshInline(TComponent& component) {
+    if (component.GetChildOwner() != &component || !component.ClassInfo().CanCreate()) return nullptr;
+    std::unique_ptr<TObject> made(component.ClassInfo().NewInstance(nullptr));
+    auto* fresh = dynamic_cast<TComponent*>(made.get());
+    if (fresh == nullptr || fresh->GetChildOwner() != fresh) return nullptr;
+    made.release();
+    return std::unique_ptr<TComponent>(fresh);
+  }
+
+  static const TComponent* AncestorPart(const TComponent& ancestors, const TComponent& part) {
+    const TComponent* found = part.Name().empty() ? nullptr : ancestors.FindComponent(part.Name());
+    return found != nullptr && found->ClassType() == part.ClassType() ? found : nullptr;
+  }
+
+  // Whether a value is what the ancestor holds: references by the name and
+  // class of what they name (an instance's parts are not the fresh one's),
+  // events by the method they call.
+  static bool SameAsAncestor(const TPropertyInfo& info, const TObject& instance, const TObject& ancestor) {
+    const TPropertyValue mine = info.GetValue(instance);
+    const TPropertyValue theirs = info.GetValue(ancestor);
+    if (info.Kind() == TPropertyKind::pkReference) {
+      const auto* a = dynamic_cast<const TComponent*>(std::get<TObject*>(mine));
+      const auto* b = dynamic_cast<const TComponent*>(std::get<TObject*>(theirs));
+      if (a == nullptr || b == nullptr) return a == b;
+      return a == b || (a->Name() == b->Name() && a->ClassType() == b->ClassType());
+    }
+    if (info.Kind() == TPropertyKind::pkEvent) {
+      return std::get<TMethodValue>(mine).Code == std::get<TMethodValue>(theirs).Code;
+    }
+    return mine == theirs;
+  }
+
   static void CheckDepth(int depth) {
     if (depth > kMaxDescriptionDepth) throw EWriteError("Components nest too deeply to be stored");
   }
 
-  void WriteProperties(TObject& instance, const std::string& prefix, std::vector<TDescProperty>& out, int depth) {
+  // With an ancestor (an object of the same class), what equals the
+  // ancestor's value is left out instead of what equals the default.
+  void WriteProperties(TObject& instance, const std::string& prefix, std::vector<TDescProperty>& out, int depth,
+                       const TObject* ancestor = nullptr) {
     for (const TPropertyInfo& info : instance.ClassInfo().Properties()) {
       if (!info.IsStored(instance)) continue;
       const std::string name = prefix + info.Name();
@@ -75,16 +143,22 @@ private:
           if (TObject* sub = std::get<TObject*>(info.GetValue(instance))) {
             if (std::count(name.begin(), name.end(), '.') + 1 >= kMaxPropertyPathSegments)
               throw EWriteError("Sub-objects nest too deeply to be stored");
-            WriteProperties(*sub, name + ".", out, depth);
+            const TObject* ancestorSub = ancestor != nullptr ? std::get<TObject*>(info.GetValue(*ancestor)) : nullptr;
+            if (ancestorSub != nullptr && ancestorSub->ClassType() != sub->ClassType()) ancestorSub = nullptr;
+            WriteProperties(*sub, name + ".", out, depth, ancestorSub);
           }
           break;
         case TPropertyKind::pkCollection:
           if (auto* collection = dynamic_cast<TCollection*>(std::get<TObject*>(info.GetValue(instance)))) {
-            if (collection->Count() > 0) out.push_back(DescProperty(name, WriteCollection(*collection, depth + 1)));
+            const TObject* ancestorValue = ancestor != nullptr ? std::get<TObject*>(info.GetValue(*ancestor)) : nullptr;
+            const auto* inherited = dynamic_cast<const TCollection*>(ancestorValue);
+            // An emptied collection is stored empty where the ancestor has items.
+            if (collection->Count() > 0 || (inherited != nullptr && inherited->Count() > 0))
+              out.push_back(DescProperty(name, WriteCollection(*collection, depth + 1)));
           }
           break;
         default:
-          if (info.IsDefault(instance)) break;
+          if (ancestor != nullptr ? SameAsAncestor(info, instance, *ancestor) : info.IsDefault(instance)) break;
           if (auto value = WriteValue(info, info.GetValue(instance))) out.push_back(DescProperty(name, *value));
       }
     }

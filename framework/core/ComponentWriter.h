@@ -4,6 +4,10 @@
 // turns down, are left out; a property without a default is always written;
 // sub-objects as dotted names), the custom values of DefineProperties, then
 // the children the component hands out through GetChildren, in order.
+// A component that owns its own parts (a frame built from a description of
+// its own) is stored "inline" with only what differs from a fresh instance
+// of its class, its parts as "inherited" with what differs from the fresh
+// instance's parts (parts where nothing differs are left out).
 #include "framework/core/Component.h"
 #include "framework/core/DescriptionTree.h"
 #include "framework/core/Stream.h"

@@ -160,6 +160,7 @@ private:
   // was used up (a dialog key, a mnemonic).
   bool PreTranslateMessage(MSG& msg);
   bool IsKeyMsg(MSG& msg);
+  bool IsMDIMsg(MSG& msg);
   void IsHintMsg(const MSG& msg);
   // The application window's WM_SYSCOMMAND; true when handled.
   bool SysCommand(TMessage& message);

@@ -117,7 +117,7 @@ void TApplication::ModalFinished() {
 bool TApplication::PreTranslateMessage(MSG& msg) {
   try {
     IsHintMsg(msg);
-    return IsKeyMsg(msg);
+    return IsKeyMsg(msg) || IsMDIMsg(msg);
   } catch (...) {
     HandleException(this);
     return true;
@@ -130,6 +130,20 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   // A platform window inside a control (the edit of a combo box) speaks for it.
   if (!control && msg.hwnd) control = TWinControl::FromHandle(::GetParent(msg.hwnd));
   return control && control->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
+}
+
+// Ctrl+F4 and Ctrl+F6 in an MDI child are the MDI client's keys, after the
+// child's own controls and menus have had their chance.
+bool TApplication::IsMDIMsg(MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+  for (HWND window = msg.hwnd; window != nullptr; window = ::GetParent(window)) {
+    auto* form = dynamic_cast<TCustomForm*>(TWinControl::FromHandle(window));
+    if (form == nullptr) continue;
+    if (form->FormStyle() != TFormStyle::fsMDIChild) return false;
+    HWND client = ::GetParent(window);
+    return client != nullptr && ::TranslateMDISysAccel(client, &msg) != FALSE;
+  }
+  return false;
 }
 
 }  // namespace kestrune

@@ -3,8 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/Filer.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
 #include "framework/win/WideText.h"
@@ -13,6 +15,7 @@ namespace kestrune {
 
 KESTRUNE_IMPLEMENT_CLASS(TListColumn)
 KESTRUNE_IMPLEMENT_CLASS(TListColumns)
+KESTRUNE_IMPLEMENT_CLASS(TListItems)
 KESTRUNE_IMPLEMENT_CLASS(TCustomListView)
 KESTRUNE_IMPLEMENT_CLASS(TListView)
 
@@ -186,6 +189,57 @@ void TListItems::EndUpdate() {
   }
 }
 
+TPersistent* TListItems::GetOwner() const { return &owner_; }
+
+void TListItems::DefineProperties(TFiler& filer) {
+  inherited::DefineProperties(filer);
+  filer.DefineBinaryProperty(
+      "Data", [this](TStream& stream) { ReadData(stream); }, [this](TStream& stream) { WriteData(stream); },
+      Count() > 0);
+}
+
+std::vector<TListItemData> TListItems::StoredItems() const {
+  std::vector<TListItemData> stored;
+  stored.reserve(items_.size());
+  for (const auto& item : items_) {
+    stored.push_back(TListItemData{item->Caption(), item->SubItems(), item->ImageIndex(), item->Selected()});
+  }
+  return stored;
+}
+
+void TListItems::WriteData(TStream& stream) const {
+  const std::vector<std::uint8_t> bytes = EncodeListItems(StoredItems());
+  stream.WriteBuffer(bytes.data(), bytes.size());
+}
+
+void TListItems::ReadData(TStream& stream) {
+  // The stream holds the stored value's bytes, already in memory.
+  const std::int64_t remaining = stream.Remaining();
+  if (remaining < 0 || static_cast<std::uint64_t>(remaining) > std::numeric_limits<std::int32_t>::max()) {
+    throw EReadError("List item data too large");
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(remaining));
+  stream.ReadBuffer(bytes.data(), bytes.size());
+  const std::vector<TListItemData> stored = DecodeListItems(bytes);
+  std::vector<int> selected;
+  BeginUpdate();
+  try {
+    Clear();
+    for (const TListItemData& data : stored) {
+      TListItem* item = Add();
+      item->caption_ = data.Caption;
+      item->subItems_ = data.SubItems;
+      item->imageIndex_ = data.ImageIndex;
+      if (data.Selected) selected.push_back(item->Index());
+    }
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+  owner_.SelectItems(selected);
+}
+
 // ---- TCustomListView
 
 TCustomListView::TCustomListView(TComponent* owner) : TPlatformControl(owner), columns_(this), items_(*this) {
@@ -198,6 +252,7 @@ TCustomListView::~TCustomListView() = default;
 
 void TCustomListView::DescribeProperties(TPropertyList& list) {
   list.Collection("Columns", static_cast<const TListColumns& (TCustomListView::*)() const>(&TCustomListView::Columns));
+  list.Object("Items", static_cast<const TListItems& (TCustomListView::*)() const>(&TCustomListView::Items));
   list.Reference("LargeImages", &TCustomListView::LargeImages, &TCustomListView::SetLargeImages);
   list.Bool("MultiSelect", &TCustomListView::MultiSelect, &TCustomListView::SetMultiSelect).Default(false);
   list.Bool("ReadOnly", &TCustomListView::ReadOnly, &TCustomListView::SetReadOnly).Default(false);
@@ -368,6 +423,17 @@ void TCustomListView::SetSelected(TListItem* item) {
   none.stateMask = LVIS_SELECTED;
   ::SendMessageA(window, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
   if (item) item->SetSelected(true);
+}
+
+void TCustomListView::SelectItems(const std::vector<int>& indexes) {
+  if (!HandleAllocated()) {
+    savedSelection_ = indexes;
+    return;
+  }
+  SetSelected(nullptr);
+  for (int index : indexes) {
+    if (TListItem* item = items_.Item(index)) item->SetSelected(true);
+  }
 }
 
 int TCustomListView::SelCount() const {

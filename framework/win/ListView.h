@@ -10,6 +10,9 @@
 
 #include "framework/core/Alignment.h"
 #include "framework/core/Collection.h"
+#include "framework/core/ListItemData.h"
+#include "framework/core/Persistent.h"
+#include "framework/core/Stream.h"
 #include "framework/win/ImageList.h"
 #include "framework/win/PlatformControl.h"
 
@@ -87,7 +90,9 @@ private:
   void* data_ = nullptr;
 };
 
-class TListItems {
+// Stored in descriptions as one binary value, "Items.Data" (ListItemData.h).
+class TListItems : public TPersistent {
+  KESTRUNE_CLASS(TListItems, TPersistent)
 public:
   explicit TListItems(TCustomListView& owner) : owner_(owner) {}
   TListItems(const TListItems&) = delete;
@@ -104,9 +109,16 @@ public:
   void BeginUpdate();
   void EndUpdate();
 
+  TPersistent* GetOwner() const override;
+  void DefineProperties(TFiler& filer) override;
+
 private:
   friend class TListItem;
   friend class TCustomListView;
+  std::vector<TListItemData> StoredItems() const;
+  // Replaces every item; a malformed block (EReadError) changes nothing.
+  void ReadData(TStream& stream);
+  void WriteData(TStream& stream) const;
   TCustomListView& owner_;
   std::vector<std::unique_ptr<TListItem>> items_;
 };
@@ -122,6 +134,7 @@ public:
   TListColumns& Columns() { return columns_; }
   const TListColumns& Columns() const { return columns_; }
   TListItems& Items() { return items_; }
+  const TListItems& Items() const { return items_; }
   TViewStyle ViewStyle() const { return viewStyle_; }
   void SetViewStyle(TViewStyle value);
   bool RowSelect() const { return rowSelect_; }
@@ -167,6 +180,8 @@ private:
   void ImagesChanged(TObject*);
   void SetImages(TCustomImageList*& field, TChangeLink& link, TCustomImageList* value);
   bool Updating() const { return updateCount_ > 0; }
+  // Exactly these items selected, now or when the window comes.
+  void SelectItems(const std::vector<int>& indexes);
 
   TListColumns columns_;
   TListItems items_;

@@ -1,6 +1,10 @@
 #include "framework/win/Notebook.h"
 
 #include <algorithm>
+#include <any>
+#include <deque>
+#include <optional>
+#include <utility>
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
@@ -41,9 +45,86 @@ void TPage::SetParentComponent(TComponent* parent) {
   }
 }
 
+// ---- the page list
+
+class TNotebookPages final : public TStrings {
+public:
+  explicit TNotebookPages(TNotebook& notebook) : notebook_(notebook) {}
+
+  int Count() const override { return pending_ ? static_cast<int>(pending_->size()) : notebook_.PageCount(); }
+  const std::string& Strings(int index) const override {
+    CheckIndex(index, Count());
+    if (pending_) return (*pending_)[static_cast<std::size_t>(index)];
+    // A caption is made on request: each line keeps its own copy, which
+    // stays where it is while other lines are asked for.
+    const auto line = static_cast<std::size_t>(index);
+    if (shown_.size() <= line) shown_.resize(line + 1);
+    shown_[line] = notebook_.Page(index)->Caption();
+    return shown_[line];
+  }
+  void SetStrings(int index, const std::string& s) override {
+    CheckIndex(index, Count());
+    if (Waiting()) {
+      (*pending_)[static_cast<std::size_t>(index)] = s;
+    } else {
+      notebook_.Page(index)->SetCaption(s);
+    }
+  }
+  // Pages carry no objects of their own.
+  const std::any& Objects(int index) const override {
+    CheckIndex(index, Count());
+    static const std::any none;
+    return none;
+  }
+  void SetObjects(int index, std::any) override { CheckIndex(index, Count()); }
+  void Insert(int index, const std::string& s) override {
+    CheckIndex(index, Count() + 1);
+    if (Waiting()) {
+      pending_->insert(pending_->begin() + index, s);
+      return;
+    }
+    auto* page = new TPage(&notebook_);
+    page->SetCaption(s);
+    page->SetNotebook(&notebook_);
+    notebook_.MovePage(*page, index);
+  }
+  void Delete(int index) override {
+    CheckIndex(index, Count());
+    if (Waiting()) {
+      pending_->erase(pending_->begin() + index);
+    } else {
+      delete notebook_.Page(index);
+    }
+  }
+  void Clear() override {
+    if (Waiting()) {
+      pending_->clear();
+    } else {
+      notebook_.SetPages({});
+    }
+  }
+  TPersistent* GetOwner() const override { return &notebook_; }
+
+  // The captions read while loading, handed over once; none otherwise.
+  std::optional<std::vector<std::string>> TakePending() { return std::exchange(pending_, std::nullopt); }
+
+private:
+  // While the notebook is read, edits collect here: its pages come later.
+  bool Waiting() {
+    if (!pending_ && notebook_.ComponentState().Contains(TComponentState::csLoading)) {
+      pending_ = notebook_.PageCaptions();
+    }
+    return pending_.has_value();
+  }
+
+  TNotebook& notebook_;
+  std::optional<std::vector<std::string>> pending_;
+  mutable std::deque<std::string> shown_;
+};
+
 // ---- TNotebook
 
-TNotebook::TNotebook(TComponent* owner) : TCustomControl(owner) {
+TNotebook::TNotebook(TComponent* owner) : TCustomControl(owner), pageList_(std::make_unique<TNotebookPages>(*this)) {
   SetControlStyle(ControlStyle() + TControlStyleFlag::csAcceptsControls);
   SetBounds(0, 0, 150, 150);
 }
@@ -54,11 +135,12 @@ TNotebook::~TNotebook() {
 }
 
 void TNotebook::DescribeProperties(TPropertyList& list) {
+  list.Object("Pages", static_cast<const TStrings& (TNotebook::*)() const>(&TNotebook::Pages));
   list.Int("PageIndex", &TNotebook::PageIndex, &TNotebook::SetPageIndex).Default(-1);
   list.Event("OnPageChanged", &TNotebook::OnPageChanged);
 }
 
-std::vector<std::string> TNotebook::Pages() const {
+std::vector<std::string> TNotebook::PageCaptions() const {
   std::vector<std::string> captions;
   for (TPage* page : pages_) captions.push_back(page->Caption());
   return captions;
@@ -113,6 +195,16 @@ void TNotebook::InsertPage(TPage& page) {
   }
 }
 
+void TNotebook::MovePage(TPage& page, int index) {
+  auto it = std::find(pages_.begin(), pages_.end(), &page);
+  if (it == pages_.end()) return;
+  TPage* active = Page(pageIndex_);
+  pages_.erase(it);
+  index = std::clamp(index, 0, PageCount());
+  pages_.insert(pages_.begin() + index, &page);
+  if (active) pageIndex_ = static_cast<int>(std::find(pages_.begin(), pages_.end(), active) - pages_.begin());
+}
+
 void TNotebook::RemovePage(TPage& page) {
   auto it = std::find(pages_.begin(), pages_.end(), &page);
   if (it == pages_.end()) return;
@@ -134,6 +226,7 @@ void TNotebook::GetChildren(const TGetChildProc& proc, TComponent* root) {
 
 void TNotebook::Loaded() {
   inherited::Loaded();
+  if (auto captions = static_cast<TNotebookPages&>(*pageList_).TakePending()) SetPages(*captions);
   if (!Page(pageIndex_)) pageIndex_ = pages_.empty() ? -1 : 0;
   ShowActivePage();
 }

@@ -2,14 +2,17 @@
 // TNotebook: a stack of pages (TPage) without tabs; only the active page
 // shows, filling the notebook. The program (or a tab set beside it) picks
 // the page by index or by caption.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/core/StringList.h"
 #include "framework/win/CustomControl.h"
 
 namespace kestrune {
 
 class TNotebook;
+class TNotebookPages;
 
 class TPage : public TCustomControl {
   KESTRUNE_CLASS(TPage, TCustomControl)
@@ -38,8 +41,14 @@ public:
 
   static void DescribeProperties(TPropertyList& list);
 
-  // The pages' captions, in order.
-  std::vector<std::string> Pages() const;
+  // The pages' captions, in order, as a list that edits the pages: a line
+  // added or inserted makes a page (owned by the notebook), a line deleted
+  // frees its page, a changed line renames it. Stored in descriptions as
+  // "Pages.Strings", beside the pages stored as children; while a
+  // description is read, the list waits until the pages inside have been
+  // read and is then applied as SetPages applies it.
+  TStrings& Pages() { return *pageList_; }
+  const TStrings& Pages() const { return *pageList_; }
   // Makes one page per caption: pages beyond the list go, missing ones are
   // created (owned by the notebook), the others take the captions.
   void SetPages(const std::vector<std::string>& captions);
@@ -63,12 +72,17 @@ public:
 
 private:
   friend class TPage;
+  friend class TNotebookPages;
   void InsertPage(TPage& page);
+  std::vector<std::string> PageCaptions() const;
+  // Moves page to index, the active page staying active.
+  void MovePage(TPage& page, int index);
   void RemovePage(TPage& page);
   void ShowActivePage();
 
   std::vector<TPage*> pages_;
   int pageIndex_ = -1;
+  std::unique_ptr<TStrings> pageList_;
 };
 
 }  // namespace kestrune

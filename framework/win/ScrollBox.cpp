@@ -4,6 +4,7 @@
 
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
+#include "framework/win/FormResources.h"
 
 namespace kestrune {
 
@@ -253,5 +254,9 @@ TFrame::TFrame(TComponent* owner) : TScrollingWinControl(owner) {
   SetColor(clBtnFace);
   SetBounds(0, 0, 320, 240);
 }
+
+void TFrame::InitFrame(HMODULE module) { ownsParts_ = ReadInlineResource(*this, module); }
+
+TComponent* TFrame::GetChildOwner() { return ownsParts_ ? this : nullptr; }
 
 }  // namespace kestrune

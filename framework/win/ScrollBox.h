@@ -116,11 +116,34 @@ private:
 };
 
 // A reusable group of controls placed on forms: a borderless scrolling
-// container, read from a description as a child of a form or control.
+// container. A frame class has a description of its own, stored as forms'
+// are (FormResources.h), and builds its parts from it when made:
+//
+//   class TAddressFrame : public TFrame {
+//     KESTRUNE_CLASS(TAddressFrame, TFrame)
+//   public:
+//     explicit TAddressFrame(TComponent* owner) : TFrame(owner) { InitFrame(); }
+//   };
+//
+// The frame owns its parts, so one frame class can stand several times on
+// a form. A form's description stores an instance "inline" with only what
+// differs from the frame's own description, its parts as "inherited".
 class TFrame : public TScrollingWinControl {
   KESTRUNE_CLASS(TFrame, TScrollingWinControl)
 public:
   explicit TFrame(TComponent* owner);
+
+  // The frame itself once it is built from a description of its own;
+  // otherwise the parts a form stores inside it belong to the form.
+  TComponent* GetChildOwner() override;
+
+protected:
+  // Reads the description stored for the class, if there is one (EReadError
+  // for bad bytes); a frame class calls it at the end of its constructor.
+  void InitFrame(HMODULE module = nullptr);
+
+private:
+  bool ownsParts_ = false;
 };
 
 }  // namespace kestrune

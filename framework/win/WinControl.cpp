@@ -12,6 +12,7 @@
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
 #include "framework/win/MouseCapture.h"
+#include "framework/win/NonClientPaint.h"
 #include "framework/win/WideText.h"
 #include "framework/win/WindowClass.h"
 
@@ -253,6 +254,9 @@ void TWinControl::Dispatch(TMessage& message) {
     case WM_SETCURSOR:
       WMSetCursor(message);
       return;
+    case WM_PRINT:
+      WMPrint(message);
+      return;
     case WM_WINDOWPOSCHANGED:
       WMWindowPosChanged(message);
       return;
@@ -295,6 +299,13 @@ void TWinControl::Dispatch(TMessage& message) {
       return;
     default:
       inherited::Dispatch(message);
+  }
+}
+
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  inherited::GetChildren(proc, root);
+  for (TControl* child : controls_) {
+    if (child->Owner() == root) proc(child);
   }
 }
 
@@ -703,10 +714,53 @@ private:
 
 }  // namespace
 
+// Where the client area starts inside the window, and the window's size;
+// no offset and the control's own size while there is no window.
+TWinControl::TNonClientLayout TWinControl::NonClientLayout() const {
+  HWND window = HandleIfAllocated();
+  if (!window) return {TPoint{0, 0}, TPoint{Width(), Height()}};
+  RECT bounds{};
+  POINT clientOrigin{0, 0};
+  ::GetWindowRect(window, &bounds);
+  ::ClientToScreen(window, &clientOrigin);
+  return {TPoint{clientOrigin.x - bounds.left, clientOrigin.y - bounds.top},
+          TPoint{bounds.right - bounds.left, bounds.bottom - bounds.top}};
+}
+
+// The frame, caption and edges as the window draws them itself (or as a
+// subclass drawing the frame does), kept out of the client area.
+void TWinControl::PaintNonClientTo(HDC dc, const TNonClientLayout& layout) {
+  if (!HandleAllocated()) return;  // no frame yet, and none made for a copy
+  const TRect client = ClientRect();
+  const bool hasFrame = layout.ClientOffset.X != 0 || layout.ClientOffset.Y != 0 ||
+                        layout.WindowSize.X != client.Width() || layout.WindowSize.Y != client.Height();
+  if (!hasFrame) return;
+  TSavedDC saved(dc);
+  ::IntersectClipRect(dc, 0, 0, layout.WindowSize.X, layout.WindowSize.Y);
+  ::ExcludeClipRect(dc, layout.ClientOffset.X, layout.ClientOffset.Y, layout.ClientOffset.X + client.Width(),
+                    layout.ClientOffset.Y + client.Height());
+  ::SendMessageA(Handle(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT);
+}
+
+// The platform leaves the non-client part of a printed window out: it is
+// drawn here, and what else was asked for goes on to the window's own
+// procedure. A subclass that draws its own frame answers before this.
+void TWinControl::WMPrint(TMessage& message) {
+  if ((message.LParam & PRF_CHECKVISIBLE) && !::IsWindowVisible(handle_)) return;
+  if (message.LParam & PRF_NONCLIENT) {
+    PrintNonClient(handle_, reinterpret_cast<HDC>(message.WParam));
+    message.LParam &= ~static_cast<LPARAM>(PRF_NONCLIENT);
+  }
+  if (message.LParam & ~static_cast<LPARAM>(PRF_CHECKVISIBLE)) DefWndProc(message);
+}
+
 void TWinControl::PaintTo(HDC dc, int x, int y) {
   TStateFlagScope copy(*this, TControlStateFlag::csPaintCopy);
   TSavedDC saved(dc);
   OffsetOrigin(dc, x, y);
+  const TNonClientLayout layout = NonClientLayout();
+  PaintNonClientTo(dc, layout);
+  OffsetOrigin(dc, layout.ClientOffset.X, layout.ClientOffset.Y);
   const TRect client = ClientRect();
   ::IntersectClipRect(dc, 0, 0, client.Width(), client.Height());
   FillBackground(dc);

@@ -78,9 +78,11 @@ public:
   // coordinates), bottom first; with first set, only those above it.
   void PaintControls(HDC dc, TControl* first = nullptr);
 
-  // Paints the control's client area (background, own drawing, windowless
-  // and windowed children) into dc with its top-left at (x, y) of dc's
-  // current origin. The control is in csPaintCopy meanwhile.
+  // Paints the whole window into dc with its top-left corner at (x, y) of
+  // dc's current origin: the non-client part (frame, caption, edges) as the
+  // window prints it, then the client area (background, own drawing,
+  // windowless and windowed children, each with its own frame). The control
+  // is in csPaintCopy meanwhile.
   void PaintTo(HDC dc, int x, int y);
   // Paints what lies behind child, in this control, into dc, which has the
   // child's coordinates: the background, this control's own drawing and the
@@ -155,6 +157,9 @@ public:
   void Dispatch(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
   void Loaded() override;
+  // The controls inside that root owns, bottom first, after what the
+  // component itself stores.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
 protected:
   friend class TControl;
@@ -208,6 +213,14 @@ protected:
   void NotifyControls(UINT msg);
 
 private:
+  // Painting a copy of the whole window.
+  struct TNonClientLayout {
+    TPoint ClientOffset;  // the client area's top-left inside the window
+    TPoint WindowSize;
+  };
+  TNonClientLayout NonClientLayout() const;
+  void PaintNonClientTo(HDC dc, const TNonClientLayout& layout);
+
   // Focus, keys and reflected messages; true when handled.
   bool DispatchInput(TMessage& message);
   void WMSetFocus(TMessage& message);
@@ -236,6 +249,7 @@ private:
   // children, in the list's order.
   void PaintControlList(HDC dc, const std::vector<TControl*>& children);
   void WMSetCursor(TMessage& message);
+  void WMPrint(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   bool RouteMouseToChild(TMessage& message);
   // The windowless child that had the mouse loses it: CM_CAPTURELOST.

@@ -7,8 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReader.h"
 #include "framework/core/ComponentWriter.h"
+#include "framework/core/TextDescription.h"
 #include "framework/core/Stream.h"
 #include "tests/core/SampleComponents.h"
 
@@ -16,6 +18,24 @@ namespace kestrune {
 namespace {
 
 using sample::TSampleControl;
+using sample::TSampleFrame;
+
+// Frees, when loaded, every other component of its owner whose name starts
+// with "Doomed", as a container dropping parts its stored values leave out.
+class TCullingComponent : public TComponent {
+  KESTRUNE_CLASS(TCullingComponent, TComponent)
+public:
+  explicit TCullingComponent(TComponent* owner) : TComponent(owner) {}
+  int loadedCount = 0;
+  void Loaded() override {
+    TComponent::Loaded();
+    ++loadedCount;
+    for (int i = Owner()->ComponentCount() - 1; i >= 0; --i) {
+      if (Owner()->Components(i)->Name().starts_with("Doomed")) delete Owner()->Components(i);
+    }
+  }
+};
+KESTRUNE_IMPLEMENT_CLASS(TCullingComponent)
 
 class ComponentTreeTest : public ::testing::Test {
 protected:
@@ -52,6 +72,57 @@ TEST_F(ComponentTreeTest, SetParentRefusesEveryAncestorAndKeepsTheTree) {
   c->SetParent(a);  // moving down a branch of one's own ancestor is fine
   EXPECT_EQ(c->Parent(), a);
   EXPECT_EQ(b->ControlCount(), 0);
+}
+
+TEST_F(ComponentTreeTest, AComponentFreedByAnothersLoadedStepIsNotLoaded) {
+  RegisterClasses<TCullingComponent>();
+  const std::string text =
+      "object Root: TSampleControl\r\n"
+      "  object Culler: TCullingComponent\r\n  end\r\n"
+      "  object Doomed1: TCullingComponent\r\n  end\r\n"
+      "  object Kept: TCullingComponent\r\n  end\r\n"
+      "  object Doomed2: TSampleControl\r\n  end\r\n"
+      "end\r\n";
+  std::unique_ptr<TComponent> root = ReadText(text);
+  ASSERT_EQ(root->ComponentCount(), 2);
+  EXPECT_EQ(root->FindComponent("Doomed1"), nullptr);
+  EXPECT_EQ(root->FindComponent("Doomed2"), nullptr);
+  EXPECT_EQ(static_cast<TCullingComponent*>(root->FindComponent("Culler"))->loadedCount, 1);
+  EXPECT_EQ(static_cast<TCullingComponent*>(root->FindComponent("Kept"))->loadedCount, 1);
+}
+
+TEST_F(ComponentTreeTest, FramePartsAreOverriddenInPlaceAndOnlyTheirDifferencesAreWritten) {
+  const std::string text =
+      "object Root: TSampleControl\n"
+      "  inline First: TSampleFrame\n"
+      "    inherited Part: TSampleControl\n"
+      "      inherited Inner: TSampleControl\n"
+      "        Left = 7\n"
+      "      end\n"
+      "      object Added: TSampleControl\n"
+      "      end\n"
+      "    end\n"
+      "  end\n"
+      "  inline Second: TSampleFrame\n"
+      "    Left = 9\n"
+      "  end\n"
+      "end\n";
+  std::unique_ptr<TComponent> root = ReadText(text);
+  auto* first = dynamic_cast<TSampleFrame*>(root->FindComponent("First"));
+  auto* second = dynamic_cast<TSampleFrame*>(root->FindComponent("Second"));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(first->ComponentCount(), 2);  // Part and Inner, read into rather than made again
+  EXPECT_EQ(static_cast<TSampleControl*>(first->FindComponent("Inner"))->Left(), 7);
+  EXPECT_EQ(static_cast<TSampleControl*>(second->FindComponent("Inner"))->Left(), 2);
+  EXPECT_EQ(first->Left(), 5);
+  EXPECT_EQ(second->Left(), 9);
+  auto* added = dynamic_cast<TSampleControl*>(root->FindComponent("Added"));  // not a part: the root's
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Parent(), first->FindComponent("Part"));
+
+  const TDescObject written = WriteComponent(*root);
+  EXPECT_EQ(WriteTextDescription(written), text);
 }
 
 // Each is a fuzz regression input: before, the first recursed through the

@@ -1,8 +1,10 @@
 #include "tests/core/SampleComponents.h"
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReader.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/core/Filer.h"
+#include "framework/core/TextDescription.h"
 
 namespace kestrune::sample {
 
@@ -24,6 +26,7 @@ KESTRUNE_IMPLEMENT_CLASS(TSampleItem)
 KESTRUNE_IMPLEMENT_CLASS(TSampleComponent)
 KESTRUNE_IMPLEMENT_CLASS(TSampleChild)
 KESTRUNE_IMPLEMENT_CLASS(TSampleControl)
+KESTRUNE_IMPLEMENT_CLASS(TSampleFrame)
 
 void TSampleFont::Assign(const TPersistent& source) {
   if (const auto* font = dynamic_cast<const TSampleFont*>(&source)) {
@@ -218,9 +221,25 @@ void TSampleControl::DescribeProperties(TPropertyList& list) {
   list.Bool("ParentColor", &T::ParentColor, &T::SetParentColor).Default(false);
 }
 
+TSampleFrame::TSampleFrame(TComponent* owner) : TSampleControl(owner) {
+  static const char* const kOwnDescription =
+      "object Stored: TSampleFrame\n"
+      "  Left = 5\n"
+      "  object Part: TSampleControl\n"
+      "    Left = 1\n"
+      "    object Inner: TSampleControl\n"
+      "      Left = 2\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  TDescObject description = ReadTextDescription(kOwnDescription);
+  description.Name.clear();  // the instance keeps the name its owner gives it
+  ReadComponent(description, *this);
+}
+
 void RegisterSampleClasses() {
   RegisterCoreClasses();
-  RegisterClasses<TSampleFont, TSampleComponent, TSampleChild, TSampleControl>();
+  RegisterClasses<TSampleFont, TSampleComponent, TSampleChild, TSampleControl, TSampleFrame>();
 }
 
 }  // namespace kestrune::sample

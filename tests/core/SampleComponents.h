@@ -167,6 +167,15 @@ private:
   bool parentColor_ = false;
 };
 
+// A control built from a description of its own (a part "Part" holding a
+// part "Inner"), which owns its parts, as a frame does.
+class TSampleFrame : public TSampleControl {
+  KESTRUNE_CLASS(TSampleFrame, TSampleControl)
+public:
+  explicit TSampleFrame(TComponent* owner);
+  TComponent* GetChildOwner() override { return this; }
+};
+
 void RegisterSampleClasses();
 
 }  // namespace kestrune::sample

@@ -9,8 +9,14 @@
 #include <vector>
 
 #include "WindowTesting.h"
+#include "framework/core/ComponentWriter.h"
+#include "framework/core/CoreClasses.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Stream.h"
 #include "framework/win/Form.h"
+#include "framework/win/FormResources.h"
 #include "framework/win/ListView.h"
+#include "framework/win/WinClasses.h"
 
 namespace kestrune {
 namespace {
@@ -125,6 +131,83 @@ TEST_F(ListViewTest, ItemsWidthsAndSelectionSurviveANewWindow) {
   ASSERT_NE(view->Selected(), nullptr);
   EXPECT_EQ(view->Selected()->Caption(), "beta.png");
   EXPECT_FALSE(::GetWindowLongA(after, GWL_STYLE) & LVS_EDITLABELS);
+}
+
+// The captions, sub-items, image indexes and selection of a list view's items.
+struct TItemState {
+  std::string Caption;
+  std::vector<std::string> SubItems;
+  int ImageIndex;
+  bool Selected;
+  bool operator==(const TItemState&) const = default;
+};
+
+std::vector<TItemState> ItemStates(const TListView& view) {
+  std::vector<TItemState> states;
+  const TListItems& items = view.Items();
+  for (int i = 0; i < items.Count(); ++i) {
+    const TListItem& item = *items.Item(i);
+    states.push_back({item.Caption(), item.SubItems(), item.ImageIndex(), item.Selected()});
+  }
+  return states;
+}
+
+TEST_F(ListViewTest, ColumnsAndItemsGoThroughADescriptionInBothForms) {
+  RegisterCoreClasses();
+  RegisterWinClasses();
+  view->SetName("Files");
+  view->Items().Item(2)->SetImageIndex(4);
+  view->Items().Item(0)->SetSubItems({"5 KB", "text", ""});
+  view->SetSelected(view->Items().Item(1));
+  const std::vector<TItemState> expected = ItemStates(*view);
+  ASSERT_TRUE(expected[1].Selected);
+  for (TDescriptionFormat format : {TDescriptionFormat::dfBinary, TDescriptionFormat::dfText}) {
+    TMemoryStream stored;
+    WriteComponentToStream(stored, form, format);
+    if (format == TDescriptionFormat::dfText) {
+      const std::string text(stored.Bytes().begin(), stored.Bytes().end());
+      EXPECT_NE(text.find("Items.Data = {"), std::string::npos) << text;
+      EXPECT_NE(text.find("Columns = <"), std::string::npos) << text;
+    }
+    TForm copy(nullptr);
+    TReadOnlyMemoryStream stream(stored.Bytes().data(), stored.Bytes().size());
+    ReadForm(copy, stream);
+    auto* read = dynamic_cast<TListView*>(copy.FindComponent("Files"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->HandleAllocated());
+    EXPECT_EQ(ItemStates(*read), expected);  // the selection waits for the window
+    ASSERT_EQ(read->Columns().Count(), 2);
+    EXPECT_EQ(read->Columns().Items(0)->Caption(), "Name");
+    EXPECT_EQ(read->Columns().Items(0)->Width(), 120);
+    EXPECT_EQ(read->Columns().Items(1)->Alignment(), TAlignment::taRightJustify);
+    copy.Show();
+    HWND window = read->Handle();
+    EXPECT_EQ(::SendMessageA(window, LVM_GETITEMCOUNT, 0, 0), 3);
+    EXPECT_EQ(ItemText(window, 0, 1), "5 KB");
+    EXPECT_EQ(::SendMessageA(window, LVM_GETSELECTEDCOUNT, 0, 0), 1);
+    EXPECT_EQ(ItemStates(*read), expected);
+  }
+}
+
+TEST_F(ListViewTest, MalformedItemDataIsAReadErrorThatLeavesTheItems) {
+  RegisterCoreClasses();
+  RegisterWinClasses();
+  view->SetName("Files");
+  const std::vector<TItemState> before = ItemStates(*view);
+  const char* const cases[] = {
+      "{}",                                  // no size
+      "{0C000000 01000000 00000000}",        // one item announced, none there
+      "{18000000 01000000 00000000 00000000 00000000 FFFFFF7F}",  // caption past the end
+      "{0C000000 00000000 00000000}",        // bytes after the items
+      "{14000000 01000000 00000000 02000000 00000000}",  // unknown flag
+  };
+  for (const char* data : cases) {
+    const std::string text = std::string("object Form1: TForm\r\n  object Files: TListView\r\n    Items.Data = ") + data +
+                             "\r\n  end\r\nend\r\n";
+    TReadOnlyMemoryStream stream(text.data(), text.size());
+    EXPECT_THROW(ReadForm(form, stream), EReadError) << data;
+    EXPECT_EQ(ItemStates(*view), before) << data;
+  }
 }
 
 }  // namespace

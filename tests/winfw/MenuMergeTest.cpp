@@ -394,6 +394,18 @@ TEST_F(MDIMenuTest, ArrangementCommandsPlaceAndStepThroughTheChildren) {
   EXPECT_EQ(plain.ActiveMDIChild(), nullptr);
 }
 
+TEST_F(MDIMenuTest, CtrlF6FromAChildGoesThroughTheLoopToTheNextChild) {
+  TForm* alpha = NewMDIChild(frame, "Alpha", 10);
+  TForm* beta = NewMDIChild(frame, "Beta", 200);
+  ASSERT_EQ(frame.ActiveMDIChild(), beta);
+  {
+    testing::TModifiersHeld ctrl(true, false);
+    ::PostMessageW(beta->Handle(), WM_KEYDOWN, VK_F6, 1);
+    testing::PumpUntil([&] { return frame.ActiveMDIChild() == alpha; });
+  }
+  EXPECT_EQ(frame.ActiveMDIChild(), alpha);
+}
+
 const char* const kFrameDescription = R"(object Frame: TForm
   Left = 40
   Top = 40

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WindowTesting.h"
+#include "framework/core/ComponentWriter.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/core/Stream.h"
 #include "framework/win/Form.h"
@@ -18,6 +19,12 @@
 
 namespace kestrune {
 namespace {
+
+std::vector<std::string> Lines(const TStrings& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Strings(i));
+  return lines;
+}
 
 struct TChanges {
   int count = 0;
@@ -61,7 +68,7 @@ protected:
 
 TEST_F(NotebookTest, OnlyTheActivePageShowsAndFillsTheNotebook) {
   ASSERT_EQ(notebook->PageCount(), 3);
-  EXPECT_EQ(notebook->Pages(), (std::vector<std::string>{"General", "Colours", "About"}));
+  EXPECT_EQ(Lines(notebook->Pages()), (std::vector<std::string>{"General", "Colours", "About"}));
   EXPECT_EQ(notebook->PageIndex(), 0);
   EXPECT_EQ(notebook->ActivePage(), "General");
   EXPECT_TRUE(notebook->Page(0)->Showing());
@@ -101,7 +108,7 @@ TEST_F(NotebookTest, PagesAreChosenByIndexOrCaption) {
 TEST_F(NotebookTest, RemovingPagesKeepsAPageShown) {
   notebook->SetPageIndex(1);
   delete notebook->Page(1);  // the active page goes: the next takes its place
-  EXPECT_EQ(notebook->Pages(), (std::vector<std::string>{"General", "About"}));
+  EXPECT_EQ(Lines(notebook->Pages()), (std::vector<std::string>{"General", "About"}));
   EXPECT_EQ(notebook->ActivePage(), "About");
   EXPECT_TRUE(notebook->Page(1)->Showing());
   notebook->SetPages({"One"});  // fewer captions: the later pages go
@@ -112,6 +119,101 @@ TEST_F(NotebookTest, RemovingPagesKeepsAPageShown) {
   notebook->SetPages({});
   EXPECT_EQ(notebook->PageIndex(), -1);
   EXPECT_EQ(notebook->ActivePage(), "");
+}
+
+TEST_F(NotebookTest, ThePageListEditsThePages) {
+  notebook->SetPageIndex(1);
+  TStrings& pages = notebook->Pages();
+  pages.Insert(0, "Start");
+  EXPECT_EQ(Lines(pages), (std::vector<std::string>{"Start", "General", "Colours", "About"}));
+  EXPECT_EQ(notebook->Page(0)->Owner(), notebook);
+  EXPECT_EQ(notebook->ActivePage(), "Colours");  // the active page stays active
+  EXPECT_EQ(notebook->PageIndex(), 2);
+  pages.SetStrings(3, "Credits");
+  EXPECT_EQ(notebook->Page(3)->Caption(), "Credits");
+  pages.Delete(1);
+  pages.Add("End");
+  EXPECT_EQ(Lines(pages), (std::vector<std::string>{"Start", "Colours", "Credits", "End"}));
+  EXPECT_EQ(notebook->PageCount(), 4);
+  EXPECT_THROW(pages.Delete(4), EStringListError);
+  EXPECT_EQ(notebook->PageCount(), 4);
+  pages.Clear();
+  EXPECT_EQ(notebook->PageCount(), 0);
+}
+
+TEST_F(NotebookTest, PagesAndTheirControlsGoThroughADescriptionInBothForms) {
+  RegisterCoreClasses();
+  RegisterWinClasses();
+  notebook->SetName("Book");
+  for (int i = 0; i < 3; ++i) notebook->Page(i)->Controls(0)->SetName("Panel" + std::to_string(i));
+  notebook->SetPageIndex(2);
+  for (TDescriptionFormat format : {TDescriptionFormat::dfBinary, TDescriptionFormat::dfText}) {
+    TMemoryStream stored;
+    WriteComponentToStream(stored, form, format);
+    if (format == TDescriptionFormat::dfText) {
+      const std::string text(stored.Bytes().begin(), stored.Bytes().end());
+      const std::size_t list = text.find("Pages.Strings = (");
+      EXPECT_NE(list, std::string::npos) << text;
+      EXPECT_LT(text.find("'About')"), text.find("object Panel0")) << text;
+    }
+    TForm copy(nullptr);
+    TReadOnlyMemoryStream stream(stored.Bytes().data(), stored.Bytes().size());
+    ReadForm(copy, stream);
+    auto* read = dynamic_cast<TNotebook*>(copy.FindComponent("Book"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Lines(read->Pages()), (std::vector<std::string>{"General", "Colours", "About"}));
+    ASSERT_EQ(read->PageCount(), 3);  // the pages read as children, not made twice
+    EXPECT_EQ(read->PageIndex(), 2);
+    for (int i = 0; i < 3; ++i) {
+      auto* panel = dynamic_cast<TControl*>(copy.FindComponent("Panel" + std::to_string(i)));
+      ASSERT_NE(panel, nullptr);
+      EXPECT_EQ(panel->Parent(), read->Page(i));
+    }
+  }
+}
+
+TEST(NotebookDescriptionTest, ReadingThePageListCreatesAndRenamesPages) {
+  RegisterCoreClasses();
+  RegisterWinClasses();
+  struct Case {
+    const char* pages;
+    std::vector<std::string> expected;
+    bool panelKept;
+  };
+  const Case cases[] = {
+      {"('One' 'Two' 'Three')", {"One", "Two", "Three"}, true},  // the stored page renamed, two made
+      {"('Solo')", {"Solo"}, true},                              // the second stored page goes
+      {"()", {}, false},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(
+                                 "object Form1: TForm\r\n"
+                                 "  object Book: TNotebook\r\n"
+                                 "    Pages.Strings = ") +
+                             c.pages +
+                             "\r\n"
+                             "    object Page1: TPage\r\n"
+                             "      Caption = 'Old'\r\n"
+                             "      object Panel1: TPanel\r\n"
+                             "      end\r\n"
+                             "    end\r\n"
+                             "    object Page2: TPage\r\n"
+                             "      Caption = 'Other'\r\n"
+                             "    end\r\n"
+                             "  end\r\n"
+                             "end\r\n";
+    TForm form(nullptr);
+    TReadOnlyMemoryStream stream(text.data(), text.size());
+    ReadForm(form, stream);
+    auto* notebook = dynamic_cast<TNotebook*>(form.FindComponent("Book"));
+    ASSERT_NE(notebook, nullptr);
+    EXPECT_EQ(Lines(notebook->Pages()), c.expected) << c.pages;
+    EXPECT_EQ(notebook->PageIndex(), c.expected.empty() ? -1 : 0);
+    // The form owns the panel: it stays, inside the first page while there is one.
+    auto* panel = dynamic_cast<TControl*>(form.FindComponent("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Parent(), c.panelKept ? notebook->Page(0) : nullptr) << c.pages;
+  }
 }
 
 const char* const kNotebookDescription = R"(object Form1: TForm
@@ -162,7 +264,7 @@ TEST(NotebookDescriptionTest, NotebookAndFrameAreReadFromADescription) {
   ReadForm(described, stream);
   auto* notebook = dynamic_cast<TNotebook*>(described.FindComponent("Notebook1"));
   ASSERT_NE(notebook, nullptr);
-  EXPECT_EQ(notebook->Pages(), (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(Lines(notebook->Pages()), (std::vector<std::string>{"First", "Second"}));
   EXPECT_EQ(notebook->PageIndex(), 1);
   auto* panel1 = dynamic_cast<TControl*>(described.FindComponent("Panel1"));
   ASSERT_NE(panel1, nullptr);

@@ -11,6 +11,7 @@
 #include "framework/win/Handles.h"
 #include "framework/win/Image.h"
 #include "framework/win/Panel.h"
+#include "framework/win/ScrollBox.h"
 
 namespace kestrune {
 namespace {
@@ -62,6 +63,85 @@ TEST(PaintingTest, PaintToDrawsTheClientAreaWithEveryChildAtAnOffset) {
   EXPECT_EQ(pixels.At(5 + 60, 6 + 50), testing::ScreenRgb(kGreen));
   EXPECT_EQ(pixels.At(5 + 99, 6 + 79), testing::ScreenRgb(kBlue));
   EXPECT_EQ(pixels.At(5 + 100, 6 + 79), 0xFFFFFFu);  // clipped to the client area
+}
+
+// The pixels of a copy at (dx, dy) that differ from the screen's pixels in a
+// rectangle of the window (window coordinates).
+int CountDifferences(const testing::TPixels& copy, int dx, int dy, const testing::TPixels& screen, RECT area) {
+  int differences = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (!testing::NearColor(copy.At(dx + x, dy + y), screen.At(x, y))) ++differences;
+    }
+  }
+  return differences;
+}
+
+TEST(PaintingTest, PaintToDrawsTheSunkenEdgeOfABorderedChildAroundItsClientArea) {
+  TForm form(nullptr);
+  form.SetBorderStyle(TFormBorderStyle::bsNone);
+  form.SetBounds(20, 20, 140, 100);
+  form.SetColor(kBlue);
+  auto* box = new TScrollBox(&form);  // a single border: the sunken client edge
+  box->SetBounds(30, 20, 70, 50);
+  box->SetColor(kGreen);
+  box->SetParent(&form);
+  testing::SolidImage(*box, Rect(0, 0, 10, 10), kRed);  // at the box's client origin
+  form.Show();
+  testing::Flush(form.Handle());
+  testing::Flush(box->Handle());
+  RECT boxClient{};
+  ::GetClientRect(box->Handle(), &boxClient);
+  ASSERT_LT(boxClient.right, 70);  // the edge takes room
+
+  TMemoryPicture picture(160, 120);
+  form.PaintTo(picture.DC(), 5, 6);
+  const auto copy = testing::TPixels::FromDC(picture.DC(), 0, 0, 160, 120);
+  const auto screen = testing::TPixels::Client(form.Handle());
+  const int edge = (70 - boxClient.right) / 2;
+  // The edge's outer corner is neither the form nor the box.
+  const std::uint32_t corner = copy.At(5 + 30, 6 + 20);
+  EXPECT_FALSE(testing::NearColor(corner, testing::ScreenRgb(kBlue)));
+  EXPECT_FALSE(testing::NearColor(corner, testing::ScreenRgb(kGreen)));
+  EXPECT_EQ(copy.At(5 + 29, 6 + 20), testing::ScreenRgb(kBlue));
+  // The box's own picture sits inside the edge, not at the window's corner.
+  EXPECT_EQ(copy.At(5 + 30 + edge, 6 + 20 + edge), testing::ScreenRgb(kRed));
+  EXPECT_EQ(copy.At(5 + 30 + edge + 10, 6 + 20 + edge + 10), testing::ScreenRgb(kGreen));
+  // Edge and contents match what the screen shows, pixel for pixel.
+  EXPECT_EQ(CountDifferences(copy, 5, 6, screen, RECT{30, 20, 100, 70}), 0);
+}
+
+TEST(PaintingTest, PaintToDrawsAFormsFrameAndCaptionAboveItsClientArea) {
+  TForm form(nullptr);
+  form.SetBorderStyle(TFormBorderStyle::bsSingle);
+  form.SetCaption("Copied");
+  form.SetBounds(40, 40, 160, 120);
+  form.SetColor(kBlue);
+  testing::SolidImage(form, Rect(0, 0, 10, 10), kRed);  // at the client origin
+  form.Show();
+  testing::Flush(form.Handle());
+  RECT window{};
+  ::GetWindowRect(form.Handle(), &window);
+  POINT clientOrigin{0, 0};
+  ::ClientToScreen(form.Handle(), &clientOrigin);
+  const int left = clientOrigin.x - window.left;
+  const int top = clientOrigin.y - window.top;
+  ASSERT_GT(top, left);  // a caption bar above the client area
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+
+  TMemoryPicture picture(width + 10, height + 10);
+  form.PaintTo(picture.DC(), 3, 4);
+  const auto copy = testing::TPixels::FromDC(picture.DC(), 0, 0, width + 10, height + 10);
+  const auto screen = testing::TPixels::Screen(window.left, window.top, width, height);
+  EXPECT_EQ(copy.At(3 + left, 4 + top), testing::ScreenRgb(kRed));
+  EXPECT_EQ(copy.At(3 + left + 10, 4 + top + 10), testing::ScreenRgb(kBlue));
+  EXPECT_EQ(copy.At(2, 4), 0xFFFFFFu);
+  EXPECT_EQ(copy.At(3 + width, 4 + height - 1), 0xFFFFFFu);
+  // The caption bar (text, icon, buttons) and the borders as the screen shows them.
+  EXPECT_EQ(CountDifferences(copy, 3, 4, screen, RECT{0, 0, width, top}), 0);
+  EXPECT_EQ(CountDifferences(copy, 3, 4, screen, RECT{0, height - left, width, height}), 0);
+  EXPECT_EQ(CountDifferences(copy, 3, 4, screen, RECT{0, top, left, height}), 0);
 }
 
 // A form that notes the state of its children while it paints its own part.
