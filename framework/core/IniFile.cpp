@@ -65,21 +65,14 @@ void TMemIniFile::ParseLine(std::string_view line) {
     return;
   }
   TIniSection& section = sections_[current_];
-  const std::size_t eq = line.find('=');
-  TIniLine entry;
-  if (eq == std::string_view::npos || IsComment(trimmed)) {
-    entry.Head = std::string(line);
-  } else {
-    entry.Head = std::string(line.substr(0, eq));
-    entry.Key = Trim(entry.Head);
-    entry.Value = std::string(line.substr(eq + 1));
-    if (entry.Key.empty()) {
-      entry.Head = std::string(line);
-      entry.Value.clear();
-    }
+  const std::size_t eq = IsComment(trimmed) ? std::string_view::npos : line.find('=');
+  const std::string_view key = eq == std::string_view::npos ? std::string_view{} : TrimView(line.substr(0, eq));
+  if (key.empty()) {
+    section.Lines.push_back(TIniLine{{}, std::string(line), {}});
+    return;
   }
-  if (entry.IsEntry()) section.KeyIndex.emplace(entry.Key, section.Lines.size());
-  section.Lines.push_back(std::move(entry));
+  section.KeyIndex.emplace(std::string(key), section.Lines.size());
+  section.Lines.push_back(TIniLine{std::string(key), std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))});
 }
 
 void TMemIniFile::SetText(std::string_view text) {
@@ -135,13 +128,20 @@ bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) co
   return s && s->Find(key);
 }
 
+void TMemIniFile::ForEachValue(std::string_view section,
+                               const std::function<void(std::string_view, std::string_view)>& f) const {
+  const TIniSection* s = FindSection(section);
+  if (!s) return;
+  for (std::size_t i = 0; i < s->Lines.size(); ++i) {
+    const TIniLine& line = s->Lines[i];
+    if (line.IsEntry() && s->KeyIndex.find(line.Key)->second == i) f(line.Key, line.Value);
+  }
+}
+
 void TMemIniFile::ReadSection(std::string_view section, TStrings& keys) const {
   TStringsUpdate update(keys);
   keys.Clear();
-  if (const TIniSection* s = FindSection(section)) {
-    for (std::size_t i = 0; i < s->Lines.size(); ++i)
-      if (s->Lines[i].IsEntry() && s->KeyIndex.find(s->Lines[i].Key)->second == i) keys.Add(s->Lines[i].Key);
-  }
+  ForEachValue(section, [&keys](std::string_view key, std::string_view) { keys.Add(std::string(key)); });
 }
 
 void TMemIniFile::ReadSections(TStrings& sections) const {
@@ -151,12 +151,13 @@ void TMemIniFile::ReadSections(TStrings& sections) const {
 }
 
 void TMemIniFile::ReadSectionValues(std::string_view section, TStrings& lines) const {
-  TStringList keys;
-  ReadSection(section, keys);
-  const TIniSection* s = FindSection(section);
   TStringsUpdate update(lines);
   lines.Clear();
-  for (int i = 0; i < keys.Count(); ++i) lines.Add(keys.Strings(i) + "=" + s->Find(keys.Strings(i))->Value);
+  ForEachValue(section, [&lines](std::string_view key, std::string_view value) {
+    std::string line(key);
+    line.append("=").append(value);
+    lines.Add(std::move(line));
+  });
 }
 
 std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,

@@ -15,6 +15,7 @@
 // - Section and key names match ignoring ASCII case; a key given twice in a
 //   section reads as its first value.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
   bool ValueExists(std::string_view section, std::string_view key) const;
   // The keys of a section in text order (each once), or nothing.
   void ReadSection(std::string_view section, TStrings& keys) const;
+  // f(key, value) for each key of the section in text order (each once, with
+  // its first value), without copying either.
+  void ForEachValue(std::string_view section, const std::function<void(std::string_view, std::string_view)>& f) const;
   void ReadSections(TStrings& sections) const;
   // "key=value" for each key of the section, in text order.
   void ReadSectionValues(std::string_view section, TStrings& lines) const;
