@@ -24,13 +24,26 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 void TMemIniFile::TIniSection::IndexKeys() {
   KeyIndex.clear();
+  // A short section is searched line by line: cheaper than hashing its keys.
+  Indexed = Lines.size() > kUnindexedLines;
+  if (!Indexed) return;
   for (std::size_t i = 0; i < Lines.size(); ++i)
     if (Lines[i].IsEntry()) KeyIndex.emplace(Lines[i].Key, i);
 }
 
+std::size_t TMemIniFile::TIniSection::FindIndex(std::string_view key) const {
+  if (Indexed) {
+    const auto it = KeyIndex.find(key);
+    return it == KeyIndex.end() ? Lines.size() : it->second;
+  }
+  for (std::size_t i = 0; i < Lines.size(); ++i)
+    if (Lines[i].IsEntry() && SameText(Lines[i].Key, key)) return i;
+  return Lines.size();
+}
+
 const TMemIniFile::TIniLine* TMemIniFile::TIniSection::Find(std::string_view key) const {
-  const auto it = KeyIndex.find(key);
-  return it == KeyIndex.end() ? nullptr : &Lines[it->second];
+  const std::size_t at = FindIndex(key);
+  return at == Lines.size() ? nullptr : &Lines[at];
 }
 
 const TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) const {
@@ -40,6 +53,10 @@ const TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view sectio
 
 TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) {
   return const_cast<TIniSection*>(std::as_const(*this).FindSection(section));
+}
+
+void TMemIniFile::IndexAllKeys() {
+  for (TIniSection& section : sections_) section.IndexKeys();
 }
 
 void TMemIniFile::IndexSections() {
@@ -55,7 +72,7 @@ void TMemIniFile::ParseLine(std::string_view line) {
   if (IsSectionHeader(trimmed)) {
     std::string name = SectionName(trimmed);
     const auto [it, added] = sectionIndex_.emplace(name, sections_.size());
-    if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}});
+    if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}, false});
     // Later lines go to the section just named, old or new: remember it last.
     current_ = it->second;
     return;
@@ -71,7 +88,6 @@ void TMemIniFile::ParseLine(std::string_view line) {
     section.Lines.push_back(TIniLine{{}, std::string(line), {}});
     return;
   }
-  section.KeyIndex.emplace(std::string(key), section.Lines.size());
   section.Lines.push_back(TIniLine{std::string(key), std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))});
 }
 
@@ -79,12 +95,14 @@ void TMemIniFile::SetText(std::string_view text) {
   // Parse into a fresh file, so a failure (memory) leaves this one as it was.
   TMemIniFile fresh;
   ForEachLine(text, [&fresh](std::string_view line) { fresh.ParseLine(line); });
+  fresh.IndexAllKeys();
   *this = std::move(fresh);
 }
 
 void TMemIniFile::SetStrings(const TStrings& lines) {
   TMemIniFile fresh;
   for (int i = 0; i < lines.Count(); ++i) fresh.ParseLine(lines.Strings(i));
+  fresh.IndexAllKeys();
   *this = std::move(fresh);
 }
 
@@ -134,7 +152,7 @@ void TMemIniFile::ForEachValue(std::string_view section,
   if (!s) return;
   for (std::size_t i = 0; i < s->Lines.size(); ++i) {
     const TIniLine& line = s->Lines[i];
-    if (line.IsEntry() && s->KeyIndex.find(line.Key)->second == i) f(line.Key, line.Value);
+    if (line.IsEntry() && s->FindIndex(line.Key) == i) f(line.Key, line.Value);
   }
 }
 
@@ -201,12 +219,12 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key, st
     sectionIndex_.emplace(std::string(section), sections_.size());
     std::string header = "[";
     header.append(section).append("]");
-    sections_.push_back(TIniSection{std::string(section), std::move(header), {}, {}});
+    sections_.push_back(TIniSection{std::string(section), std::move(header), {}, {}, false});
     s = &sections_.back();
   }
-  const auto it = s->KeyIndex.find(key);
-  if (it != s->KeyIndex.end()) {
-    s->Lines[it->second].Value = std::string(value);
+  const std::size_t found = s->FindIndex(key);
+  if (found != s->Lines.size()) {
+    s->Lines[found].Value = std::string(value);
     return;
   }
   // After the last entry, so trailing blank lines and comments stay last.
@@ -236,9 +254,9 @@ void TMemIniFile::EraseSection(std::string_view section) {
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
   TIniSection* s = FindSection(section);
   if (!s) return;
-  const auto it = s->KeyIndex.find(key);
-  if (it == s->KeyIndex.end()) return;
-  s->Lines.erase(s->Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  const std::size_t found = s->FindIndex(key);
+  if (found == s->Lines.size()) return;
+  s->Lines.erase(s->Lines.begin() + static_cast<std::ptrdiff_t>(found));
   // A later line with the same key now answers for it.
   s->IndexKeys();
 }

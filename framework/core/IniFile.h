@@ -89,8 +89,12 @@ private:
     std::string Name;
     std::string Header;  // the "[...]" line as written
     std::vector<TIniLine> Lines;
-    TTextMap<std::size_t> KeyIndex;  // key -> its first entry line
+    static constexpr std::size_t kUnindexedLines = 24;
+    TTextMap<std::size_t> KeyIndex;  // key -> its first entry line, when Indexed
+    bool Indexed = false;
     void IndexKeys();
+    // The first entry line of the key, or Lines.size().
+    std::size_t FindIndex(std::string_view key) const;
     const TIniLine* Find(std::string_view key) const;
   };
 
@@ -98,6 +102,7 @@ private:
   TIniSection* FindSection(std::string_view section);
   void ParseLine(std::string_view line);
   void IndexSections();
+  void IndexAllKeys();
 
   std::vector<std::string> preamble_;
   std::vector<TIniSection> sections_;
