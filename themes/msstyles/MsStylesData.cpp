@@ -23,12 +23,20 @@ namespace {
 
 constexpr std::size_t kSignatureSize = kMsStylesSignature.size();
 
-// The whole payload, read in fixed chunks as bytes come out of the
-// decompressor and never beyond the payload limit, then laid end to end once:
-// no growth copies and no zero fill of memory about to be overwritten.
+// The whole payload, read in chunks as bytes come out of the decompressor and
+// never beyond the payload limit, then laid end to end once: no growth copies
+// and no zero fill of memory about to be overwritten. Each chunk is as large
+// as all before it, so the reads are few and long (the decompressor keeps a
+// copy of only the last part of each read for peeking back).
 struct TInflatedPayload {
   std::unique_ptr<std::uint8_t[]> Bytes;
   std::size_t Size = 0;
+};
+
+struct TPayloadChunk {
+  std::unique_ptr<std::uint8_t[]> Bytes;
+  std::size_t Capacity = 0;
+  std::size_t Filled = 0;
 };
 
 std::unique_ptr<std::uint8_t[]> UninitialisedBytes(std::size_t Size) {
@@ -38,23 +46,27 @@ std::unique_ptr<std::uint8_t[]> UninitialisedBytes(std::size_t Size) {
 TInflatedPayload InflatePayload(TStream& Source) {
   TDecompressionStream inflater(Source);
   constexpr std::size_t kStep = TDecompressionStream::kChunkSize;
-  std::vector<std::unique_ptr<std::uint8_t[]>> chunks;
+  constexpr auto kLimit = static_cast<std::size_t>(kMaxMsStylesPayload);
+  std::vector<TPayloadChunk> chunks;
   std::size_t used = 0;
-  std::size_t lastSize = kStep;  // bytes in the last chunk
   while (true) {
-    if (static_cast<std::int64_t>(used) > kMaxMsStylesPayload) throw EReadError("Theme payload larger than allowed");
-    if (lastSize == kStep) {
-      chunks.push_back(UninitialisedBytes(kStep));
-      lastSize = 0;
+    if (used > kLimit) throw EReadError("Theme payload larger than allowed");
+    if (chunks.empty() || chunks.back().Filled == chunks.back().Capacity) {
+      const std::size_t capacity = std::min(std::max(kStep, used), kLimit + kStep - used);
+      chunks.push_back({UninitialisedBytes(capacity), capacity, 0});
     }
-    const std::size_t got = inflater.Read(chunks.back().get() + lastSize, kStep - lastSize);
+    TPayloadChunk& chunk = chunks.back();
+    const std::size_t got = inflater.Read(chunk.Bytes.get() + chunk.Filled, chunk.Capacity - chunk.Filled);
     if (got == 0) break;
-    lastSize += got;
+    chunk.Filled += got;
     used += got;
   }
   TInflatedPayload result{UninitialisedBytes(std::max<std::size_t>(used, 1)), used};
-  for (std::size_t i = 0, at = 0; at < used; ++i, at += kStep)
-    std::memcpy(result.Bytes.get() + at, chunks[i].get(), std::min(kStep, used - at));
+  std::size_t at = 0;
+  for (const TPayloadChunk& chunk : chunks) {
+    if (chunk.Filled > 0) std::memcpy(result.Bytes.get() + at, chunk.Bytes.get(), chunk.Filled);
+    at += chunk.Filled;
+  }
   return result;
 }
 
