@@ -1,5 +1,8 @@
 #include "framework/core/IniFile.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "framework/core/StrUtils.h"
 #include "framework/core/StringList.h"
 
@@ -67,42 +70,70 @@ void TMemIniFile::IndexSections() {
 // ---------------------------------------------------------------------------
 // Loading and storing
 
-void TMemIniFile::ParseLine(std::string_view line) {
-  const std::string_view trimmed = TrimView(line);
-  if (IsSectionHeader(trimmed)) {
-    std::string name = SectionName(trimmed);
-    const auto [it, added] = sectionIndex_.emplace(name, sections_.size());
-    if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}, false});
-    // Later lines go to the section just named, old or new: remember it last.
-    current_ = it->second;
-    return;
-  }
-  if (sections_.empty()) {
-    preamble_.emplace_back(line);
-    return;
-  }
-  TIniSection& section = sections_[current_];
-  const std::size_t eq = IsComment(trimmed) ? std::string_view::npos : line.find('=');
+void TMemIniFile::AddSectionHeader(std::string_view line, std::string_view trimmed) {
+  std::string name = SectionName(trimmed);
+  const auto [it, added] = sectionIndex_.emplace(name, sections_.size());
+  if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}, false});
+  // Later lines go to the section just named, old or new: remember it last.
+  current_ = it->second;
+}
+
+void TMemIniFile::TIniSection::AddLine(std::string_view line) {
+  const std::size_t eq = IsComment(TrimView(line)) ? std::string_view::npos : line.find('=');
   const std::string_view key = eq == std::string_view::npos ? std::string_view{} : TrimView(line.substr(0, eq));
   if (key.empty()) {
-    section.Lines.push_back(TIniLine{{}, std::string(line), {}});
+    Lines.push_back(TIniLine{{}, std::string(line), {}});
     return;
   }
-  section.Lines.push_back(TIniLine{std::string(key), std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))});
+  Lines.push_back(TIniLine{std::string(key), std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))});
+}
+
+void TMemIniFile::Parse(const std::vector<std::string_view>& lines) {
+  // First where every line goes (naming the sections on the way), then the
+  // lines themselves, so each section's lines are allocated once.
+  constexpr std::size_t kHeader = SIZE_MAX;
+  constexpr std::size_t kPreamble = SIZE_MAX - 1;
+  std::vector<std::size_t> owners;
+  owners.reserve(lines.size());
+  std::vector<std::size_t> counts;
+  for (const std::string_view line : lines) {
+    const std::string_view trimmed = TrimView(line);
+    if (IsSectionHeader(trimmed)) {
+      AddSectionHeader(line, trimmed);
+      counts.resize(sections_.size());
+      owners.push_back(kHeader);
+    } else if (sections_.empty()) {
+      owners.push_back(kPreamble);
+    } else {
+      owners.push_back(current_);
+      ++counts[current_];
+    }
+  }
+  for (std::size_t i = 0; i < sections_.size(); ++i) sections_[i].Lines.reserve(counts[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (owners[i] == kHeader) continue;
+    if (owners[i] == kPreamble) preamble_.emplace_back(lines[i]);
+    else sections_[owners[i]].AddLine(lines[i]);
+  }
+  IndexAllKeys();
 }
 
 void TMemIniFile::SetText(std::string_view text) {
+  std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
   // Parse into a fresh file, so a failure (memory) leaves this one as it was.
   TMemIniFile fresh;
-  ForEachLine(text, [&fresh](std::string_view line) { fresh.ParseLine(line); });
-  fresh.IndexAllKeys();
+  fresh.Parse(lines);
   *this = std::move(fresh);
 }
 
 void TMemIniFile::SetStrings(const TStrings& lines) {
+  std::vector<std::string_view> views;
+  views.reserve(static_cast<std::size_t>(lines.Count()));
+  for (int i = 0; i < lines.Count(); ++i) views.push_back(lines.Strings(i));
   TMemIniFile fresh;
-  for (int i = 0; i < lines.Count(); ++i) fresh.ParseLine(lines.Strings(i));
-  fresh.IndexAllKeys();
+  fresh.Parse(views);
   *this = std::move(fresh);
 }
 

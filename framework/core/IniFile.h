@@ -96,11 +96,13 @@ private:
     // The first entry line of the key, or Lines.size().
     std::size_t FindIndex(std::string_view key) const;
     const TIniLine* Find(std::string_view key) const;
+    void AddLine(std::string_view line);
   };
 
   const TIniSection* FindSection(std::string_view section) const;
   TIniSection* FindSection(std::string_view section);
-  void ParseLine(std::string_view line);
+  void AddSectionHeader(std::string_view line, std::string_view trimmed);
+  void Parse(const std::vector<std::string_view>& lines);
   void IndexSections();
   void IndexAllKeys();
 
