@@ -98,10 +98,11 @@ void TmsuxThemeObject::BindImage(TmsuxImageKey Key, std::string_view Value) {
   if (provider_) provider_->ProvideImage(name);
   // The other links are bound to the list already (providing an image only
   // appends to it), so a fresh link for this key is all a re-bind changes.
-  const TteBitmap* bitmap = bitmaps_->GetBitmapByName(name);
-  const TRect rect = bitmap ? TRect{0, 0, bitmap->Width(), bitmap->Height()} : TRect{};
-  std::unique_ptr<TteBitmapLink> fresh = bitmaps_->GetBitmapLink(name, rect);
-  if (!fresh) {
+  TteBitmap* bitmap = bitmaps_->GetBitmapByName(name);
+  std::unique_ptr<TteBitmapLink> fresh;
+  if (bitmap) {
+    fresh = TteBitmapList::LinkTo(*bitmap, TRect{0, 0, bitmap->Width(), bitmap->Height()});
+  } else {
     fresh = std::make_unique<TteBitmapLink>();
     fresh->SetName(name);
   }
