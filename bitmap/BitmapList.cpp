@@ -142,10 +142,13 @@ TteBitmap* TteBitmapList::GetBitmapByName(std::string_view Name) const {
 
 std::unique_ptr<TteBitmapLink> TteBitmapList::GetBitmapLink(std::string_view Name, const TRect& Rect) const {
   TteBitmap* bitmap = GetBitmapByName(Name);
-  if (!bitmap) return nullptr;
+  return bitmap ? LinkTo(*bitmap, Rect) : nullptr;
+}
+
+std::unique_ptr<TteBitmapLink> TteBitmapList::LinkTo(TteBitmap& Bitmap, const TRect& Rect) {
   auto link = std::make_unique<TteBitmapLink>();
-  link->SetBitmap(bitmap);
-  link->SetName(bitmap->Name());
+  link->SetBitmap(&Bitmap);
+  link->SetName(Bitmap.Name());
   link->SetRect(Rect);
   return link;
 }

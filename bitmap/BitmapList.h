@@ -80,6 +80,8 @@ public:
   TteBitmap* GetBitmapByName(std::string_view Name) const;
   // A new link to Rect of that bitmap, or null when none has the name.
   std::unique_ptr<TteBitmapLink> GetBitmapLink(std::string_view Name, const TRect& Rect) const;
+  // A link to a bitmap already found (of this list), under its name.
+  static std::unique_ptr<TteBitmapLink> LinkTo(TteBitmap& Bitmap, const TRect& Rect);
 
 private:
   std::vector<std::unique_ptr<TteBitmap>> items_;

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Exceptions.h"
@@ -44,12 +44,13 @@ void TteBitmap::LoadFromStream(TStream& Stream) {
 
   // Everything is read before anything changes, so a short stream leaves the
   // bitmap as it was; resizing to the size it has keeps its device context.
-  auto pixels = ReadWithinMemory(
-      [&] { return std::vector<TteColor>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)); }, start);
-  Stream.ReadBuffer(pixels.data(), pixels.size() * sizeof(TteColor));
+  // Not zero-filled first: the read overwrites every pixel or throws.
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  auto pixels = ReadWithinMemory([&] { return std::make_unique_for_overwrite<TteColor[]>(pixelCount); }, start);
+  Stream.ReadBuffer(pixels.get(), pixelCount * sizeof(TteColor));
   SetSize(width, height);
   for (std::int32_t row = 0; row < height; ++row) {
-    const TteColor* stored = pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+    const TteColor* stored = pixels.get() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
     std::memcpy(ScanLine(bottomUp ? height - 1 - row : row), stored, RowBytes(width));
   }
   name_ = std::move(name);

@@ -1,5 +1,8 @@
 #include "framework/core/IniFile.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "framework/core/StrUtils.h"
 #include "framework/core/StringList.h"
 
@@ -24,13 +27,26 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 void TMemIniFile::TIniSection::IndexKeys() {
   KeyIndex.clear();
+  // A short section is searched line by line: cheaper than hashing its keys.
+  Indexed = Lines.size() > kUnindexedLines;
+  if (!Indexed) return;
   for (std::size_t i = 0; i < Lines.size(); ++i)
     if (Lines[i].IsEntry()) KeyIndex.emplace(Lines[i].Key, i);
 }
 
+std::size_t TMemIniFile::TIniSection::FindIndex(std::string_view key) const {
+  if (Indexed) {
+    const auto it = KeyIndex.find(key);
+    return it == KeyIndex.end() ? Lines.size() : it->second;
+  }
+  for (std::size_t i = 0; i < Lines.size(); ++i)
+    if (Lines[i].IsEntry() && SameText(Lines[i].Key, key)) return i;
+  return Lines.size();
+}
+
 const TMemIniFile::TIniLine* TMemIniFile::TIniSection::Find(std::string_view key) const {
-  const auto it = KeyIndex.find(key);
-  return it == KeyIndex.end() ? nullptr : &Lines[it->second];
+  const std::size_t at = FindIndex(key);
+  return at == Lines.size() ? nullptr : &Lines[at];
 }
 
 const TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) const {
@@ -42,6 +58,10 @@ TMemIniFile::TIniSection* TMemIniFile::FindSection(std::string_view section) {
   return const_cast<TIniSection*>(std::as_const(*this).FindSection(section));
 }
 
+void TMemIniFile::IndexAllKeys() {
+  for (TIniSection& section : sections_) section.IndexKeys();
+}
+
 void TMemIniFile::IndexSections() {
   sectionIndex_.clear();
   for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i].Name, i);
@@ -50,48 +70,70 @@ void TMemIniFile::IndexSections() {
 // ---------------------------------------------------------------------------
 // Loading and storing
 
-void TMemIniFile::ParseLine(std::string_view line) {
-  const std::string_view trimmed = TrimView(line);
-  if (IsSectionHeader(trimmed)) {
-    std::string name = SectionName(trimmed);
-    const auto [it, added] = sectionIndex_.emplace(name, sections_.size());
-    if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}});
-    // Later lines go to the section just named, old or new: remember it last.
-    current_ = it->second;
+void TMemIniFile::AddSectionHeader(std::string_view line, std::string_view trimmed) {
+  std::string name = SectionName(trimmed);
+  const auto [it, added] = sectionIndex_.emplace(name, sections_.size());
+  if (added) sections_.push_back(TIniSection{std::move(name), std::string(line), {}, {}, false});
+  // Later lines go to the section just named, old or new: remember it last.
+  current_ = it->second;
+}
+
+void TMemIniFile::TIniSection::AddLine(std::string_view line) {
+  const std::size_t eq = IsComment(TrimView(line)) ? std::string_view::npos : line.find('=');
+  const std::string_view key = eq == std::string_view::npos ? std::string_view{} : TrimView(line.substr(0, eq));
+  if (key.empty()) {
+    Lines.push_back(TIniLine{{}, std::string(line), {}});
     return;
   }
-  if (sections_.empty()) {
-    preamble_.emplace_back(line);
-    return;
-  }
-  TIniSection& section = sections_[current_];
-  const std::size_t eq = line.find('=');
-  TIniLine entry;
-  if (eq == std::string_view::npos || IsComment(trimmed)) {
-    entry.Head = std::string(line);
-  } else {
-    entry.Head = std::string(line.substr(0, eq));
-    entry.Key = Trim(entry.Head);
-    entry.Value = std::string(line.substr(eq + 1));
-    if (entry.Key.empty()) {
-      entry.Head = std::string(line);
-      entry.Value.clear();
+  Lines.push_back(TIniLine{std::string(key), std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))});
+}
+
+void TMemIniFile::Parse(const std::vector<std::string_view>& lines) {
+  // First where every line goes (naming the sections on the way), then the
+  // lines themselves, so each section's lines are allocated once.
+  constexpr std::size_t kHeader = SIZE_MAX;
+  constexpr std::size_t kPreamble = SIZE_MAX - 1;
+  std::vector<std::size_t> owners;
+  owners.reserve(lines.size());
+  std::vector<std::size_t> counts;
+  for (const std::string_view line : lines) {
+    const std::string_view trimmed = TrimView(line);
+    if (IsSectionHeader(trimmed)) {
+      AddSectionHeader(line, trimmed);
+      counts.resize(sections_.size());
+      owners.push_back(kHeader);
+    } else if (sections_.empty()) {
+      owners.push_back(kPreamble);
+    } else {
+      owners.push_back(current_);
+      ++counts[current_];
     }
   }
-  if (entry.IsEntry()) section.KeyIndex.emplace(entry.Key, section.Lines.size());
-  section.Lines.push_back(std::move(entry));
+  for (std::size_t i = 0; i < sections_.size(); ++i) sections_[i].Lines.reserve(counts[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (owners[i] == kHeader) continue;
+    if (owners[i] == kPreamble) preamble_.emplace_back(lines[i]);
+    else sections_[owners[i]].AddLine(lines[i]);
+  }
+  IndexAllKeys();
 }
 
 void TMemIniFile::SetText(std::string_view text) {
+  std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
   // Parse into a fresh file, so a failure (memory) leaves this one as it was.
   TMemIniFile fresh;
-  ForEachLine(text, [&fresh](std::string_view line) { fresh.ParseLine(line); });
+  fresh.Parse(lines);
   *this = std::move(fresh);
 }
 
 void TMemIniFile::SetStrings(const TStrings& lines) {
+  std::vector<std::string_view> views;
+  views.reserve(static_cast<std::size_t>(lines.Count()));
+  for (int i = 0; i < lines.Count(); ++i) views.push_back(lines.Strings(i));
   TMemIniFile fresh;
-  for (int i = 0; i < lines.Count(); ++i) fresh.ParseLine(lines.Strings(i));
+  fresh.Parse(views);
   *this = std::move(fresh);
 }
 
@@ -135,13 +177,20 @@ bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) co
   return s && s->Find(key);
 }
 
+void TMemIniFile::ForEachValue(std::string_view section,
+                               const std::function<void(std::string_view, std::string_view)>& f) const {
+  const TIniSection* s = FindSection(section);
+  if (!s) return;
+  for (std::size_t i = 0; i < s->Lines.size(); ++i) {
+    const TIniLine& line = s->Lines[i];
+    if (line.IsEntry() && s->FindIndex(line.Key) == i) f(line.Key, line.Value);
+  }
+}
+
 void TMemIniFile::ReadSection(std::string_view section, TStrings& keys) const {
   TStringsUpdate update(keys);
   keys.Clear();
-  if (const TIniSection* s = FindSection(section)) {
-    for (std::size_t i = 0; i < s->Lines.size(); ++i)
-      if (s->Lines[i].IsEntry() && s->KeyIndex.find(s->Lines[i].Key)->second == i) keys.Add(s->Lines[i].Key);
-  }
+  ForEachValue(section, [&keys](std::string_view key, std::string_view) { keys.Add(std::string(key)); });
 }
 
 void TMemIniFile::ReadSections(TStrings& sections) const {
@@ -151,12 +200,13 @@ void TMemIniFile::ReadSections(TStrings& sections) const {
 }
 
 void TMemIniFile::ReadSectionValues(std::string_view section, TStrings& lines) const {
-  TStringList keys;
-  ReadSection(section, keys);
-  const TIniSection* s = FindSection(section);
   TStringsUpdate update(lines);
   lines.Clear();
-  for (int i = 0; i < keys.Count(); ++i) lines.Add(keys.Strings(i) + "=" + s->Find(keys.Strings(i))->Value);
+  ForEachValue(section, [&lines](std::string_view key, std::string_view value) {
+    std::string line(key);
+    line.append("=").append(value);
+    lines.Add(std::move(line));
+  });
 }
 
 std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,
@@ -200,12 +250,12 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key, st
     sectionIndex_.emplace(std::string(section), sections_.size());
     std::string header = "[";
     header.append(section).append("]");
-    sections_.push_back(TIniSection{std::string(section), std::move(header), {}, {}});
+    sections_.push_back(TIniSection{std::string(section), std::move(header), {}, {}, false});
     s = &sections_.back();
   }
-  const auto it = s->KeyIndex.find(key);
-  if (it != s->KeyIndex.end()) {
-    s->Lines[it->second].Value = std::string(value);
+  const std::size_t found = s->FindIndex(key);
+  if (found != s->Lines.size()) {
+    s->Lines[found].Value = std::string(value);
     return;
   }
   // After the last entry, so trailing blank lines and comments stay last.
@@ -235,9 +285,9 @@ void TMemIniFile::EraseSection(std::string_view section) {
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
   TIniSection* s = FindSection(section);
   if (!s) return;
-  const auto it = s->KeyIndex.find(key);
-  if (it == s->KeyIndex.end()) return;
-  s->Lines.erase(s->Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  const std::size_t found = s->FindIndex(key);
+  if (found == s->Lines.size()) return;
+  s->Lines.erase(s->Lines.begin() + static_cast<std::ptrdiff_t>(found));
   // A later line with the same key now answers for it.
   s->IndexKeys();
 }

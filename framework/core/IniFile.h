@@ -15,6 +15,7 @@
 // - Section and key names match ignoring ASCII case; a key given twice in a
 //   section reads as its first value.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
   bool ValueExists(std::string_view section, std::string_view key) const;
   // The keys of a section in text order (each once), or nothing.
   void ReadSection(std::string_view section, TStrings& keys) const;
+  // f(key, value) for each key of the section in text order (each once, with
+  // its first value), without copying either.
+  void ForEachValue(std::string_view section, const std::function<void(std::string_view, std::string_view)>& f) const;
   void ReadSections(TStrings& sections) const;
   // "key=value" for each key of the section, in text order.
   void ReadSectionValues(std::string_view section, TStrings& lines) const;
@@ -85,15 +89,22 @@ private:
     std::string Name;
     std::string Header;  // the "[...]" line as written
     std::vector<TIniLine> Lines;
-    TTextMap<std::size_t> KeyIndex;  // key -> its first entry line
+    static constexpr std::size_t kUnindexedLines = 24;
+    TTextMap<std::size_t> KeyIndex;  // key -> its first entry line, when Indexed
+    bool Indexed = false;
     void IndexKeys();
+    // The first entry line of the key, or Lines.size().
+    std::size_t FindIndex(std::string_view key) const;
     const TIniLine* Find(std::string_view key) const;
+    void AddLine(std::string_view line);
   };
 
   const TIniSection* FindSection(std::string_view section) const;
   TIniSection* FindSection(std::string_view section);
-  void ParseLine(std::string_view line);
+  void AddSectionHeader(std::string_view line, std::string_view trimmed);
+  void Parse(const std::vector<std::string_view>& lines);
   void IndexSections();
+  void IndexAllKeys();
 
   std::vector<std::string> preamble_;
   std::vector<TIniSection> sections_;

@@ -1,6 +1,8 @@
 #include "framework/core/StrUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "framework/core/Exceptions.h"
@@ -18,7 +20,11 @@ int CompareText(std::string_view a, std::string_view b) {
 }
 
 bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && CompareText(a, b) == 0;
+  if (a.size() != b.size()) return false;
+  // Names mostly match byte for byte; case folding only where they differ.
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
 }
 
 int CompareStr(std::string_view a, std::string_view b) {
@@ -26,12 +32,31 @@ int CompareStr(std::string_view a, std::string_view b) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+namespace {
+// Eight bytes with every ASCII capital turned to lower case; other bytes,
+// those above 127 too, unchanged.
+std::uint64_t LowerCaseWord(std::uint64_t w) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const std::uint64_t low7 = w & ~kHigh;
+  const std::uint64_t atLeastA = low7 + kOnes * (0x80 - 'A');
+  const std::uint64_t aboveZ = low7 + kOnes * (0x80 - 'Z' - 1);
+  const std::uint64_t capitals = atLeastA & ~aboveZ & ~w & kHigh;
+  return w | (capitals >> 2);
+}
+}  // namespace
+
 std::size_t TTextHash::operator()(std::string_view s) const noexcept {
-  // FNV-1a over the lower-case bytes.
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(AsciiLower(c));
-    h *= 1099511628211ull;
+  // Eight lower-cased bytes at a time (names are hashed on every look-up).
+  std::uint64_t h = 14695981039346656037ull ^ s.size();
+  std::size_t i = 0;
+  for (;; i += 8) {
+    std::uint64_t word = 0;
+    const std::size_t n = std::min<std::size_t>(8, s.size() - i);
+    if (n > 0) std::memcpy(&word, s.data() + i, n);
+    h = (h ^ LowerCaseWord(word)) * 1099511628211ull;
+    h ^= h >> 29;
+    if (i + 8 >= s.size()) break;
   }
   return static_cast<std::size_t>(h ^ (h >> 32));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "bitmap/BitmapResourceFormat.h"
 #include "framework/core/Exceptions.h"
@@ -22,30 +23,51 @@ namespace {
 
 constexpr std::size_t kSignatureSize = kMsStylesSignature.size();
 
-// The whole payload, grown only as bytes come out of the decompressor and
-// never beyond the payload limit.
-std::vector<std::uint8_t> InflatePayload(TStream& Source) {
+// The whole payload, read in chunks as bytes come out of the decompressor and
+// never beyond the payload limit, then laid end to end once: no growth copies
+// and no zero fill of memory about to be overwritten. Each chunk is as large
+// as all before it, so the reads are few and long (the decompressor keeps a
+// copy of only the last part of each read for peeking back).
+struct TInflatedPayload {
+  std::unique_ptr<std::uint8_t[]> Bytes;
+  std::size_t Size = 0;
+};
+
+struct TPayloadChunk {
+  std::unique_ptr<std::uint8_t[]> Bytes;
+  std::size_t Capacity = 0;
+  std::size_t Filled = 0;
+};
+
+std::unique_ptr<std::uint8_t[]> UninitialisedBytes(std::size_t Size) {
+  return ReadWithinMemory([Size] { return std::make_unique_for_overwrite<std::uint8_t[]>(Size); });
+}
+
+TInflatedPayload InflatePayload(TStream& Source) {
   TDecompressionStream inflater(Source);
-  std::vector<std::uint8_t> bytes;
   constexpr std::size_t kStep = TDecompressionStream::kChunkSize;
+  constexpr auto kLimit = static_cast<std::size_t>(kMaxMsStylesPayload);
+  std::vector<TPayloadChunk> chunks;
   std::size_t used = 0;
   while (true) {
-    if (static_cast<std::int64_t>(used) > kMaxMsStylesPayload) throw EReadError("Theme payload larger than allowed");
-    if (bytes.size() - used < kStep) {
-      const std::size_t limit = static_cast<std::size_t>(kMaxMsStylesPayload) + kStep;
-      const std::size_t wanted = std::min(limit, std::max(bytes.size() * 2, used + kStep));
-      // Reserved first, so the vector's own growth cannot overshoot the cap.
-      ReadWithinMemory([&] {
-        bytes.reserve(wanted);
-        bytes.resize(wanted);
-      });
+    if (used > kLimit) throw EReadError("Theme payload larger than allowed");
+    if (chunks.empty() || chunks.back().Filled == chunks.back().Capacity) {
+      const std::size_t capacity = std::min(std::max(kStep, used), kLimit + kStep - used);
+      chunks.push_back({UninitialisedBytes(capacity), capacity, 0});
     }
-    const std::size_t got = inflater.Read(bytes.data() + used, std::min(kStep, bytes.size() - used));
+    TPayloadChunk& chunk = chunks.back();
+    const std::size_t got = inflater.Read(chunk.Bytes.get() + chunk.Filled, chunk.Capacity - chunk.Filled);
     if (got == 0) break;
+    chunk.Filled += got;
     used += got;
   }
-  bytes.resize(used);
-  return bytes;
+  TInflatedPayload result{UninitialisedBytes(std::max<std::size_t>(used, 1)), used};
+  std::size_t at = 0;
+  for (const TPayloadChunk& chunk : chunks) {
+    if (chunk.Filled > 0) std::memcpy(result.Bytes.get() + at, chunk.Bytes.get(), chunk.Filled);
+    at += chunk.Filled;
+  }
+  return result;
 }
 
 std::string ModuleThemeName(const std::string& FileName) { return ChangeFileExt(ExtractFileName(FileName), ""); }
@@ -75,8 +97,8 @@ bool TMsStylesData::CanLoadFromStream(TStream& Stream) {
 }
 
 TMsStylesData::TPayload TMsStylesData::ReadPayload(TStream& Stream) {
-  const std::vector<std::uint8_t> bytes = InflatePayload(Stream);
-  TReadOnlyMemoryStream payload(bytes.data(), bytes.size());
+  const TInflatedPayload bytes = InflatePayload(Stream);
+  TReadOnlyMemoryStream payload(bytes.Bytes.get(), bytes.Size);
   TPayload result;
   result.ThemeName = ReadLengthString(payload, "Theme name");
   result.Ini.SetText(ReadLengthString(payload, "Theme text"));

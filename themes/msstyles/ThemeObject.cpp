@@ -40,26 +40,25 @@ TteBitmapLink& TmsuxThemeObject::ImageLink(TmsuxImageKey Key) const { return *li
 
 void TmsuxThemeObject::LoadFromIni(const TMemIniFile& Ini, std::string_view Section) {
   section_ = std::string(Section);
-  TStringList keys;
-  Ini.ReadSection(Section, keys);
-  for (int i = 0; i < keys.Count(); ++i) {
-    const std::string& key = keys.Strings(i);
-    SetProp(TrimView(key), TrimView(Ini.ReadString(Section, key, {})));
-  }
+  Ini.ForEachValue(Section, [this](std::string_view key, std::string_view value) {
+    SetProp(TrimView(key), TrimView(value));
+  });
   ApplyImageFixUps();
 }
 
 void TmsuxThemeObject::SetProp(std::string_view Key, std::string_view Value) {
-  SetTypedField(LowerCase(Key), Value);
+  std::string name = LowerCase(Key);
+  SetTypedField(name, Value);
+  // Kept names are lower case already, so a plain comparison matches them.
   for (TmsuxObjectProp& prop : props_) {
-    if (SameText(prop.Name, Key)) {
+    if (prop.Name == name) {
       prop.Value = std::string(Value);
       return;
     }
   }
   // Beyond the limit a key still sets its fields and images above; it is
   // only not kept as a raw property.
-  if (props_.size() < kMaxProps) props_.push_back({LowerCase(Key), std::string(Value)});
+  if (props_.size() < kMaxProps) props_.push_back({std::move(name), std::string(Value)});
 }
 
 bool TmsuxThemeObject::SetTypedField(std::string_view Key, std::string_view Value) {
@@ -99,10 +98,11 @@ void TmsuxThemeObject::BindImage(TmsuxImageKey Key, std::string_view Value) {
   if (provider_) provider_->ProvideImage(name);
   // The other links are bound to the list already (providing an image only
   // appends to it), so a fresh link for this key is all a re-bind changes.
-  const TteBitmap* bitmap = bitmaps_->GetBitmapByName(name);
-  const TRect rect = bitmap ? TRect{0, 0, bitmap->Width(), bitmap->Height()} : TRect{};
-  std::unique_ptr<TteBitmapLink> fresh = bitmaps_->GetBitmapLink(name, rect);
-  if (!fresh) {
+  TteBitmap* bitmap = bitmaps_->GetBitmapByName(name);
+  std::unique_ptr<TteBitmapLink> fresh;
+  if (bitmap) {
+    fresh = TteBitmapList::LinkTo(*bitmap, TRect{0, 0, bitmap->Width(), bitmap->Height()});
+  } else {
     fresh = std::make_unique<TteBitmapLink>();
     fresh->SetName(name);
   }
