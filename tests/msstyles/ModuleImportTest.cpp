@@ -125,7 +125,7 @@ TEST(MsStylesImport, AModuleGivesNameListsTextAndImagesAsObjectsBindThem) {
                                                                     "ImageCount=5\r\nText = a = b\r\nLast = line").Build());
   TMsStylesData data;
   ASSERT_TRUE(data.ImportModule(path));
-  EXPECT_EQ(data.ThemeName(), "kestrune_msstyles_Luna");
+  EXPECT_EQ(data.ThemeName(), "Luna");
   EXPECT_EQ(data.FileName(), path);
   EXPECT_EQ(data.ColorNames(), (std::vector<std::string>{"NormalColor", "Metallic"}));
   EXPECT_EQ(data.SizeNames(), (std::vector<std::string>{"NormalSize"}));
