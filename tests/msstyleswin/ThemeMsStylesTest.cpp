@@ -71,6 +71,8 @@ std::unique_ptr<TteBitmap> ThumbStrip(const std::string& Name, bool Vertical, st
                                   : TRect{4 * band, top, 4 * band + 4, top + frameHeight};
       bitmap->FillRect(rect, Opaque(bands[band]));
     }
+    // Horizontal thumbs start with two keyed columns: a see-through notch.
+    if (!Vertical) bitmap->FillRect({0, top, 2, top + frameHeight}, Opaque(kMagenta));
   }
   return bitmap;
 }
@@ -568,9 +570,10 @@ TEST_F(ThemeMsStylesTest, ScrollThumbsTooShortForTheirMarginsAreSqueezedWhole) {
       {"vertical, squeezed", true, 6, 0, {{0, kCap}, {1, kCap}, {2, kThumbMiddles[0]}, {3, kThumbMiddles[0]},
                                           {4, kFoot}, {5, kFoot}, {6, kWhite}}},
       {"vertical, squeezed, state 3", true, 6, 3, {{2, kThumbMiddles[3]}, {3, kThumbMiddles[3]}}},
-      {"horizontal, long", false, 30, 0, {{0, kCap}, {3, kCap}, {4, kThumbMiddles[0]}, {25, kThumbMiddles[0]},
+      {"horizontal, long", false, 30, 0, {{0, kWhite}, {1, kWhite}, {2, kCap}, {3, kCap}, {4, kThumbMiddles[0]}, {25, kThumbMiddles[0]},
                                           {26, kFoot}, {29, kFoot}}},
-      {"horizontal, squeezed", false, 6, 0, {{0, kCap}, {1, kCap}, {2, kThumbMiddles[0]}, {3, kThumbMiddles[0]},
+      // Squeezed through a temporary cleared to nothing: the notch stays see-through.
+      {"horizontal, squeezed", false, 6, 0, {{0, kWhite}, {1, kCap}, {2, kThumbMiddles[0]}, {3, kThumbMiddles[0]},
                                              {4, kFoot}, {5, kFoot}, {6, kWhite}}},
   };
   for (const Case& c : cases) {
