@@ -11,6 +11,7 @@
 #include "tests/msstyles/ThemeDataExpect.h"
 #include "tests/support/TempFolder.h"
 #include "themes/msstyles/MsStylesData.h"
+#include "themes/msstyles/PartDraw.h"
 
 namespace kestrune {
 namespace {
@@ -87,6 +88,36 @@ TEST_F(LightMsStyles, SectionsBindTheImagesTheyName) {
   ASSERT_NE(button, nullptr);
   EXPECT_GT(button->Width(), 0);
   EXPECT_GT(button->Height(), 0);
+}
+
+// The module's status pane and the 19-pixel maximize glyph give their shape
+// by alpha 0 and 255 alone; drawn over white, their see-through pixels stay
+// white instead of showing the black stored under them.
+TEST_F(LightMsStyles, ImagesShapedByAnAlphaMaskShowTheBackgroundThrough) {
+  BuildAllObjects();
+  for (const char* name : {"BLUE_STATUS_PANE_BMP", "BLUE_WINDOW_MAX_BUTTON_GLYPH_19PX_BMP"}) {
+    const TteBitmap* image = data_.Bitmaps().GetBitmapByName(name);
+    ASSERT_NE(image, nullptr) << name;
+    EXPECT_TRUE(image->AlphaBlend()) << name;
+  }
+  TmsuxThemeObject* pane = nullptr;
+  for (const auto& object : objects_)
+    if (SameText(object->Section(), "Status.Pane")) pane = object.get();
+  ASSERT_NE(pane, nullptr);
+  TteBitmap target;
+  target.SetSize(40, 15);
+  target.Fill(0xFFFFFFFF);
+  TmsuxBitmapTarget to(target);
+  DrawThemeObject(*pane, to, {0, 0, 40, 15}, 1);
+  int black = 0;
+  int white = 0;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 40; ++x) {
+      black += (target.Pixels(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+      white += (target.Pixels(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+    }
+  EXPECT_EQ(black, 0);
+  EXPECT_GT(white, 40 * 15 / 2) << "most of the pane is see-through";
 }
 
 TEST_F(LightMsStyles, ARoundTripThroughAThemeFileKeepsNameTextImagesAndFlags) {

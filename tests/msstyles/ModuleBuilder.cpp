@@ -19,6 +19,18 @@ void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
   PutLe32(b.data() + at, v);
 }
 
+// A 40-byte info header for bottom-up rows, followed by PixelBytes zeros.
+std::vector<std::uint8_t> DibHeader(std::int32_t Width, std::int32_t Height, std::uint16_t BitCount,
+                                    std::size_t PixelBytes) {
+  std::vector<std::uint8_t> dib(40 + PixelBytes, 0);
+  Put32(dib, 0, 40);
+  Put32(dib, 4, static_cast<std::uint32_t>(Width));
+  Put32(dib, 8, static_cast<std::uint32_t>(Height));
+  Put16(dib, 12, 1);
+  Put16(dib, 14, BitCount);
+  return dib;
+}
+
 struct TEntryRef {
   const TResourceId* Id;
   std::size_t Child;  // index of a directory, or of a data item
@@ -141,18 +153,26 @@ std::vector<std::uint8_t> NameListBytes(const std::vector<std::string>& Parts) {
 
 std::vector<std::uint8_t> SolidDib(std::int32_t Width, std::int32_t Height, std::uint32_t Rgb) {
   const std::size_t stride = (static_cast<std::size_t>(Width) * 3 + 3) & ~std::size_t{3};
-  std::vector<std::uint8_t> dib(40 + stride * static_cast<std::size_t>(Height), 0);
-  Put32(dib, 0, 40);
-  Put32(dib, 4, static_cast<std::uint32_t>(Width));
-  Put32(dib, 8, static_cast<std::uint32_t>(Height));
-  Put16(dib, 12, 1);
-  Put16(dib, 14, 24);
+  std::vector<std::uint8_t> dib = DibHeader(Width, Height, 24, stride * static_cast<std::size_t>(Height));
   for (std::int32_t y = 0; y < Height; ++y)
     for (std::int32_t x = 0; x < Width; ++x) {
       std::uint8_t* p = dib.data() + 40 + stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x);
       p[0] = static_cast<std::uint8_t>(Rgb);        // blue
       p[1] = static_cast<std::uint8_t>(Rgb >> 8);   // green
       p[2] = static_cast<std::uint8_t>(Rgb >> 16);  // red
+    }
+  return dib;
+}
+
+std::vector<std::uint8_t> ArgbDib(std::int32_t Width, const std::vector<std::uint32_t>& Pixels) {
+  const auto height = static_cast<std::int32_t>(Pixels.size() / static_cast<std::size_t>(Width));
+  std::vector<std::uint8_t> dib = DibHeader(Width, height, 32, Pixels.size() * 4);
+  for (std::int32_t y = 0; y < height; ++y)
+    for (std::int32_t x = 0; x < Width; ++x) {
+      const std::size_t stored = static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(Width) +
+                                 static_cast<std::size_t>(x);
+      Put32(dib, 40 + stored * 4, Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                                         static_cast<std::size_t>(x)]);
     }
   return dib;
 }

@@ -29,5 +29,8 @@ std::vector<std::uint8_t> NameListBytes(const std::vector<std::string>& Parts);
 std::vector<std::uint8_t> Utf16Bytes(const std::string& Text);
 // A packed 24-bit bottom-up DIB of one colour.
 std::vector<std::uint8_t> SolidDib(std::int32_t Width, std::int32_t Height, std::uint32_t Rgb);
+// A packed 32-bit bottom-up DIB whose pixels (0xAARRGGBB, rows top to bottom)
+// are stored with their alpha.
+std::vector<std::uint8_t> ArgbDib(std::int32_t Width, const std::vector<std::uint32_t>& Pixels);
 
 }  // namespace kestrune::test

@@ -11,10 +11,12 @@
 #include "tests/msstyles/ModuleBuilder.h"
 #include "tests/support/TempFolder.h"
 #include "themes/msstyles/MsStylesData.h"
+#include "themes/msstyles/PartDraw.h"
 
 namespace kestrune {
 namespace {
 
+using test::ArgbDib;
 using test::NameListBytes;
 using test::SolidDib;
 using test::TModuleBuilder;
@@ -143,6 +145,44 @@ TEST(MsStylesImport, AModuleGivesNameListsTextAndImagesAsObjectsBindThem) {
   EXPECT_EQ(object.ImageFile().Bitmap()->Pixels(0, 0) & 0xFFFFFF, 0x336699u);
   data.ReleaseModule();
   std::remove(path.c_str());
+}
+
+// A 32-bit image may give its shape by alpha 0 and 255 alone (caption-button
+// glyphs and status panes of real modules do): its see-through pixels are
+// black underneath and must not be drawn as black.
+TEST(MsStylesImport, AnAlphaMaskLetsTheBackgroundShowThrough) {
+  constexpr std::uint32_t kRed = 0xFFCC0000, kHole = 0x00000000, kUnusedAlpha = 0x00CC0000;
+  struct Case {
+    const char* Name;
+    std::vector<std::uint8_t> Dib;
+    bool Blended;
+    std::uint32_t Left, Right;  // drawn over white
+  } cases[] = {
+      {"mask", ArgbDib(2, {kHole, kRed, kHole, kRed}), true, 0xFFFFFF, 0xCC0000},
+      {"channel unused", ArgbDib(2, {kHole, kUnusedAlpha, kHole, kUnusedAlpha}), false, 0x000000, 0xCC0000},
+      {"opaque", ArgbDib(2, {0xFF000000, kRed, 0xFF000000, kRed}), false, 0x000000, 0xCC0000},
+      {"24 bits", test::SolidDib(2, 2, 0x000000), false, 0x000000, 0x000000},
+  };
+  for (Case& c : cases) {
+    TModuleBuilder builder = StyleModule("[Window.MaxButton]\r\nImageFile = glyph.bmp\r\nSizingType = TrueSize\r\n");
+    builder.Add(TResourceId::FromNumber(kResourceTypeBitmap), TResourceId::FromName("GLYPH_BMP"), std::move(c.Dib));
+    const std::string path = WriteModule("mask.msstyles", builder.Build());
+    TMsStylesData data;
+    ASSERT_TRUE(data.ImportModule(path));
+    TmsuxThemeObject object(data.Ini(), "Window.MaxButton", data.Bitmaps(), &data);
+    ASSERT_TRUE(object.ImageFile().IsValid()) << c.Name;
+    EXPECT_EQ(object.ImageFile().Bitmap()->AlphaBlend(), c.Blended) << c.Name;
+
+    TteBitmap target;
+    target.SetSize(2, 2);
+    target.Fill(0xFFFFFFFF);
+    TmsuxBitmapTarget to(target);
+    DrawThemeObject(object, to, {0, 0, 2, 2}, 1);
+    EXPECT_EQ(target.Pixels(0, 1) & 0xFFFFFF, c.Left) << c.Name;
+    EXPECT_EQ(target.Pixels(1, 1) & 0xFFFFFF, c.Right) << c.Name;
+    data.ReleaseModule();
+    std::remove(path.c_str());
+  }
 }
 
 TEST(MsStylesImport, FailuresKeepTheEarlierData) {

@@ -46,7 +46,8 @@ const TPartCase kCases[] = {
     {L"WINDOW", 7, 1, "Window.FrameLeft", 4, 100},    {L"WINDOW", 8, 1, "Window.FrameRight", 4, 100},
     {L"WINDOW", 9, 1, "Window.FrameBottom", 200, 4},  {L"SCROLLBAR", 1, 1, "ScrollBar.ArrowBtn", 17, 17},
     {L"SCROLLBAR", 1, 5, "ScrollBar.ArrowBtn", 17, 17}, {L"SCROLLBAR", 1, 9, "ScrollBar.ArrowBtn", 17, 17},
-    {L"SCROLLBAR", 1, 13, "ScrollBar.ArrowBtn", 17, 17},
+    {L"SCROLLBAR", 1, 13, "ScrollBar.ArrowBtn", 17, 17}, {L"WINDOW", 17, 1, "Window.MaxButton", 21, 21},
+    {L"STATUS", 1, 1, "status.pane", 60, 15},
 };
 
 std::string FindLightModule() {

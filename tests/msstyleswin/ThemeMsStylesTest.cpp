@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,54 @@ std::unique_ptr<TteBitmap> Strip(const std::string& Name, std::int32_t Width, st
 const std::vector<std::uint32_t> kButtonColors{0x101010, 0x202020, 0x303030, 0x404040, 0x505050};
 const std::vector<std::uint32_t> kCloseColors{0xA00000, 0xB00000, 0xC00000, 0xD00000};
 
+// Images of the control sections below, present in every test style.
+const std::vector<std::uint32_t> kToolColors{0x110000, 0x220000, 0x330000, 0x440000, 0x550000, 0x660000};
+const std::vector<std::uint32_t> kTabColors{0x001100, 0x002200, 0x003300, 0x004400};
+const std::vector<std::uint32_t> kHeaderColors{0x000011, 0x000022, 0x000033};
+const std::vector<std::uint32_t> kGripColors{0x010203, 0x040506};
+constexpr std::uint32_t kPaneColor = 0x0A0B0C;
+constexpr std::uint32_t kStatusGripColor = 0x0D0E0F;
+// Scroll-bar thumbs: per frame a cap, a middle and a foot, 4 pixels each
+// along the thumb; the frame's middle tells the frames apart.
+constexpr std::uint32_t kCap = 0xC0C000, kFoot = 0x00C0C0;
+const std::vector<std::uint32_t> kThumbMiddles{0x800000, 0x008000, 0x000080, 0x808080};
+constexpr std::uint32_t kThumbGripColor = 0xFF8000;
+
+// A thumb strip of four frames, stacked top to bottom, each Across pixels
+// wide (vertical thumbs) or high (horizontal ones) and 12 pixels long.
+std::unique_ptr<TteBitmap> ThumbStrip(const std::string& Name, bool Vertical, std::int32_t Across) {
+  auto bitmap = std::make_unique<TteBitmap>();
+  bitmap->SetName(Name);
+  const std::int32_t frameHeight = Vertical ? 12 : Across;
+  bitmap->SetSize(Vertical ? Across : 12, frameHeight * 4);
+  for (std::int32_t frame = 0; frame < 4; ++frame) {
+    const std::int32_t top = frame * frameHeight;
+    const std::uint32_t bands[3] = {kCap, kThumbMiddles[static_cast<std::size_t>(frame)], kFoot};
+    for (std::int32_t band = 0; band < 3; ++band) {
+      const TRect rect = Vertical ? TRect{0, top + 4 * band, Across, top + 4 * band + 4}
+                                  : TRect{4 * band, top, 4 * band + 4, top + frameHeight};
+      bitmap->FillRect(rect, Opaque(bands[band]));
+    }
+    // Horizontal thumbs start with two keyed columns: a see-through notch.
+    if (!Vertical) bitmap->FillRect({0, top, 2, top + frameHeight}, Opaque(kMagenta));
+  }
+  return bitmap;
+}
+
+void AddControlImages(TteBitmapList& Bitmaps) {
+  Bitmaps.Add(Strip("TOOL_BMP", 6, 6, kToolColors));
+  Bitmaps.Add(Strip("TAB_BMP", 6, 6, kTabColors));
+  Bitmaps.Add(Strip("HEADER_BMP", 6, 6, kHeaderColors));
+  Bitmaps.Add(Strip("GRIP_BMP", 6, 6, kGripColors));
+  Bitmaps.Add(Strip("PANE_BMP", 6, 6, {kPaneColor}));
+  Bitmaps.Add(Strip("STATUSGRIP_BMP", 6, 6, {kStatusGripColor}));
+  Bitmaps.Add(ThumbStrip("VTHUMB_BMP", true, 8));
+  Bitmaps.Add(ThumbStrip("HTHUMB_BMP", false, 8));
+  Bitmaps.Add(Strip("THUMBGRIP_BMP", 4, 8, {kThumbGripColor, kThumbGripColor, kThumbGripColor, kThumbGripColor}));
+  // Track-bar thumbs: 55 x 100, so a frame is 55 x 20 stacked and 11 x 100 side by side.
+  Bitmaps.Add(Strip("TRACKTHUMB_BMP", 55, 20, kButtonColors));
+}
+
 std::string StyleText(const std::string& Extra = {}) {
   return "[SysMetrics]\r\nCaptionBarHeight=20\r\nBorderWidth=3\r\nBtnFace=10 20 30\r\nWindow=250 250 240\r\n"
          "CaptionFont=Tahoma, 9, bold\r\nMenu=200 200 200\r\nMenuHilight=0 0 160\r\n"
@@ -70,6 +119,7 @@ std::vector<std::uint8_t> StyleStream(const std::string& Text, bool WithButton =
   data.Bitmaps().Add(Strip("FRAME_BMP", 4, 4, {0x00FF00, 0x008000}));
   data.Bitmaps().Add(Strip("CLOSE_BMP", 10, 10, kCloseColors));
   if (WithButton) data.Bitmaps().Add(Strip("BUTTON_BMP", 10, 10, kButtonColors));
+  AddControlImages(data.Bitmaps());
   TMemoryStream stream;
   data.WriteData(stream);
   return stream.Bytes();
@@ -343,6 +393,199 @@ TEST_F(ThemeMsStylesTest, EditStatesTakeTheirFills) {
   }
   // The disabled look borrows only the fill: the section keeps its own.
   EXPECT_EQ(theme_->Section("edit")->FillColor(), TColor{0xFFFFFF});
+}
+
+// Sections of tool bars, tabs, headers and status bars, each told apart by
+// its own image or fill colour.
+std::string ControlText() {
+  return StyleText(
+      "[toolbar.button]\r\nImageFile=tool.bmp\r\nImageCount=6\r\nImageLayout=vertical\r\n"
+      "[toolbar.separator]\r\nFillColor=0 160 0\r\n"
+      "[toolbar.splitbutton]\r\nFillColor=0 0 160\r\n"
+      "[toolbar.splitbuttondropdown]\r\nFillColor=160 160 0\r\n"
+      "[toolbar.dropdownbutton]\r\nFillColor=0 160 160\r\n"
+      "[rebar]\r\nFillColor=1 1 1\r\n"
+      "[rebar.gripper]\r\nImageFile=grip.bmp\r\nImageCount=2\r\nImageLayout=vertical\r\n"
+      "[rebar.grippervert]\r\nFillColor=160 0 160\r\n"
+      "[tab]\r\nFillColor=2 2 2\r\n"
+      "[tab.pane]\r\nFillColor=30 60 90\r\n"
+      "[tab.toptabitem]\r\nImageFile=tab.bmp\r\nImageCount=4\r\nImageLayout=vertical\r\n"
+      "[tab.toptabitemleftedge]\r\nFillColor=90 60 30\r\n"
+      "[header]\r\nFillColor=70 80 90\r\n"
+      "[header.headeritem]\r\nImageFile=header.bmp\r\nImageCount=3\r\nImageLayout=vertical\r\n"
+      "[status]\r\nFillColor=100 110 120\r\n"
+      "[status.pane]\r\nImageFile=pane.bmp\r\n"
+      "[status.gripperpane]\r\nFillColor=130 140 150\r\n"
+      "[status.gripper]\r\nImageFile=statusgrip.bmp\r\nSizingType=TrueSize\r\n");
+}
+
+class ThemeMsStylesControlTest : public ThemeMsStylesTest {
+protected:
+  void SetUp() override {
+    ThemeMsStylesTest::SetUp();
+    Load(*theme_, ControlText());
+  }
+};
+
+TEST_F(ThemeMsStylesControlTest, ControlPartsPickTheirSectionAndFrame) {
+  using TDraw = std::function<void(TTeThemeMsStyles&, TCanvas&, const TRect&)>;
+  const auto tool = [](std::uint8_t Part, std::uint8_t State) -> TDraw {
+    return [=](TTeThemeMsStyles& t, TCanvas& c, const TRect& r) { t.DrawToolButton(0, c, PartRect(r, Part, State), ""); };
+  };
+  const auto tab = [](std::uint8_t Part, std::uint8_t State) -> TDraw {
+    return [=](TTeThemeMsStyles& t, TCanvas& c, const TRect& r) { t.DrawTab(0, c, PartRect(r, Part, State), ""); };
+  };
+  const auto header = [](std::uint8_t State) -> TDraw {
+    return [=](TTeThemeMsStyles& t, TCanvas& c, const TRect& r) { t.DrawHeaderSection(0, c, PartRect(r, 0, State), ""); };
+  };
+  const auto panel = [](std::uint8_t State) -> TDraw {
+    return [=](TTeThemeMsStyles& t, TCanvas& c, const TRect& r) { t.DrawStatusPanel(0, c, {r, State}, ""); };
+  };
+  struct Case {
+    const char* Name;
+    TDraw Draw;
+    std::uint32_t Middle;  // kWhite: nothing drawn
+  } cases[] = {
+      {"tool button normal", tool(0, 0), kToolColors[0]},
+      {"tool button hot", tool(0, 1), kToolColors[1]},
+      {"tool button pressed", tool(0, 2), kToolColors[2]},
+      {"tool button state 3", tool(0, 3), kToolColors[3]},
+      {"tool button state 4", tool(0, 4), kToolColors[4]},
+      {"tool button state 5", tool(0, 5), kToolColors[4]},
+      {"tool button state 6", tool(0, 6), kToolColors[5]},
+      {"tool button state 7", tool(0, 7), kToolColors[2]},
+      {"tool button state 8", tool(0, 8), kWhite},
+      {"tool part 6", tool(6, 1), kToolColors[1]},
+      {"tool part 7", tool(7, 0), kToolColors[0]},
+      {"tool part 8", tool(8, 6), kToolColors[5]},
+      {"separator", tool(1, 0), 0x00A000},
+      {"part 2", tool(2, 0), kWhite},
+      {"split button", tool(3, 0), 0x0000A0},
+      {"split button drop-down", tool(4, 0), 0xA0A000},
+      {"drop-down button", tool(5, 0), 0x00A0A0},
+      {"rebar gripper, any state", tool(13, 3), kGripColors[0]},
+      {"vertical rebar gripper", tool(14, 0), 0xA000A0},
+      {"tab normal", tab(0, 0), kTabColors[0]},
+      {"tab hot", tab(0, 1), kTabColors[1]},
+      {"tab state 2", tab(0, 2), kTabColors[3]},
+      {"tab state 3", tab(0, 3), kTabColors[2]},
+      {"tab state 4", tab(0, 4), kTabColors[2]},
+      {"tab state 5", tab(2, 5), kTabColors[3]},
+      {"tab state 6", tab(0, 6), kWhite},
+      {"tab at the left edge", tab(1, 0), 0x5A3C1E},
+      {"header item state 0", header(0), kHeaderColors[0]},
+      {"header item state 1", header(1), kHeaderColors[2]},
+      {"header item state 2", header(2), kHeaderColors[0]},
+      {"header item state 3", header(3), kHeaderColors[1]},
+      {"header item state 4", header(4), kHeaderColors[1]},
+      {"header item state 5", header(5), kHeaderColors[2]},
+      {"header item state 6", header(6), kHeaderColors[0]},
+      {"header item state 7", header(7), kWhite},
+      {"status pane", panel(0), kPaneColor},
+      {"status pane, state 1", panel(1), kPaneColor},
+      {"status gripper pane", panel(2), 0x828C96},
+      {"status gripper", panel(3), kStatusGripColor},
+      {"status state 4", panel(4), kWhite},
+      {"tab pane",
+       [](TTeThemeMsStyles& t, TCanvas& c, const TRect& r) { t.DrawTabPane(0, c, r, ""); }, 0x1E3C5A},
+      {"header", [](TTeThemeMsStyles& t, TCanvas& c, const TRect& r) { t.DrawHeader(0, c, r, ""); }, 0x46505A},
+      {"status bar", [](TTeThemeMsStyles& t, TCanvas& c, const TRect& r) { t.DrawStatusBar(0, c, r, ""); }, 0x646E78},
+  };
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(kWhite));
+    c.Draw(*theme_, GetCanvas(target_), {10, 10, 30, 30});
+    EXPECT_EQ(At(20, 20), c.Middle) << c.Name;
+    EXPECT_EQ(At(9, 20), kWhite) << c.Name << ": nothing outside the rectangle";
+    EXPECT_EQ(At(30, 20), kWhite) << c.Name << ": nothing outside the rectangle";
+  }
+  EXPECT_EQ(theme_->GetTabClientRect(0, {10, 10, 30, 30}, ""), (TRect{11, 11, 29, 29}));
+  EXPECT_EQ(theme_->GetStatusBarClientRect(0, {10, 10, 30, 30}, ""), (TRect{12, 12, 28, 28}));
+}
+
+TEST_F(ThemeMsStylesControlTest, StatusGripperStandsUnscaledInTheMiddle) {
+  theme_->DrawStatusPanel(0, GetCanvas(target_), {{10, 10, 30, 40}, 3}, "");
+  // The 6 x 6 image centred in 20 x 30: columns 17 to 22, rows 22 to 27.
+  EXPECT_EQ(At(17, 22), kStatusGripColor);
+  EXPECT_EQ(At(22, 27), kStatusGripColor);
+  EXPECT_EQ(At(16, 22), kWhite);
+  EXPECT_EQ(At(17, 21), kWhite);
+  EXPECT_EQ(At(23, 27), kWhite);
+  EXPECT_EQ(At(22, 28), kWhite);
+}
+
+TEST_F(ThemeMsStylesTest, TrackBarThumbSizeIsTheFrameOfATrueSizeThumb) {
+  Load(*theme_, StyleText("[TrackBar]\r\nFillColor=1 1 1\r\n"
+                          "[TrackBar.Thumb]\r\nImageFile=trackthumb.bmp\r\nImageCount=5\r\nImageLayout=vertical\r\n"
+                          "SizingType=TrueSize\r\n"
+                          "[TrackBar.ThumbTop]\r\nImageFile=trackthumb.bmp\r\nImageCount=5\r\nSizingType=TrueSize\r\n"
+                          "[TrackBar.ThumbVert]\r\nImageFile=trackthumb.bmp\r\nImageCount=5\r\nImageLayout=vertical\r\n"
+                          "[TrackBar.ThumbLeft]\r\nSizingType=TrueSize\r\nFillColor=1 1 1\r\n"));
+  struct Case {
+    std::uint8_t Part;
+    TPoint Size;
+  } cases[] = {
+      {3, {55, 20}},   // stacked frames, larger than the 10 x 10 probe
+      {5, {11, 100}},  // side by side
+      {0, {0, 0}},     // stretched, so no size of its own
+      {2, {0, 0}},     // true size but no image
+      {1, {0, 0}},     // not in the style
+      {9, {0, 0}},     // no such part
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(theme_->GetTrackBarThumbSize(0, PartRect({0, 0, 40, 40}, c.Part, 2), ""), c.Size) << int(c.Part);
+  }
+}
+
+// Scroll-bar thumbs with a cap and a foot of 4 pixels each: a thumb long
+// enough gets them unscaled around a stretched middle; a thumb shorter than
+// its image is drawn whole at the image's length and squeezed, so its middle
+// still shows between cap and foot.
+TEST_F(ThemeMsStylesTest, ScrollThumbsTooShortForTheirMarginsAreSqueezedWhole) {
+  Load(*theme_, StyleText("[ScrollBar.ArrowBtn]\r\nFillColor=1 1 1\r\n"
+                          "[ScrollBar.ThumbBtnVert]\r\nImageFile=vthumb.bmp\r\nImageCount=4\r\nImageLayout=vertical\r\n"
+                          "SizingMargins=0, 0, 4, 4\r\n"
+                          "[ScrollBar.ThumbBtnHorz]\r\nImageFile=hthumb.bmp\r\nImageCount=4\r\nImageLayout=vertical\r\n"
+                          "SizingMargins=4, 4, 0, 0\r\n"
+                          "[ScrollBar.GripperVert]\r\nImageFile=thumbgrip.bmp\r\nImageCount=4\r\nImageLayout=vertical\r\n"
+                          "SizingType=TrueSize\r\n"));
+  struct Probe {
+    std::int32_t Along;  // pixels from the thumb's start
+    std::uint32_t Color;
+  };
+  struct Case {
+    const char* Name;
+    bool Vertical;
+    std::int32_t Length;
+    std::uint8_t State;
+    std::vector<Probe> Probes;
+  } cases[] = {
+      // 40 long: cap 0-3, middle 4-35 with the 4 x 8 gripper over rows 16-23, foot 36-39.
+      {"vertical, long", true, 40, 0, {{0, kCap}, {3, kCap}, {4, kThumbMiddles[0]}, {15, kThumbMiddles[0]},
+                                       {16, kThumbGripColor}, {23, kThumbGripColor}, {24, kThumbMiddles[0]},
+                                       {35, kThumbMiddles[0]}, {36, kFoot}, {39, kFoot}}},
+      {"vertical, long, state 2", true, 40, 2, {{10, kThumbMiddles[1]}, {36, kFoot}}},
+      {"vertical, long, state 1", true, 40, 1, {{10, kThumbMiddles[2]}}},
+      // 6 long: the 12 rows squeezed to 6, two of each band; the gripper
+      // (8 long) does not fit.
+      {"vertical, squeezed", true, 6, 0, {{0, kCap}, {1, kCap}, {2, kThumbMiddles[0]}, {3, kThumbMiddles[0]},
+                                          {4, kFoot}, {5, kFoot}, {6, kWhite}}},
+      {"vertical, squeezed, state 3", true, 6, 3, {{2, kThumbMiddles[3]}, {3, kThumbMiddles[3]}}},
+      {"horizontal, long", false, 30, 0, {{0, kWhite}, {1, kWhite}, {2, kCap}, {3, kCap}, {4, kThumbMiddles[0]}, {25, kThumbMiddles[0]},
+                                          {26, kFoot}, {29, kFoot}}},
+      // Squeezed through a temporary cleared to nothing: the notch stays see-through.
+      {"horizontal, squeezed", false, 6, 0, {{0, kWhite}, {1, kCap}, {2, kThumbMiddles[0]}, {3, kThumbMiddles[0]},
+                                             {4, kFoot}, {5, kFoot}, {6, kWhite}}},
+  };
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(kWhite));
+    const TRect rect = c.Vertical ? TRect{20, 10, 28, 10 + c.Length} : TRect{10, 20, 10 + c.Length, 28};
+    theme_->DrawScrollBarButton(0, GetCanvas(target_), PartRect(rect, c.Vertical ? 9 : 8, c.State), "");
+    for (const Probe& p : c.Probes) {
+      const int x = c.Vertical ? 24 : rect.Left + p.Along;
+      const int y = c.Vertical ? rect.Top + p.Along : 24;
+      EXPECT_EQ(At(x, y), p.Color) << c.Name << " at " << p.Along;
+    }
+  }
 }
 
 // Registered after the built-in theme, the manager's stream loader hands the

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bitmap/BitmapResourceFormat.h"
+#include "bitmap/TteColor.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/StrUtils.h"
 #include "framework/core/StreamValues.h"
@@ -266,6 +267,24 @@ TModuleResources* TMsStylesData::OpenModule() {
   return module_.get();
 }
 
+namespace {
+
+// A module's 32-bit image may carry its shape as an alpha mask alone: every
+// pixel fully see-through (alpha 0, black underneath) or fully opaque. Only
+// drawing by alpha keeps those holes see-through, so such an image blends
+// like one with softer edges. A channel that is zero throughout is unused,
+// and the image stays opaque.
+void BlendByAlphaMask(TteBitmap& Bitmap) {
+  if (Bitmap.Empty() || Bitmap.AlphaBlend()) return;
+  const std::size_t count = static_cast<std::size_t>(Bitmap.Width()) * static_cast<std::size_t>(Bitmap.Height());
+  const TteColor* pixels = Bitmap.Bits();
+  const bool seeThrough = std::any_of(pixels, pixels + count, [](TteColor p) { return TeAlpha(p) == 0; });
+  const bool covered = std::any_of(pixels, pixels + count, [](TteColor p) { return TeAlpha(p) != 0; });
+  Bitmap.SetAlphaBlend(seeThrough && covered);
+}
+
+}  // namespace
+
 void TMsStylesData::ProvideImage(std::string_view Name) {
   std::string name = UpperCase(Name);
   if (bitmaps_.GetBitmapByName(name)) return;
@@ -273,7 +292,7 @@ void TMsStylesData::ProvideImage(std::string_view Name) {
   if (const TModuleResources* module = OpenModule()) {
     const auto bytes = module->Find(TResourceId::FromNumber(kResourceTypeBitmap), TResourceId::FromName(name));
     // An image that cannot be read stays empty under its name.
-    if (bytes) ReadBitmapResource(*bytes, *bitmap);
+    if (bytes && ReadBitmapResource(*bytes, *bitmap)) BlendByAlphaMask(*bitmap);
   }
   bitmap->SetName(std::move(name));
   bitmaps_.Add(std::move(bitmap));
