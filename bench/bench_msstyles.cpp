@@ -1,5 +1,8 @@
-// The visual-styles theme, over a real module found on the machine (the
-// platform layer's light.msstyles; the benchmarks skip without it).
+// The visual-styles theme, over two themes: the launcher's own RevUdavi
+// (compiled from its source here exactly as the build compiles it) and a real
+// module found on the machine (the platform layer's light.msstyles; its
+// benchmarks skip without it). Each per-theme benchmark is named after the
+// theme (".../RevUdavi", ".../light").
 //
 // BuildFromStream: the stored "KSMSSTL" stream decoded, read and every
 // section object built, ready to draw; InflateBody: zlib's inflate of the
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "framework/core/Stream.h"
+#include "resources/themes/RevUdavi/ThemeBuild.h"
 #include "themes/msstyles/MsStylesData.h"
 #include "themes/msstyles/MsStylesObjects.h"
 
@@ -40,7 +44,9 @@ std::string FindLightModule() {
   return {};
 }
 
-struct TLightTheme {
+// A theme's stored stream and what its payload inflates to; a module theme
+// also keeps where the module is and its ".theme" round trip.
+struct TBenchTheme {
   std::string ModulePath;
   std::string ThemeFile;
   std::vector<std::uint8_t> Stream;
@@ -59,9 +65,17 @@ std::size_t InflatedSizeOf(const std::uint8_t* Body, std::size_t Size) {
   }
 }
 
-const TLightTheme& Light() {
-  static const TLightTheme light = [] {
-    TLightTheme result;
+// The inflated size of the stream's body; false when there is none.
+bool FinishBenchTheme(TBenchTheme& Theme) {
+  const std::size_t signature = kMsStylesSignature.size();
+  if (Theme.Stream.size() <= signature) return false;
+  Theme.InflatedSize = InflatedSizeOf(Theme.Stream.data() + signature, Theme.Stream.size() - signature);
+  return Theme.InflatedSize > 0;
+}
+
+const TBenchTheme& Light() {
+  static const TBenchTheme light = [] {
+    TBenchTheme result;
     result.ModulePath = FindLightModule();
     if (result.ModulePath.empty()) return result;
     TMsStylesData data;
@@ -72,50 +86,73 @@ const TLightTheme& Light() {
     result.Stream = stream.Bytes();
     result.ThemeFile = (std::filesystem::temp_directory_path() / "kestrune_bench_light.theme").string();
     data.SaveThemeFile(result.ThemeFile);
-    const std::size_t signature = kMsStylesSignature.size();
-    result.InflatedSize = InflatedSizeOf(result.Stream.data() + signature, result.Stream.size() - signature);
-    result.Ready = result.InflatedSize > 0;
+    result.Ready = FinishBenchTheme(result);
     return result;
   }();
   return light;
 }
 
-bool Skip(benchmark::State& State) {
-  if (Light().Ready) return false;
-  State.SkipWithError("light.msstyles not found");
+const TBenchTheme& RevUdavi() {
+  static const TBenchTheme revudavi = [] {
+    TBenchTheme result;
+    TMsStylesData data;
+    try {
+      TFileStream text(KESTRUNE_SOURCE_DIR "/resources/themes/RevUdavi/RevUdavi.ini", TFileMode::fmOpenRead);
+      std::string ini(static_cast<std::size_t>(text.Size()), '\0');
+      text.ReadBuffer(ini.data(), ini.size());
+      revudavi::BuildThemeData(data, ini);
+    } catch (const std::exception&) {
+      return result;
+    }
+    result.Stream = revudavi::ThemeStreamBytes(data);
+    result.Ready = FinishBenchTheme(result);
+    return result;
+  }();
+  return revudavi;
+}
+
+using TThemeSource = const TBenchTheme& (*)();
+
+bool Skip(benchmark::State& State, const TBenchTheme& Theme) {
+  if (Theme.Ready) return false;
+  State.SkipWithError("theme not found");
   return true;
 }
 
-void BM_InflateBody(benchmark::State& State) {
-  if (Skip(State)) return;
-  const TLightTheme& light = Light();
+void BM_InflateBody(benchmark::State& State, TThemeSource Source) {
+  const TBenchTheme& theme = Source();
+  if (Skip(State, theme)) return;
   const std::size_t signature = kMsStylesSignature.size();
-  std::vector<std::uint8_t> out(light.InflatedSize);
+  std::vector<std::uint8_t> out(theme.InflatedSize);
   for (auto _ : State) {
     uLongf length = static_cast<uLongf>(out.size());
-    uncompress(out.data(), &length, light.Stream.data() + signature,
-               static_cast<uLong>(light.Stream.size() - signature));
+    uncompress(out.data(), &length, theme.Stream.data() + signature,
+               static_cast<uLong>(theme.Stream.size() - signature));
     benchmark::DoNotOptimize(out.data());
   }
-  State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * light.InflatedSize));
+  State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * theme.InflatedSize));
 }
-BENCHMARK(BM_InflateBody)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InflateBody, RevUdavi, &RevUdavi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InflateBody, light, &Light)->Unit(benchmark::kMillisecond);
 
-void BM_BuildFromStream(benchmark::State& State) {
-  if (Skip(State)) return;
+void BM_BuildFromStream(benchmark::State& State, TThemeSource Source) {
+  const TBenchTheme& theme = Source();
+  if (Skip(State, theme)) return;
   for (auto _ : State) {
-    TMemoryStream stream(Light().Stream);
+    TMemoryStream stream(theme.Stream);
     TMsStylesData data;
     data.LoadFromStream(stream);
     TmsuxObjectSet objects(data);
     benchmark::DoNotOptimize(objects.Objects().data());
   }
 }
-BENCHMARK(BM_BuildFromStream)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildFromStream, RevUdavi, &RevUdavi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildFromStream, light, &Light)->Unit(benchmark::kMillisecond);
 
-void BM_HueChange30(benchmark::State& State) {
-  if (Skip(State)) return;
-  TMemoryStream first(Light().Stream);
+void BM_HueChange30(benchmark::State& State, TThemeSource Source) {
+  const TBenchTheme& theme = Source();
+  if (Skip(State, theme)) return;
+  TMemoryStream first(theme.Stream);
   TMsStylesData built;
   built.LoadFromStream(first);
   for (auto _ : State) {
@@ -128,10 +165,11 @@ void BM_HueChange30(benchmark::State& State) {
     benchmark::DoNotOptimize(objects.Objects().data());
   }
 }
-BENCHMARK(BM_HueChange30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HueChange30, RevUdavi, &RevUdavi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HueChange30, light, &Light)->Unit(benchmark::kMillisecond);
 
 void BM_ImportModule(benchmark::State& State) {
-  if (Skip(State)) return;
+  if (Skip(State, Light())) return;
   for (auto _ : State) {
     TMsStylesData data;
     data.ImportModule(Light().ModulePath);
@@ -142,7 +180,7 @@ void BM_ImportModule(benchmark::State& State) {
 BENCHMARK(BM_ImportModule)->Unit(benchmark::kMillisecond);
 
 void BM_BuildFromThemeFile(benchmark::State& State) {
-  if (Skip(State)) return;
+  if (Skip(State, Light())) return;
   for (auto _ : State) {
     TMsStylesData data;
     data.LoadThemeFile(Light().ThemeFile);
@@ -153,21 +191,24 @@ void BM_BuildFromThemeFile(benchmark::State& State) {
 BENCHMARK(BM_BuildFromThemeFile)->Unit(benchmark::kMillisecond);
 
 #ifdef _WIN32
-void BM_ThemeLoadFromStream(benchmark::State& State) {
-  if (Skip(State)) return;
+void BM_ThemeLoadFromStream(benchmark::State& State, TThemeSource Source) {
+  const TBenchTheme& stored = Source();
+  if (Skip(State, stored)) return;
   for (auto _ : State) {
     auto theme = CreateTheme<TTeThemeMsStyles>();
-    TMemoryStream stream(Light().Stream);
+    TMemoryStream stream(stored.Stream);
     theme->LoadFromStream(stream);
     benchmark::DoNotOptimize(theme.get());
   }
 }
-BENCHMARK(BM_ThemeLoadFromStream)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ThemeLoadFromStream, RevUdavi, &RevUdavi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ThemeLoadFromStream, light, &Light)->Unit(benchmark::kMillisecond);
 
-void BM_ThemeSetDeltaHue30(benchmark::State& State) {
-  if (Skip(State)) return;
+void BM_ThemeSetDeltaHue30(benchmark::State& State, TThemeSource Source) {
+  const TBenchTheme& stored = Source();
+  if (Skip(State, stored)) return;
   auto theme = CreateTheme<TTeThemeMsStyles>();
-  TMemoryStream stream(Light().Stream);
+  TMemoryStream stream(stored.Stream);
   theme->LoadFromStream(stream);
   int hue = 0;
   for (auto _ : State) {
@@ -175,7 +216,8 @@ void BM_ThemeSetDeltaHue30(benchmark::State& State) {
     theme->SetDeltaHue(hue);
   }
 }
-BENCHMARK(BM_ThemeSetDeltaHue30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ThemeSetDeltaHue30, RevUdavi, &RevUdavi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ThemeSetDeltaHue30, light, &Light)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "bitmap/BitmapSurface.h"
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/LittleEndian.h"
@@ -20,6 +21,17 @@ static_assert(std::endian::native == std::endian::little);
 static_assert(sizeof(TteColor) == 4);
 
 std::size_t RowBytes(std::int32_t width) { return static_cast<std::size_t>(width) * sizeof(TteColor); }
+
+// Stored rows into Bits (rows top to bottom without padding).
+void ReadStoredRows(TStream& Stream, TteColor* Bits, std::int32_t Width, std::int32_t Height, bool BottomUp) {
+  const std::size_t rowPixels = static_cast<std::size_t>(Width);
+  if (!BottomUp) {
+    Stream.ReadBuffer(Bits, rowPixels * static_cast<std::size_t>(Height) * sizeof(TteColor));
+    return;
+  }
+  for (std::int32_t row = Height - 1; row >= 0; --row)
+    Stream.ReadBuffer(Bits + static_cast<std::size_t>(row) * rowPixels, RowBytes(Width));
+}
 
 }  // namespace
 
@@ -43,15 +55,20 @@ void TteBitmap::LoadFromStream(TStream& Stream) {
   if (pixelBytes > Stream.Remaining()) throw EReadError("Bitmap pixels cut short", start);
 
   // Everything is read before anything changes, so a short stream leaves the
-  // bitmap as it was; resizing to the size it has keeps its device context.
-  // Not zero-filled first: the read overwrites every pixel or throws.
-  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  auto pixels = ReadWithinMemory([&] { return std::make_unique_for_overwrite<TteColor[]>(pixelCount); }, start);
-  Stream.ReadBuffer(pixels.get(), pixelCount * sizeof(TteColor));
-  SetSize(width, height);
-  for (std::int32_t row = 0; row < height; ++row) {
-    const TteColor* stored = pixels.get() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
-    std::memcpy(ScanLine(bottomUp ? height - 1 - row : row), stored, RowBytes(width));
+  // bitmap as it was. A new size gets a new surface, filled aside straight
+  // from the stream; the size it has already keeps its surface and device
+  // context, so the pixels are read aside first (into memory not zero-filled:
+  // the read overwrites every pixel or throws).
+  if (width != width_ || height != height_) {
+    std::unique_ptr<TteBitmapSurface> surface =
+        ReadWithinMemory([&] { return CreateBitmapSurface(width, height); }, start);
+    ReadStoredRows(Stream, surface->Bits(), width, height, bottomUp);
+    ReplaceSurface(std::move(surface), width, height);
+  } else {
+    const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    auto pixels = ReadWithinMemory([&] { return std::make_unique_for_overwrite<TteColor[]>(pixelCount); }, start);
+    ReadStoredRows(Stream, pixels.get(), width, height, bottomUp);
+    std::memcpy(ScanLine(0), pixels.get(), pixelCount * sizeof(TteColor));
   }
   name_ = std::move(name);
 }

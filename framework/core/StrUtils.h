@@ -5,6 +5,7 @@
 //
 // The framework's wide string is std::u16string (UTF-16 code units), the same
 // on every platform, so wide text crosses into the Windows layer unchanged.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,11 +53,19 @@ std::string_view TrimView(std::string_view s);
 namespace detail {
 template <typename Char, typename F>
 void ForEachLineOf(std::basic_string_view<Char> text, F&& f) {
-  constexpr Char kLineBreaks[] = {Char('\r'), Char('\n'), Char(0)};
+  // The next CR and the next LF are each found by a single-character scan
+  // and kept until passed, so every character is looked at at most twice
+  // (a search for any of a set tests each character against the set one
+  // call at a time, several times slower).
+  constexpr std::size_t npos = std::basic_string_view<Char>::npos;
+  std::size_t nextCr = text.find(Char('\r'));
+  std::size_t nextLf = text.find(Char('\n'));
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = text.find_first_of(kLineBreaks, start);
-    if (end == std::basic_string_view<Char>::npos) {
+    if (nextCr < start) nextCr = text.find(Char('\r'), start);
+    if (nextLf < start) nextLf = text.find(Char('\n'), start);
+    const std::size_t end = std::min(nextCr, nextLf);
+    if (end == npos) {
       f(text.substr(start));
       return;
     }

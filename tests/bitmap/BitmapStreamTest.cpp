@@ -41,13 +41,18 @@ void Load(TteBitmap& bitmap, const std::vector<std::uint8_t>& bytes) {
 
 constexpr TteColor A0 = 0xFF0000A0, A1 = 0x800000A1, B0 = 0x000000B0, B1 = 0xFF7F007F;
 
+// Into an empty bitmap (a new surface) and into one of the same size (its
+// own surface kept).
 TEST(BitmapStreamTest, HeightSignDecidesRowOrder) {
   struct Case {
     std::int32_t storedHeight;
     std::vector<TteColor> expectTopRow, expectBottomRow;
+    std::int32_t sizeBefore;
   };
-  for (const Case& c : {Case{2, {A0, A1}, {B0, B1}}, Case{-2, {B0, B1}, {A0, A1}}}) {
+  for (const Case& c : {Case{2, {A0, A1}, {B0, B1}, 0}, Case{-2, {B0, B1}, {A0, A1}, 0},
+                        Case{2, {A0, A1}, {B0, B1}, 2}, Case{-2, {B0, B1}, {A0, A1}, 2}}) {
     TteBitmap bitmap;
+    if (c.sizeBefore > 0) bitmap.SetSize(c.sizeBefore, c.sizeBefore);
     Load(bitmap, EntryBuilder().Name("rows").Int(2).Int(c.storedHeight).Pixels({A0, A1, B0, B1}).Bytes());
     ASSERT_EQ(bitmap.Width(), 2);
     ASSERT_EQ(bitmap.Height(), 2);
@@ -111,6 +116,34 @@ TEST_P(HostileStreamTest, FailsWithReadErrorAndKeepsTheBitmap) {
   EXPECT_EQ(bitmap.Height(), 1);
   EXPECT_EQ(bitmap.Pixels(0, 0), 0x11111111u);
   EXPECT_EQ(bitmap.Pixels(1, 0), 0x22222222u);
+}
+
+// A stream that claims more bytes than it gives: the pixel block passes the
+// length check and then runs out part-way through.
+class TOverstatingStream : public TMemoryStream {
+public:
+  using TMemoryStream::TMemoryStream;
+  std::int64_t Size() override { return TMemoryStream::Size() + 4096; }
+};
+
+TEST(BitmapStreamTest, PixelsEndingEarlyKeepTheBitmapWhateverItsSize) {
+  for (const std::int32_t side : {1, 2}) {
+    TteBitmap bitmap;
+    bitmap.SetSize(side, side);
+    for (std::int32_t y = 0; y < side; ++y)
+      for (std::int32_t x = 0; x < side; ++x) bitmap.SetPixels(x, y, 0x33000000u + static_cast<TteColor>(y * side + x));
+    bitmap.SetName("before");
+    for (const std::int32_t storedHeight : {2, -2}) {
+      TOverstatingStream stream(EntryBuilder().Name("n").Int(2).Int(storedHeight).Pixels({A0, A1, B0}).Bytes());
+      EXPECT_THROW(bitmap.LoadFromStream(stream), EReadError) << side << " " << storedHeight;
+      EXPECT_EQ(bitmap.Name(), "before");
+      ASSERT_EQ(bitmap.Width(), side);
+      ASSERT_EQ(bitmap.Height(), side);
+      for (std::int32_t y = 0; y < side; ++y)
+        for (std::int32_t x = 0; x < side; ++x)
+          EXPECT_EQ(bitmap.Pixels(x, y), 0x33000000u + static_cast<TteColor>(y * side + x)) << side << " " << storedHeight;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -146,6 +146,31 @@ TEST_F(IniFileTest, WritesReplaceOrAddAfterTheLastEntry) {
   EXPECT_NE(reread.Text().find("sizingtype=Tile\r\n"), std::string::npos);
 }
 
+// A line is split at its first "=": the key trimmed, the value untouched, and
+// a written value replaces only what follows the "=", so the rest of the line
+// reads back as it was written.
+TEST(IniFile, WrittenValuesKeepTheLineAsWritten) {
+  struct Case {
+    std::string text, key, value, written, after;
+  } cases[] = {
+      {"[S]\r\n  Key  = old \r\n", "key", " old ", "new", "[S]\r\n  Key  =new\r\n"},
+      {"[S]\r\nk=a=b\r\n", "K", "a=b", "c=d", "[S]\r\nk=c=d\r\n"},
+      {"[S]\r\n;k=1\r\nk = 2\r\n", "k", " 2", "3", "[S]\r\n;k=1\r\nk =3\r\n"},
+      {"[S]\r\n = x\r\nk=\r\n", "k", "", "y", "[S]\r\n = x\r\nk=y\r\n"},
+  };
+  for (const Case& c : cases) {
+    TMemIniFile ini;
+    ini.SetText(c.text);
+    EXPECT_EQ(ini.ReadString("s", c.key, "none"), c.value) << c.text;
+    TStringList keys;
+    ini.ReadSection("S", keys);
+    EXPECT_EQ(keys.Count(), 1) << c.text;
+    ini.WriteString("S", c.key, c.written);
+    EXPECT_EQ(ini.Text(), c.after) << c.text;
+    EXPECT_EQ(ini.ReadString("S", c.key, "none"), c.written) << c.text;
+  }
+}
+
 TEST(IniFile, NewKeysGoAfterTheLastEntryOfTheirSection) {
   TMemIniFile ini;
   ini.SetText("[A]\r\nx=1\r\n; note\r\n\r\n[B]\r\n");

@@ -203,6 +203,9 @@ TEST(StrUtils, ForEachLineSplitsBothKindsOfText) {
       {"end\r\n", {"end"}},
       {"\n\nx", {"", "", "x"}},
       {"cr\r\r\nlf", {"cr", "", "lf"}},
+      {"a\rb\rc\nd\n\re", {"a", "b", "c", "d", "", "e"}},
+      {"x\n\r\ny\r", {"x", "", "y"}},
+      {"\r\n\r\n", {"", ""}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> narrow;
