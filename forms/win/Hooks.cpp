@@ -1,6 +1,7 @@
 #include "forms/win/Hooks.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "framework/core/ClassInfo.h"
@@ -120,6 +121,29 @@ void TTeHook::Notification(TComponent* component, TOperation operation) {
 
 // ---- TControlHook
 
+namespace {
+
+// A copy of the attached hooks: inline for a few, on the heap beyond.
+class TSnapshot {
+public:
+  explicit TSnapshot(const std::vector<TTeHook*>& hooks) : size_(hooks.size()) {
+    if (size_ <= inline_.size()) {
+      std::copy(hooks.begin(), hooks.end(), inline_.begin());
+    } else {
+      heap_ = hooks;
+    }
+  }
+  std::size_t Size() const { return size_; }
+  TTeHook* operator[](std::size_t i) const { return heap_.empty() ? inline_[i] : heap_[i]; }
+
+private:
+  std::size_t size_;
+  std::array<TTeHook*, 4> inline_{};
+  std::vector<TTeHook*> heap_;
+};
+
+}  // namespace
+
 // Tells the TControlHook when its control is destroyed, whoever frees it.
 class TControlHook::TControlWatch : public TComponent {
 public:
@@ -221,9 +245,9 @@ void TControlHook::Install() {
   auto site = std::make_unique<TLinkSite>(*this);
   site->link = TSubclass(control_->MessageChain(), TWndMethod::Bind<&TLinkSite::Handle>(site.get()));
   link_ = std::move(site);
-  std::vector<TTeHook*> hooks = hooks_;
-  for (TTeHook* hook : hooks) {
-    if (IsAttached(hook)) TellHooked(*hook);
+  TSnapshot hooks(hooks_);
+  for (std::size_t i = 0; i < hooks.Size(); ++i) {
+    if (IsAttached(hooks[i])) TellHooked(*hooks[i]);
   }
 }
 
@@ -232,9 +256,9 @@ void TControlHook::Uninstall() {
     RetireLink();
     return;
   }
-  std::vector<TTeHook*> hooks = hooks_;
-  for (TTeHook* hook : hooks) {
-    if (IsAttached(hook)) TellUnhooked(*hook);
+  TSnapshot hooks(hooks_);
+  for (std::size_t i = 0; i < hooks.Size(); ++i) {
+    if (IsAttached(hooks[i])) TellUnhooked(*hooks[i]);
   }
   RetireLink();
 }
@@ -252,10 +276,11 @@ void TControlHook::RetireLink() {
 void TControlHook::CallHooks(THookPhase phase, TMessage& message, bool& handled) {
   if (hooks_.empty() || !ControlUsable() || destroying_) return;
   // A handler may detach hooks, its own or others: walk a copy and skip
-  // those no longer attached.
-  const std::vector<TTeHook*> hooks = hooks_;
-  for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
-    TTeHook* hook = *it;
+  // those no longer attached. The copy lives on the stack for the usual one
+  // or two hooks: this runs twice for every message the window gets.
+  TSnapshot hooks(hooks_);
+  for (std::size_t i = hooks.Size(); i-- > 0;) {
+    TTeHook* hook = hooks[i];
     if (!IsAttached(hook)) continue;
     Guarded(*hook, [&] {
       if (phase == THookPhase::hpBefore) {
