@@ -16,6 +16,7 @@
 #include "forms/win/Hooks.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
+#include "framework/win/Subclass.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Pump.h"
 
@@ -249,6 +250,34 @@ TEST(HookTest, DetachAndReattachUnderAForeignProcedureReachTheFormOnce) {
     PumpHookList();
   }
   ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(foreignPrevious));
+}
+
+// Another component's link in the same chain, above the hook.
+struct TOtherLink {
+  TLog& log;
+  TSubclass link;
+  void Proc(TMessage& message) {
+    if (message.Msg == kProbe) log.push_back("other");
+    link.CallPrevious(message);
+  }
+};
+
+TEST(HookTest, AnotherLinkAboveTheHookKeepsItsPlaceWhenTheHookGoesAndComes) {
+  THookPair pair;
+  pair.first->SetActive(false);
+  TOtherLink other{pair.log, {}};
+  other.link = TSubclass(pair.form->MessageChain(), TWndMethod::Bind<&TOtherLink::Proc>(&other));
+  const TLog both{"other", "second:before", "form", "second:after"};
+  const TLog formOnly{"other", "form"};
+  for (bool active : {true, false, true}) {
+    pair.second->SetActive(active);
+    PumpHookList();
+    pair.log.clear();
+    EXPECT_EQ(pair.Probe(), 7);
+    // Coming back, the hook's new link is the top one.
+    const TLog again{"second:before", "other", "form", "second:after"};
+    EXPECT_EQ(pair.log, active ? (pair.second->hooked > 1 ? again : both) : formOnly);
+  }
 }
 
 TEST(HookTest, AControlHookLeftWithoutHooksIsFreedByThePostedMessageOnly) {
