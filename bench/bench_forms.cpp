@@ -50,8 +50,10 @@ struct TForms {
   }
 };
 
-// Both windows in turn, batch by batch, so that both see the same machine;
-// the time reported is the hooked batch, the counter the ratio of medians.
+// Both windows in turn, batch by batch, so that both see the same machine.
+// The time reported is the hooked batch; "ratio" compares the fastest batch
+// of each (the least disturbed by other programs on a busy machine),
+// "median_ratio" the medians.
 void BM_UnhandledMessageHookedVsUnhooked(benchmark::State& state) {
   TForms forms;
   std::vector<double> plain, hooked;
@@ -64,9 +66,11 @@ void BM_UnhandledMessageHookedVsUnhooked(benchmark::State& state) {
   }
   state.counters["unhooked_ns"] = Median(plain) / kBatch * 1e9;
   state.counters["hooked_ns"] = Median(hooked) / kBatch * 1e9;
-  state.counters["ratio"] = Median(hooked) / Median(plain);
+  state.counters["ratio"] = *std::min_element(hooked.begin(), hooked.end()) /
+                            *std::min_element(plain.begin(), plain.end());
+  state.counters["median_ratio"] = Median(hooked) / Median(plain);
 }
-BENCHMARK(BM_UnhandledMessageHookedVsUnhooked)->UseManualTime()->Iterations(60)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_UnhandledMessageHookedVsUnhooked)->UseManualTime()->Iterations(100)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

@@ -273,22 +273,32 @@ void TControlHook::RetireLink() {
   }
 }
 
+void TControlHook::CallHook(TTeHook& hook, THookPhase phase, TMessage& message, bool& handled) {
+  Guarded(hook, [&] {
+    if (phase == THookPhase::hpBefore) {
+      hook.BeforeMessage(message, handled);
+    } else {
+      hook.AfterMessage(message, handled);
+    }
+  });
+}
+
 void TControlHook::CallHooks(THookPhase phase, TMessage& message, bool& handled) {
   if (hooks_.empty() || !ControlUsable() || destroying_) return;
+  // This runs twice for every message the window gets; one hook (a form's
+  // skinning component) is the usual case and needs no copy: nothing runs
+  // after it.
+  if (hooks_.size() == 1) {
+    CallHook(*hooks_.front(), phase, message, handled);
+    return;
+  }
   // A handler may detach hooks, its own or others: walk a copy and skip
-  // those no longer attached. The copy lives on the stack for the usual one
-  // or two hooks: this runs twice for every message the window gets.
+  // those no longer attached.
   TSnapshot hooks(hooks_);
   for (std::size_t i = hooks.Size(); i-- > 0;) {
     TTeHook* hook = hooks[i];
     if (!IsAttached(hook)) continue;
-    Guarded(*hook, [&] {
-      if (phase == THookPhase::hpBefore) {
-        hook->BeforeMessage(message, handled);
-      } else {
-        hook->AfterMessage(message, handled);
-      }
-    });
+    CallHook(*hook, phase, message, handled);
     if (handled) break;
   }
 }

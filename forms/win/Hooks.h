@@ -128,6 +128,7 @@ private:
   class TControlWatch;
   struct TLinkSite;
   void WndProc(TLinkSite& site, TMessage& message);
+  static void CallHook(TTeHook& hook, THookPhase phase, TMessage& message, bool& handled);
   void ControlGone();
   bool ControlUsable() const;
   bool IsAttached(const TTeHook* hook) const;
