@@ -57,11 +57,13 @@ public:
   // with Handled() starting as handled, and hands Handled() back, also when
   // the handler raised.
   virtual void BeforeMessage(TMessage& message, bool& handled);
-  // The link was taken out of the window (window destroyed, hook detached
-  // while other hooks stay, control changed); the base does nothing.
+  // This hook no longer sees the window's messages: it was detached, or the
+  // link was taken out (window destroyed, control changed). The base does
+  // nothing; a hook holding window resources gives them back here.
   virtual void ControlUnhooked();
-  // The link was put into a window (first attach, or again on a re-created
-  // window): a hook holding window resources renews them here.
+  // This hook sees the window's messages from now on: it joined a link in
+  // place, or the link was put in (first attach, or again on a re-created
+  // window). The base does nothing; a hook renews its window resources here.
   virtual void ControlHooked();
 
   // The control of the attachment when attached, else the stored control.
