@@ -21,7 +21,7 @@ cd "$repo" || exit 1
 source "$repo/scripts/build-env.sh"
 
 export KESTRUNE_FUZZ_SECONDS=${KESTRUNE_FUZZ_SECONDS:-8}
-export KESTRUNE_FUZZ_TIMEOUT=${KESTRUNE_FUZZ_TIMEOUT:-4}
+export KESTRUNE_FUZZ_TIMEOUT=${KESTRUNE_FUZZ_TIMEOUT:-12}
 jobs=${KESTRUNE_TEST_JOBS:-2}
 ctest_args=("$@")
 

@@ -70,6 +70,13 @@ protected:
     Application().SetHintPause(500);
   }
 
+  void MovePointer(int x, int y) {
+    POINT p{x, y};
+    ::ClientToScreen(form.Handle(), &p);
+    ::SetCursorPos(p.x, p.y);
+    Application().ProcessMessages();
+  }
+
   void Post(HWND window, UINT msg, WPARAM keys, int x, int y) {
     ::PostMessageA(window, msg, keys, MAKELPARAM(x, y));
   }
@@ -209,6 +216,9 @@ TEST_F(MouseHintTest, HintWindowsAreMadeOfTheApplicationsHintWindowClass) {
 TEST_F(MouseHintTest, ControlWithoutShowHintOnlySetsTheApplicationHint) {
   Application().SetHintPause(10);
   image->SetHint("Picture|A picture");
+  // The real pointer goes where the posted moves say, so a move the platform
+  // makes up from it (a window shown or freed under it) agrees with them.
+  MovePointer(20, 20);
   Post(form.Handle(), WM_MOUSEMOVE, 0, 20, 20);
   Application().ProcessMessages();
   EXPECT_EQ(Application().Hint(), "A picture");
@@ -216,6 +226,7 @@ TEST_F(MouseHintTest, ControlWithoutShowHintOnlySetsTheApplicationHint) {
   Application().ProcessMessages();
   EXPECT_TRUE(!Application().HintWindow() || !Application().HintWindow()->Visible());
   // Off the control: no hint any more.
+  MovePointer(250, 180);
   Post(form.Handle(), WM_MOUSEMOVE, 0, 250, 180);
   Application().ProcessMessages();
   EXPECT_EQ(Application().Hint(), "");
