@@ -33,6 +33,7 @@
 
 #include "framework/core/Component.h"
 #include "framework/core/Message.h"
+#include "framework/core/Messages.h"
 #include "framework/win/Subclass.h"
 
 namespace kestrune {
@@ -42,9 +43,8 @@ class TCustomForm;
 class TControlHook;
 class TUtilWindow;
 
-// Private messages of the hook list's window (lParam: the TControlHook).
-inline constexpr UINT WM_TEHOOK_REINSTALL = 0xB0DE;
-inline constexpr UINT WM_TEHOOK_RELEASE = 0xB0DF;
+// Private messages of the hook list's window (lParam: the TControlHook):
+// WM_TEHOOK_REINSTALL and WM_TEHOOK_RELEASE of framework/core/Messages.h.
 
 class TTeHook : public TComponent {
   KESTRUNE_CLASS(TTeHook, TComponent)
