@@ -223,6 +223,12 @@ protected:
   void BeforeDestruction() override;
   // The theme is asked for answers (TTeForm: when it has the window object).
   virtual bool ThemeAvailable() { return false; }
+  bool Loading() const;
+  bool Designing() const;
+  // Attached to the form at the end of loading.
+  bool Attached() const { return attached_; }
+  // The monitor's work area (the whole monitor with StayOnTop).
+  TRect MonitorArea() const;
   // The form this component skins, or none.
   TCustomForm* OwnerForm() const;
   // The window of the form, or none.
@@ -230,12 +236,17 @@ protected:
   // Screen point to window coordinates.
   TPoint ScreenToWindow(TPoint screen) const;
   TPoint WindowOrigin() const;
+  // The form's height less its client height.
+  int NonClientHeight() const;
 
   // Plain frame geometry (no theme).
   TRect PlainFrameClientArea() const;
   TRect PlainFrameButtonRect(TTeBorderIcon icon);
   TFrameArea PlainFrameHitTest(int x, int y);
   TFrameArea SizeGripHitTest(int x, int y);
+
+  // Reads the platform's caption fonts the plain frame writes with.
+  void ReadCaptionFonts();
 
   // The client-area device context held while hooked, in a canvas.
   TCanvas& ClientCanvas() { return *clientCanvas_; }
@@ -248,6 +259,7 @@ private:
   void DragStep(int x, int y);
   void EndDrag();
   void CancelFrameMouse();
+  void ReleaseFrameCapture();
   void SetHotArea(TFrameArea area);
   void ActOnArea(TFrameArea area);
 
@@ -269,6 +281,8 @@ private:
   void WMEraseBkgnd(TMessage& message);
   void CMPaintFrame(TMessage& message);
   void AfterSetText(TMessage& message);
+  void ApplyStateMessage(TMessage& message);
+  std::int32_t DisabledAreaHitCode(TPoint windowPoint);
 
   // Attaching and the system menu.
   void AttachToOwner();
@@ -277,9 +291,7 @@ private:
   void BuildWindowIcon();
   void BuildSystemMenu(TPopupMenu& menu);
   void SystemMenuItemClick(TObject* sender);
-  void PopupAt(TPopupMenu& menu, TPoint screen);
-  bool Loading() const;
-  bool Designing() const;
+  void MergedMenuItemClick(TObject* sender);
 
   std::unique_ptr<TTeAnimation> animation_;
   std::unique_ptr<TTeBlending> blending_;
@@ -316,7 +328,7 @@ private:
   HDC clientDC_ = nullptr;
   HWND clientDCWindow_ = nullptr;
   std::unique_ptr<TPopupMenu> systemMenu_;
-  TTimer* hoverTimer_ = nullptr;
+  std::unique_ptr<TTimer> hoverTimer_;
   TIconHandle windowIcon_;
   TPlainFrameMetrics metrics_;
   std::u16string lastCaption_;
@@ -348,9 +360,6 @@ public:
   TRegionHandle CreateRegion() override;
   TRect GetButtonRect(TTeBorderIcon icon) override;
   TRect GetClientArea() override;
-  TRect GetWorkArea() override;
-  TPoint GetMaxTrackSize() override;
-  TPoint GetMinTrackSize() override;
   void PaintSizeGrip(TCanvas& canvas) override;
   void PaintFrame(TCanvas& canvas) override;
   void PaintClientBackground() override;
@@ -365,10 +374,14 @@ protected:
   // The theme has a window object for the window kind and ThemeObject.
   bool ThemeAvailable() override;
 
+  // The object name the theme answers for: ThemeObject, or "default" when
+  // the current theme has no object of that name.
+  const std::string& ObjectNameInForce();
+
 private:
   void ThemeChanged(TMessage& message);
   void ThemeLinkChanged(TMessage& message);
-  void ActivateForTheme();
+  void ThemeReferenceChanged();
 
   TteCustomThemeLink* themeLink_ = nullptr;
   std::string themeObject_ = "default";
