@@ -33,7 +33,7 @@
 
 #include "framework/core/Component.h"
 #include "framework/core/Message.h"
-#include "framework/core/Messages.h"
+#include "framework/core/Messages.h"  // WM_TEHOOK_REINSTALL, WM_TEHOOK_RELEASE (lParam: the TControlHook)
 #include "framework/win/Subclass.h"
 
 namespace kestrune {
@@ -42,9 +42,6 @@ class TWinControl;
 class TCustomForm;
 class TControlHook;
 class TUtilWindow;
-
-// Private messages of the hook list's window (lParam: the TControlHook):
-// WM_TEHOOK_REINSTALL and WM_TEHOOK_RELEASE of framework/core/Messages.h.
 
 class TTeHook : public TComponent {
   KESTRUNE_CLASS(TTeHook, TComponent)
@@ -105,7 +102,9 @@ public:
   TControlHook(const TControlHook&) = delete;
   TControlHook& operator=(const TControlHook&) = delete;
 
+  // Appends the hook when it is new; installs in every case.
   void AddHook(TTeHook& hook);
+  // Detaches the hook; the last one gone takes the link out.
   void RemoveHook(TTeHook& hook);
   TWinControl* Control() const { return control_; }
   void SetControl(TWinControl* control);
@@ -113,23 +112,38 @@ public:
   const std::vector<TTeHook*>& Hooks() const { return hooks_; }
   TTeHook* LastHook() const { return lastHook_; }
   // The link is in the control's chain.
-  bool Installed() const { return link_.Installed(); }
+  bool Installed() const;
+  // A message is on its way through this object right now.
+  bool Busy() const { return busy_ > 0; }
 
+  // Puts the link into the control's chain (making the window first), only
+  // while hooks are attached and the control is not being destroyed; nothing
+  // when the link is in already.
   void Install();
+  // Takes the link out; the chain stays whole whoever subclassed above it.
   void Uninstall();
   void CallHooks(THookPhase phase, TMessage& message, bool& handled);
-  void WndProc(TMessage& message);
 
 private:
   class TControlWatch;
+  struct TLinkSite;
+  void WndProc(TLinkSite& site, TMessage& message);
   void ControlGone();
   bool ControlUsable() const;
+  bool IsAttached(const TTeHook* hook) const;
+  void TellHooked(TTeHook& hook);
+  void TellUnhooked(TTeHook& hook);
+  void RetireLink();
 
   TTeHook* lastHook_ = nullptr;
   TWinControl* control_ = nullptr;
   std::vector<TTeHook*> hooks_;
-  TSubclass link_;
+  std::unique_ptr<TLinkSite> link_;
+  // Links taken out while a message was passing through them: kept until the
+  // last message has left, so that it can still be passed on below them.
+  std::vector<std::unique_ptr<TLinkSite>> retired_;
   std::unique_ptr<TControlWatch> watch_;
+  int busy_ = 0;
   bool destroying_ = false;
 };
 

@@ -1,0 +1,73 @@
+// Form skinning under Wine. A message no hook handles (an unused WM_USER
+// number sent on the same thread), to a hooked form against the same form
+// unhooked: the hook's whole cost per message (target: at most 1.1 times).
+#include <benchmark/benchmark.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "forms/win/Hooks.h"
+#include "framework/win/Application.h"
+#include "framework/win/Form.h"
+
+using namespace kestrune;
+
+namespace {
+
+constexpr UINT kUnhandled = WM_USER + 0x2F1;
+constexpr int kBatch = 2000;
+
+// A hook like the form component: it handles its own messages and lets the
+// rest through.
+class TPassingHook : public TTeHook {
+public:
+  using TTeHook::TTeHook;
+};
+
+double SecondsFor(HWND window) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(::SendMessageW(window, kUnhandled, i, 0));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+struct TForms {
+  std::unique_ptr<TForm> plain = std::make_unique<TForm>(nullptr);
+  std::unique_ptr<TForm> hooked = std::make_unique<TForm>(nullptr);
+  TForms() {
+    plain->HandleNeeded();
+    auto* hook = new TPassingHook(hooked.get());
+    hook->SetControl(hooked.get());
+    hook->SetActive(true);
+  }
+};
+
+// Both windows in turn, batch by batch, so that both see the same machine;
+// the time reported is the hooked batch, the counter the ratio of medians.
+void BM_UnhandledMessageHookedVsUnhooked(benchmark::State& state) {
+  TForms forms;
+  std::vector<double> plain, hooked;
+  for (auto _ : state) {
+    const double p = SecondsFor(forms.plain->Handle());
+    const double h = SecondsFor(forms.hooked->Handle());
+    plain.push_back(p);
+    hooked.push_back(h);
+    state.SetIterationTime(h / kBatch);
+  }
+  state.counters["unhooked_ns"] = Median(plain) / kBatch * 1e9;
+  state.counters["hooked_ns"] = Median(hooked) / kBatch * 1e9;
+  state.counters["ratio"] = Median(hooked) / Median(plain);
+}
+BENCHMARK(BM_UnhandledMessageHookedVsUnhooked)->UseManualTime()->Iterations(60)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
