@@ -237,6 +237,10 @@ void TTeDefaultForm::MirrorOntoForm() {
   if (Loading()) return;
   TCustomForm* form = OwnerForm();
   if (!form) return;
+  // A new border style or new icons make the form's window anew, with the
+  // platform's frame and without the hook until it is installed again: the
+  // client size to keep is the one the form has now.
+  if (attached_ && form->HandleAllocated() && !keepClient_) keepClient_ = TPoint{form->ClientWidth(), form->ClientHeight()};
   form->SetBorderStyle(PlatformBorderStyle(borderStyle_));
   form->SetBorderIcons(PlatformBorderIcons(borderIcons_));
 }
@@ -313,8 +317,10 @@ void TTeDefaultForm::RelayoutFrame() {
   TCustomForm* form = OwnerForm();
   HWND window = FormWindow();
   if (!form || !window) return;
-  const int clientWidth = form->ClientWidth();
-  const int clientHeight = form->ClientHeight();
+  const TPoint keep = keepClient_.value_or(TPoint{form->ClientWidth(), form->ClientHeight()});
+  const int clientWidth = keep.X;
+  const int clientHeight = keep.Y;
+  if (Attachment() && Attachment()->Installed()) keepClient_.reset();
 
   // A form whose constraints fix its size would refuse the one-pixel grow.
   TSizeConstraints& limits = form->Constraints();

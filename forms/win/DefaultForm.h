@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ThemeRecords.h"
@@ -336,6 +337,8 @@ private:
   // put back by WM_TESKIN_FRAMECHANGED.
   LONG_PTR captionBitsRemoved_ = 0;
   bool attached_ = false;
+  // The client size a re-layout keeps across the window being made anew.
+  std::optional<TPoint> keepClient_;
   bool applyingState_ = false;
   bool firstActivation_ = true;
   bool shown_ = false;

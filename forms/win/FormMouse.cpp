@@ -140,10 +140,12 @@ void TTeDefaultForm::FrameMouseUp(TMouseButton button, TShiftState shift, int x,
         } else {
           DoMaximize();
         }
-      } else if (pressed == TFrameArea::kfaSysMenu) {
-        DoClose();
+        return;
       }
-      return;
+      if (pressed == TFrameArea::kfaSysMenu) {
+        DoClose();
+        return;
+      }
     }
     if (pressed == area && IsButtonArea(area)) {
       RepaintFrame();
