@@ -476,5 +476,83 @@ TEST_F(FormFrameTest, SystemMenuOpensAtItsPlacesAndCloseRunsTheCloseAction) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+// ---- cursor, window actions, layout limits, a frameless body
+
+TEST_F(FormFrameTest, CursorIsAnsweredForTheFrameOnlyAndTheClientKeepsItsOwn) {
+  Open();
+  form.SetCursor(crHandPoint);
+  skin->SetBorderStyle(TTeBorderStyle::kbsStandard);
+  testing::Flush(form.Handle());
+  struct TCase {
+    WORD code;
+    bool sizeable;
+    HCURSOR expected;
+  };
+  const HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
+  const TCase cases[] = {
+      {HTLEFT, true, ::LoadCursor(nullptr, IDC_SIZEWE)},
+      {HTBOTTOM, true, ::LoadCursor(nullptr, IDC_SIZENS)},
+      {HTTOPLEFT, true, ::LoadCursor(nullptr, IDC_SIZENWSE)},
+      {HTBOTTOMLEFT, true, ::LoadCursor(nullptr, IDC_SIZENESW)},
+      {HTLEFT, false, arrow},
+      {HTCAPTION, true, arrow},
+      {HTCLOSE, true, arrow},
+      {HTCLIENT, true, CursorHandle(crHandPoint)},
+  };
+  for (const TCase& c : cases) {
+    skin->Dragging().SetSizeable(c.sizeable);
+    ::SetCursor(nullptr);
+    ::SendMessageW(form.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form.Handle()),
+                   MAKELPARAM(c.code, WM_MOUSEMOVE));
+    EXPECT_EQ(::GetCursor(), c.expected) << "hit code " << c.code;
+  }
+}
+
+TEST_F(FormFrameTest, MinimizeButtonMinimizesAndARestoreCommandBringsItBack) {
+  Open();
+  testing::ClickAt(ScreenOf(Centre(ThemeButton(TteWindowButton::kwbMinimize))));
+  ASSERT_TRUE(Pump([&] { return ::IsIconic(form.Handle()) != FALSE; }));
+  EXPECT_EQ(skin->HotArea(), TFrameArea::kfaNone);
+  ::SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(Pump([&] { return !::IsIconic(form.Handle()); }));
+  RECT client{};
+  ::GetClientRect(form.Handle(), &client);
+  EXPECT_EQ(client.right, kClientWidth);
+  EXPECT_EQ(client.bottom, kClientHeight);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(FormFrameTest, NewMarginsReachAFormHeldAtItsMaximumSize) {
+  Open();
+  const RECT window = WindowRect();
+  form.Constraints().SetMaxWidth(window.right - window.left);
+  form.Constraints().SetMaxHeight(window.bottom - window.top);
+  const TFrameTestMargins wider{14, 40, 12, 16, 4};
+  SetCurrentTheme(std::make_unique<TFrameTestTheme>(wider));
+  testing::Flush(form.Handle());
+  const RECT after = WindowRect();
+  POINT origin{0, 0};
+  ::ClientToScreen(form.Handle(), &origin);
+  EXPECT_EQ(origin.x - after.left, wider.Left);
+  EXPECT_EQ(origin.y - after.top, wider.Top);
+  RECT client{};
+  ::GetClientRect(form.Handle(), &client);
+  EXPECT_EQ(client.right, (after.right - after.left) - wider.Left - wider.Right);
+  EXPECT_EQ(client.bottom, (after.bottom - after.top) - wider.Top - wider.Bottom);
+}
+
+TEST_F(FormFrameTest, DisabledNonClientAreaMakesTheBodyTheClientAndTheCaption) {
+  Open();
+  skin->SetDisabledNCArea(true);
+  testing::Flush(form.Handle());
+  RECT window = WindowRect();
+  RECT client{};
+  ::GetClientRect(form.Handle(), &client);
+  EXPECT_EQ(client.right, window.right - window.left);
+  EXPECT_EQ(client.bottom, window.bottom - window.top);
+  EXPECT_EQ(HitAt({client.right / 2, client.bottom / 2}), HTCAPTION);
+  EXPECT_EQ(HitAt(Centre(ThemeButton(TteWindowButton::kwbClose))), HTCLOSE);
+}
+
 }  // namespace
 }  // namespace kestrune
