@@ -60,7 +60,9 @@ private:
 // message; with none, the chain's end.
 void RunBelow(TChainState& state, std::size_t from, TMessage& message) {
   for (std::size_t i = std::min(from, state.links.size()); i-- > 0;) {
-    std::shared_ptr<TLink> link = state.links[i];
+    // No copy of the pointer: a link stays in the vector while a message is
+    // on its way (removed ones leave at depth 0), so it outlives this call.
+    TLink* link = state.links[i].get();
     if (link->removed) continue;
     link->handler(message);
     return;
@@ -245,8 +247,10 @@ void TSubclass::CallPrevious(TMessage& message) const {
   if (!state) return;
   auto it = std::find(state->links.begin(), state->links.end(), link_);
   if (it == state->links.end()) return;
-  TDepthGuard guard(state);
-  RunBelow(*state, static_cast<std::size_t>(it - state->links.begin()), message);
+  const auto from = static_cast<std::size_t>(it - state->links.begin());
+  TChainState& chain = *state;
+  TDepthGuard guard(std::move(state));
+  RunBelow(chain, from, message);
 }
 
 }  // namespace kestrune

@@ -29,7 +29,7 @@ constexpr UINT kProbe = WM_USER + 0x3A1;
 using TLog = std::vector<std::string>;
 
 // What a recording hook does with the probe in the before phase.
-enum class TProbeAction { paPass, paHandle, paRaise, paDetachOther, paDetachSelf };
+enum class TProbeAction { paPass, paHandle, paRaise, paHandleThenRaise, paDetachOther, paDetachSelf };
 
 class TRecordingHook : public TTeHook {
 public:
@@ -53,6 +53,10 @@ public:
         return;
       case TProbeAction::paRaise:
         throw std::runtime_error("hook " + name_ + " failed");
+      case TProbeAction::paHandleThenRaise:
+        message.Result = 43;
+        MarkHandled();
+        throw std::runtime_error("hook " + name_ + " failed after handling");
       case TProbeAction::paDetachOther:
         other->SetActive(false);
         return;
@@ -78,9 +82,11 @@ class TProbeForm : public TForm {
 public:
   TProbeForm(TLog& log) : TForm(nullptr), log_(log) {}
   UINT watched = kProbe;
+  bool raise = false;
   void Dispatch(TMessage& message) override {
     if (message.Msg == watched) {
       log_.push_back("form");
+      if (raise) throw std::runtime_error("form failed");
       if (message.Msg == kProbe) {
         message.Result = 7;
         return;
@@ -155,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         TOrderCase{"earlier_handles", P::paHandle, P::paPass, 42, {"second:before", "first:before"}, 0},
         TOrderCase{"later_raises", P::paPass, P::paRaise, 7,
                    {"second:before", "first:before", "form", "second:after", "first:after"}, 1},
+        // The flag set before the handler raised still counts.
+        TOrderCase{"later_handles_then_raises", P::paPass, P::paHandleThenRaise, 43, {"second:before"}, 1},
         TOrderCase{"later_detaches_earlier", P::paPass, P::paDetachOther, 7,
                    {"second:before", "form", "second:after"}, 0},
         TOrderCase{"later_detaches_itself", P::paPass, P::paDetachSelf, 7,
@@ -174,6 +182,15 @@ TEST(HookTest, DestroyReachesTheFormEvenWhenHandledAndQuitSkipsTheBeforePhase) {
   pair.second->action = TProbeAction::paHandle;
   ::DestroyWindow(pair.form->Handle());
   EXPECT_EQ(pair.log, (TLog{"second:before", "form", "second:after", "first:after"}));
+}
+
+TEST(HookTest, TheAfterPhaseRunsWhenTheFormRaisesAndTheErrorIsReportedOnce) {
+  TApplicationErrors errors;
+  THookPair pair;
+  pair.form->raise = true;
+  pair.Probe();
+  EXPECT_EQ(pair.log, (TLog{"second:before", "first:before", "form", "second:after", "first:after"}));
+  EXPECT_EQ(errors.messages, std::vector<std::string>{"form failed"});
 }
 
 TEST(HookTest, ARecreatedWindowIsHookedAgainOnceThePostedMessageArrives) {
@@ -264,6 +281,11 @@ TEST(HookTest, AControlHookLeftWithoutHooksIsFreedByThePostedMessageOnly) {
   log.clear();
   ::SendMessageW(form->Handle(), kProbe, 0, 0);
   EXPECT_EQ(log, (TLog{"hook:before", "form", "hook:after"}));
+
+  // Freeing the form frees the hook it owns; the list lets go after the post.
+  form.reset();
+  PumpHookList();
+  EXPECT_EQ(HookList().Count(), baseline);
 }
 
 TEST(HookTest, AFormFreedBeforeItsReinstallArrivesIsNeverTouchedAgain) {
