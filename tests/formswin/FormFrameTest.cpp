@@ -20,6 +20,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/FormResources.h"
+#include "framework/win/Menus.h"
 #include "framework/win/WinClasses.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/FrameTestTheme.h"
@@ -426,11 +427,19 @@ struct TMenuWatch {
   static inline bool seen = false;
   static inline WORD answer = VK_ESCAPE;
   static inline int ticks = 0;
+  static inline std::vector<std::wstring> items;
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
     HWND menu = ::FindWindowA("#32768", nullptr);
     if (menu && ::IsWindowVisible(menu) && !seen) {
       seen = true;
       ::GetWindowRect(menu, &shown);
+      items.clear();
+      auto handle = reinterpret_cast<HMENU>(::SendMessageW(menu, 0x01E1 /* MN_GETHMENU */, 0, 0));
+      for (int i = 0; handle && i < ::GetMenuItemCount(handle); ++i) {
+        wchar_t text[64] = {};
+        ::GetMenuStringW(handle, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        items.emplace_back(text);
+      }
       testing::TypeKey(answer);
     }
     if (++ticks > 150 || seen) {
@@ -552,6 +561,55 @@ TEST_F(FormFrameTest, DisabledNonClientAreaMakesTheBodyTheClientAndTheCaption) {
   EXPECT_EQ(client.bottom, window.bottom - window.top);
   EXPECT_EQ(HitAt({client.right / 2, client.bottom / 2}), HTCAPTION);
   EXPECT_EQ(HitAt(Centre(ThemeButton(TteWindowButton::kwbClose))), HTCLOSE);
+}
+
+// A linked menu shown as it is, or merged into the built-in items at the end
+// or at the top; its items chosen from the merged menu run as themselves.
+struct TLinkedClicks {
+  std::vector<std::string> clicked;
+  void Click(TObject* sender) { clicked.push_back(dynamic_cast<TMenuItem*>(sender)->Caption()); }
+};
+
+TEST_F(FormFrameTest, SystemMenuShowsTheLinkedMenuAloneOrMergedIn) {
+  Open();
+  auto* linked = new TPopupMenu(&form);
+  TLinkedClicks clicks;
+  for (const char* caption : {"&Alpha", "&Beta"}) {
+    auto* item = new TMenuItem(&form);
+    item->SetCaption(caption);
+    item->OnClick = TNotifyEvent::Bind<&TLinkedClicks::Click>(&clicks);
+    linked->Items()->Add(item);
+  }
+  skin->SetSystemMenuLink(linked);
+  struct TCase {
+    const char* name;
+    bool merge;
+    bool atFirst;
+    std::vector<std::wstring> items;
+  };
+  const std::wstring close = L"&Close\tAlt+F4";
+  const TCase cases[] = {
+      {"alone", false, false, {L"&Alpha", L"&Beta"}},
+      {"merged last", true, false,
+       {L"Mi&nimize", L"Ro&llup", L"Minimize to &Tray", L"", close, L"&Alpha", L"&Beta"}},
+      {"merged first", true, true,
+       {L"&Alpha", L"&Beta", L"Mi&nimize", L"Ro&llup", L"Minimize to &Tray", L"", close}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    skin->SetSystemMenuLinkMerge(c.merge);
+    skin->SetSystemMenuLinkMergeAtFirst(c.atFirst);
+    TMenuWatch::Start(VK_ESCAPE);
+    ::SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    testing::Flush(form.Handle());
+    ASSERT_TRUE(TMenuWatch::seen);
+    EXPECT_EQ(TMenuWatch::items, c.items);
+  }
+  TMenuWatch::Start('B');
+  ::SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  ASSERT_TRUE(Pump([&] { return !clicks.clicked.empty(); }));
+  EXPECT_EQ(clicks.clicked, std::vector<std::string>{"&Beta"});
+  EXPECT_EQ(closes.asked, 0);
 }
 
 }  // namespace
