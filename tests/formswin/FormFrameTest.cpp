@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/ThemeManager.h"
+#include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/CoreClasses.h"
@@ -610,6 +611,57 @@ TEST_F(FormFrameTest, SystemMenuShowsTheLinkedMenuAloneOrMergedIn) {
   ASSERT_TRUE(Pump([&] { return !clicks.clicked.empty(); }));
   EXPECT_EQ(clicks.clicked, std::vector<std::string>{"&Beta"});
   EXPECT_EQ(closes.asked, 0);
+}
+
+// A theme link with a theme of its own, and a theme that has no window object.
+class TTestThemeLink : public TteCustomThemeLink {
+public:
+  explicit TTestThemeLink(TComponent* owner) : TteCustomThemeLink(owner) {}
+  TteTheme* GetTheme() override { return theme.get(); }
+  std::unique_ptr<TFrameTestTheme> theme;
+};
+
+class TNoWindowTheme : public TFrameTestTheme {
+public:
+  bool HasWindowObject(TteWindowSubclass, const std::string&) override { return false; }
+};
+
+TEST_F(FormFrameTest, ThemeLinkAnswersForItsFormAndAThemeWithoutWindowLeavesThePlainFrame) {
+  Open();
+  auto margins = [this] {
+    RECT window = WindowRect();
+    POINT origin{0, 0};
+    ::ClientToScreen(form.Handle(), &origin);
+    RECT client{};
+    ::GetClientRect(form.Handle(), &client);
+    return std::vector<long>{origin.x - window.left, origin.y - window.top, client.right, client.bottom};
+  };
+  auto* link = new TTestThemeLink(&form);
+  link->theme = std::make_unique<TFrameTestTheme>(TFrameTestMargins{9, 33, 9, 9, 4});
+  static_cast<TTeForm*>(skin)->SetThemeLink(link);
+  testing::Flush(form.Handle());
+  EXPECT_EQ(margins(), (std::vector<long>{9, 33, kClientWidth, kClientHeight}));
+  // The link's theme changes: only a notice naming this link lays out again.
+  link->theme = std::make_unique<TFrameTestTheme>(TFrameTestMargins{3, 21, 3, 3, 4});
+  Broadcast(WM_TETHEMELINK, 0, 0x4711);
+  testing::Flush(form.Handle());
+  EXPECT_EQ(margins()[1], 33);
+  Broadcast(WM_TETHEMELINK, 0, reinterpret_cast<std::intptr_t>(link));
+  testing::Flush(form.Handle());
+  EXPECT_EQ(margins(), (std::vector<long>{3, 21, kClientWidth, kClientHeight}));
+  // The link goes: the current theme answers again.
+  delete link;
+  testing::Flush(form.Handle());
+  EXPECT_EQ(margins(), (std::vector<long>{6, 30, kClientWidth, kClientHeight}));
+  // A theme without the window object: the plain frame, still hooked.
+  SetCurrentTheme(std::make_unique<TNoWindowTheme>());
+  testing::Flush(form.Handle());
+  EXPECT_FALSE(skin->Active());
+  const TRect plain = PlainClientArea(TTeBorderStyle::kbsDialog, 100, 100, ReadPlainFrameMetrics());
+  skin->SetActive(true);
+  testing::Flush(form.Handle());
+  EXPECT_EQ(margins(), (std::vector<long>{plain.Left, plain.Top, kClientWidth, kClientHeight}));
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace
