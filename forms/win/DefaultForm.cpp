@@ -189,6 +189,7 @@ void TTeDefaultForm::Notification(TComponent* component, TOperation operation) {
   if (operation != TOperation::opRemove) return;
   if (component == systemMenuLink_) systemMenuLink_ = nullptr;
   if (component == trayMenuLink_) trayMenuLink_ = nullptr;
+  if (component == capturedControl_) capturedControl_ = nullptr;
 }
 
 void TTeDefaultForm::SetStayOnTop(bool value) {

@@ -261,6 +261,12 @@ private:
   void EndDrag();
   void CancelFrameMouse();
   void ReleaseFrameCapture();
+  // With DisabledNCArea the frame's windowless controls get their own mouse
+  // messages: the windowless control at a window point, and the handing-on.
+  TControl* WindowlessControlAt(TPoint windowPoint) const;
+  // A window point in the client coordinates of the form's real client area.
+  TPoint WindowToClient(TPoint windowPoint) const;
+  void SendToControl(TControl& control, UINT msg, WPARAM keys, TPoint windowPoint) const;
   void SetHotArea(TFrameArea area);
   void ActOnArea(TFrameArea area);
 
@@ -323,6 +329,8 @@ private:
   TPoint dragAnchor_;
   TPoint lastDragPoint_;
   bool captured_ = false;
+  // The windowless control a press went to (DisabledNCArea), until release.
+  TControl* capturedControl_ = nullptr;
   TPoint systemMenuPos_;
   bool paintingEnabled_ = true;
   std::unique_ptr<TCanvas> clientCanvas_;

@@ -129,14 +129,7 @@ void TTeDefaultForm::WMNCHitTest(TMessage& message) {
 // keeps its clicks and the rest of the body moves the window. (The
 // application has no screen-wide cursor that would keep the client's clicks.)
 std::int32_t TTeDefaultForm::DisabledAreaHitCode(TPoint windowPoint) {
-  TCustomForm* form = OwnerForm();
-  if (!form) return hit_code::kClient;
-  const TRect client = GetClientArea();
-  const TPoint clientPoint{windowPoint.X - client.Left, windowPoint.Y - client.Top};
-  if (TControl* child = form->ControlAtPos(clientPoint, true); child && !dynamic_cast<TWinControl*>(child)) {
-    return hit_code::kClient;
-  }
-  return hit_code::kCaption;
+  return WindowlessControlAt(windowPoint) ? hit_code::kClient : hit_code::kCaption;
 }
 
 // ---- cursor

@@ -4,6 +4,8 @@
 #include <windowsx.h>
 
 #include "forms/win/DefaultForm.h"
+
+#include <utility>
 #include "framework/win/MouseCapture.h"
 
 namespace kestrune {
@@ -96,8 +98,38 @@ void TTeDefaultForm::WMClientMouse(TMessage& message) {
 
 // ---- the three steps
 
+TPoint TTeDefaultForm::WindowToClient(TPoint windowPoint) const {
+  POINT origin{0, 0};
+  if (HWND window = FormWindow()) ::ClientToScreen(window, &origin);
+  const TPoint windowOrigin = WindowOrigin();
+  return {windowPoint.X - (origin.x - windowOrigin.X), windowPoint.Y - (origin.y - windowOrigin.Y)};
+}
+
+TControl* TTeDefaultForm::WindowlessControlAt(TPoint windowPoint) const {
+  TCustomForm* form = OwnerForm();
+  if (!form) return nullptr;
+  TControl* control = form->ControlAtPos(WindowToClient(windowPoint));
+  return control && !dynamic_cast<TWinControl*>(control) ? control : nullptr;
+}
+
+void TTeDefaultForm::SendToControl(TControl& control, UINT msg, WPARAM keys, TPoint windowPoint) const {
+  const TPoint client = WindowToClient(windowPoint);
+  const int x = client.X - control.Left();
+  const int y = client.Y - control.Top();
+  control.Perform(msg, keys, MAKELPARAM(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
+}
+
 void TTeDefaultForm::FrameMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   (void)shift;
+  if (disabledNCArea_) {
+    if (TControl* control = WindowlessControlAt({x, y})) {
+      const bool left = button == TMouseButton::mbLeft;
+      capturedControl_ = control;
+      control->FreeNotification(this);
+      SendToControl(*control, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, {x, y});
+      return;
+    }
+  }
   if (button != TMouseButton::mbLeft) return;
   mouse_.Pressed = mouse_.Hot = HitTest(x, y);
   dragAnchor_ = lastDragPoint_ = {x, y};
@@ -116,6 +148,10 @@ void TTeDefaultForm::FrameMouseDown(TMouseButton button, TShiftState shift, int 
 }
 
 void TTeDefaultForm::FrameMouseMove(TShiftState shift, int x, int y) {
+  if (disabledNCArea_ && capturedControl_) {
+    SendToControl(*capturedControl_, WM_MOUSEMOVE, shift.Contains(TShiftStateFlag::ssLeft) ? MK_LBUTTON : 0, {x, y});
+    return;
+  }
   if (!shift.Contains(TShiftStateFlag::ssLeft) || !mouse_.Dragging) {
     SetHotArea(HitTest(x, y));
     return;
@@ -128,6 +164,12 @@ void TTeDefaultForm::FrameMouseUp(TMouseButton button, TShiftState shift, int x,
   const TFrameArea pressed = mouse_.Pressed;
   const bool dragged = mouse_.Dragging;
   if (dragged && window) ::PostMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+  if (TControl* control = std::exchange(capturedControl_, nullptr)) {
+    if (disabledNCArea_) {
+      SendToControl(*control, button == TMouseButton::mbLeft ? WM_LBUTTONUP : WM_RBUTTONUP, 0, {x, y});
+      return;
+    }
+  }
   const TFrameArea area = HitTest(x, y);
   if (button == TMouseButton::mbLeft) {
     ReleaseFrameCapture();
@@ -261,6 +303,7 @@ void TTeDefaultForm::WMCaptureLost(TMessage& message) {
 void TTeDefaultForm::CancelFrameMouse() {
   const bool dragged = mouse_.Dragging;
   buttonsHeld_ = {};
+  capturedControl_ = nullptr;
   mouse_.Pressed = TFrameArea::kfaClient;
   mouse_.Dragging = false;
   if (captured_) ReleaseFrameCapture();

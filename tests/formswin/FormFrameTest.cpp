@@ -21,6 +21,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/FormResources.h"
+#include "framework/win/Image.h"
 #include "framework/win/Menus.h"
 #include "framework/win/WinClasses.h"
 #include "tests/support/win/ApplicationErrors.h"
@@ -662,6 +663,39 @@ TEST_F(FormFrameTest, ThemeLinkAnswersForItsFormAndAThemeWithoutWindowLeavesTheP
   testing::Flush(form.Handle());
   EXPECT_EQ(margins(), (std::vector<long>{plain.Left, plain.Top, kClientWidth, kClientHeight}));
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// With DisabledNCArea a windowless control painted where the frame has a
+// button gets the press and the release itself; the button does not act.
+struct TImageLog {
+  std::vector<std::string> entries;
+  void Down(TObject*, TMouseButton, TShiftState, int x, int y) {
+    entries.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void Up(TObject*, TMouseButton, TShiftState, int, int) { entries.push_back("up"); }
+};
+
+TEST_F(FormFrameTest, DisabledNonClientAreaHandsFrameClicksToAWindowlessControl) {
+  Open();
+  skin->SetDisabledNCArea(true);
+  testing::Flush(form.Handle());
+  const TRect close = ThemeButton(TteWindowButton::kwbClose);
+  auto* image = new TImage(&form);
+  image->SetParent(&form);
+  image->SetBounds(close.Left, close.Top, close.Width(), close.Height());
+  TImageLog log;
+  image->OnMouseDown = TMouseEvent::Bind<&TImageLog::Down>(&log);
+  image->OnMouseUp = TMouseEvent::Bind<&TImageLog::Up>(&log);
+  // The frame still names the button; its mouse messages reach the control.
+  EXPECT_EQ(HitAt(Centre(close)), HTCLOSE);
+  const TPoint at = Centre(close);
+  const LPARAM screen = MAKELPARAM(ScreenOf(at).X, ScreenOf(at).Y);
+  ::SendMessageW(form.Handle(), WM_NCLBUTTONDOWN, HTCLOSE, screen);
+  ::SendMessageW(form.Handle(), WM_NCLBUTTONUP, HTCLOSE, screen);
+  testing::Flush(form.Handle());
+  const std::string down = "down " + std::to_string(at.X - close.Left) + "," + std::to_string(at.Y - close.Top);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{down, "up"}));
+  EXPECT_EQ(closes.asked, 0);
 }
 
 }  // namespace
