@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
 #include "framework/win/Menus.h"
@@ -204,8 +205,9 @@ void TTeDefaultForm::SetStayOnTop(bool value) {
 void TTeDefaultForm::SetWindowState(TTeWindowState value) {
   // The states beyond the normal one are run by the platform until the
   // component runs them itself; the property keeps what was asked for.
+  // A state read from a description is applied once the window is hooked.
   if (Loading() || !attached_) {
-    windowState_ = value;
+    pendingState_ = value;
     return;
   }
   switch (value) {
@@ -273,6 +275,12 @@ void TTeDefaultForm::AttachToOwner() {
       throw;
     }
     form->OnResize = onResize;
+  }
+  if (pendingState_ != TTeWindowState::kwsNormal) {
+    if (HWND window = FormWindow()) {
+      ::PostMessageW(window, WM_TESKIN_APPLYSTATE, static_cast<WPARAM>(pendingState_), 0);
+    }
+    pendingState_ = TTeWindowState::kwsNormal;
   }
   OnCreate(this);
   SetStayOnTop(stayOnTop_);

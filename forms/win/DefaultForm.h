@@ -319,6 +319,7 @@ private:
   bool stayOnTop_ = false;
   bool stretchBackground_ = false;
   TTeWindowState windowState_ = TTeWindowState::kwsNormal;
+  TTeWindowState pendingState_ = TTeWindowState::kwsNormal;
   bool disabledNCArea_ = false;
 
   // Frame state.

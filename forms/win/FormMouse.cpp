@@ -6,6 +6,7 @@
 #include "forms/win/DefaultForm.h"
 
 #include <utility>
+#include "framework/win/Application.h"
 #include "framework/win/MouseCapture.h"
 
 namespace kestrune {
@@ -67,6 +68,13 @@ void TTeDefaultForm::WMNCMouse(TMessage& message) {
       FrameMouseUp(TMouseButton::mbRight, {}, p.X, p.Y);
       break;
     case WM_NCMOUSEMOVE:
+      if (disabledNCArea_) {
+        // The frame is the controls' ground: their hints follow the mouse.
+        if (TCustomForm* form = OwnerForm()) {
+          TControl* control = form->ControlAtPos(WindowToClient(p));
+          Application().HintMouseMessage(control ? control : form);
+        }
+      }
       FrameMouseMove(buttonsHeld_, p.X, p.Y);
       break;
     default: return;

@@ -39,7 +39,7 @@ constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 240;
 
 // The launcher's frame settings on a small form.
-std::string Description(const std::string& skinClass, const std::string& borderStyle) {
+std::string Description(const std::string& skinClass, const std::string& borderStyle, const std::string& extra) {
   return "object fSkinned: TForm\n"
          "  Left = 120\n"
          "  Top = 90\n"
@@ -57,7 +57,8 @@ std::string Description(const std::string& skinClass, const std::string& borderS
          "    Gravitation.OwnedForm = False\n"
          "    SystemMenuLinkMerge = False\n"
          "    SystemMenuLinkMergeAtFirst = False\n"
-         "    Performance = ksfpNoBuffer\n"
+         "    Performance = ksfpNoBuffer\n" +
+         extra +
          "  end\n"
          "end\n";
 }
@@ -80,8 +81,9 @@ protected:
     RegisterFormSkinClasses();
   }
 
-  void Open(const std::string& skinClass = "TTeForm", const std::string& borderStyle = "kbsDialog") {
-    std::string text = Description(skinClass, borderStyle);
+  void Open(const std::string& skinClass = "TTeForm", const std::string& borderStyle = "kbsDialog",
+            const std::string& extra = "") {
+    std::string text = Description(skinClass, borderStyle, extra);
     TReadOnlyMemoryStream stream(text.data(), text.size());
     ReadForm(form, stream);
     skin = dynamic_cast<TTeDefaultForm*>(form.FindComponent("TeForm1"));
@@ -696,6 +698,12 @@ TEST_F(FormFrameTest, DisabledNonClientAreaHandsFrameClicksToAWindowlessControl)
   const std::string down = "down " + std::to_string(at.X - close.Left) + "," + std::to_string(at.Y - close.Top);
   EXPECT_EQ(log.entries, (std::vector<std::string>{down, "up"}));
   EXPECT_EQ(closes.asked, 0);
+}
+
+TEST_F(FormFrameTest, StoredWindowStateIsAppliedOnceTheFormIsHooked) {
+  Open("TTeForm", "kbsStandard", "    WindowState = kwsMaximized\n");
+  EXPECT_TRUE(Pump([&] { return ::IsZoomed(form.Handle()) != FALSE; }));
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace
