@@ -88,8 +88,16 @@ TTeDefaultForm::~TTeDefaultForm() { BeginDestruction(); }
 void TTeDefaultForm::BeforeDestruction() {
   hoverTimer_.reset();
   systemMenu_.reset();
+  // A form that outlives its component gets the platform's frame back.
+  TCustomForm* form = OwnerForm();
+  HWND window = FormWindow();
+  const bool formStays = form && window && !form->ComponentState().Contains(TComponentState::csDestroying);
   inherited::BeforeDestruction();
   clientCanvas_->SetHandle(nullptr);
+  if (formStays && ::IsWindow(window)) {
+    ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  }
 }
 
 void TTeDefaultForm::DescribeProperties(TPropertyList& list) {
@@ -227,8 +235,12 @@ void TTeDefaultForm::SetDisabledNCArea(bool value) {
 
 void TTeDefaultForm::SetActive(bool value) {
   const bool was = Active();
+  HWND window = FormWindow();
   inherited::SetActive(value);
-  if (was == Active() || Loading() || !attached_ || Designing()) return;
+  if (was == Active()) return;
+  // The theme's shape goes with the hook.
+  if (!Active() && window) ::SetWindowRgn(window, nullptr, TRUE);
+  if (Loading() || !attached_ || Designing()) return;
   if (ComponentState().Contains(TComponentState::csDestroying)) return;
   RelayoutFrame();
   if (TCustomForm* form = OwnerForm()) form->Invalidate();

@@ -121,7 +121,6 @@ void TTeForm::ThemeChanged(TMessage& message) {
         RelayoutFrame();
       } else if (Active()) {
         SetActive(false);
-        if (HWND window = FormWindow()) ::SetWindowRgn(window, nullptr, TRUE);
         RelayoutFrame();
       }
       break;

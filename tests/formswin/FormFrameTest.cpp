@@ -706,5 +706,26 @@ TEST_F(FormFrameTest, StoredWindowStateIsAppliedOnceTheFormIsHooked) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(FormFrameTest, FormOutlivingItsComponentGetsThePlatformFrameBack) {
+  Open();
+  HWND window = form.Handle();
+  HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(::GetWindowRgn(window, probe), ERROR);
+  delete skin;
+  skin = nullptr;
+  testing::Flush(window);
+  EXPECT_EQ(::GetWindowRgn(window, probe), ERROR);
+  ::DeleteObject(probe);
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)));
+  RECT r = WindowRect();
+  POINT origin{0, 0};
+  ::ClientToScreen(window, &origin);
+  EXPECT_EQ(origin.x - r.left, -frame.left);
+  EXPECT_EQ(origin.y - r.top, -frame.top);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 }  // namespace
 }  // namespace kestrune
