@@ -238,12 +238,14 @@ void TTeDefaultForm::SetActive(bool value) {
   HWND window = FormWindow();
   inherited::SetActive(value);
   if (was == Active()) return;
-  // The theme's shape goes with the hook.
+  const bool destroying = ComponentState().Contains(TComponentState::csDestroying);
+  if (!Loading() && attached_ && !Designing() && !destroying) {
+    RelayoutFrame();
+    if (TCustomForm* form = OwnerForm()) form->Invalidate();
+  }
+  // The theme's shape goes with the hook (after the re-layout, which keeps
+  // the client size the shaped frame had).
   if (!Active() && window) ::SetWindowRgn(window, nullptr, TRUE);
-  if (Loading() || !attached_ || Designing()) return;
-  if (ComponentState().Contains(TComponentState::csDestroying)) return;
-  RelayoutFrame();
-  if (TCustomForm* form = OwnerForm()) form->Invalidate();
 }
 
 // ---- attaching
