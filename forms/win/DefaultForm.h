@@ -341,7 +341,6 @@ private:
   std::unique_ptr<TTimer> hoverTimer_;
   TIconHandle windowIcon_;
   TPlainFrameMetrics metrics_;
-  std::u16string lastCaption_;
   // The caption style bits taken off the window after a caption change,
   // put back by WM_TESKIN_FRAMECHANGED.
   LONG_PTR captionBitsRemoved_ = 0;
@@ -349,7 +348,6 @@ private:
   // The client size a re-layout keeps across the window being made anew.
   std::optional<TPoint> keepClient_;
   bool applyingState_ = false;
-  bool firstActivation_ = true;
   bool shown_ = false;
 };
 

@@ -244,7 +244,6 @@ void TTeDefaultForm::AfterSetText(TMessage& message) {
   // The platform repaints its own caption for every successful WM_SETTEXT,
   // even for an unchanged text: repair after each one, and keep the result.
   if (!window || message.Result == 0) return;
-  lastCaption_ = Caption();
   const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
   const LONG_PTR removed = style & WS_CAPTION;
   if (removed != 0) {
