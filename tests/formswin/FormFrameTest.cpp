@@ -390,24 +390,32 @@ TEST_F(FormFrameTest, HoverClearsOnceTheMouseHasLeftTheWindow) {
   EXPECT_EQ(skin->ButtonLook(TFrameArea::kfaMinimize), TFrameButtonLook::kblNormal);
 }
 
+// Full drag, and the outline mode, which drags as full drag until the
+// outline exists.
 TEST_F(FormFrameTest, CaptionDragMovesTheWindowAndALostCaptureEndsIt) {
   Open();
-  const RECT start = WindowRect();
-  const TPoint from = ScreenOf({60, 15});
-  testing::MouseTo(from);
-  testing::MouseButton(true, true);
-  ASSERT_TRUE(Pump([&] { return skin->DragActive(); }));
-  for (int step = 1; step <= 4; ++step) testing::MouseTo({from.X + 10 * step, from.Y + 6 * step});
-  ASSERT_TRUE(Pump([&] { return WindowRect().left == start.left + 40 && WindowRect().top == start.top + 24; }));
-  // The capture goes away mid-drag: the window no longer follows the mouse.
-  ::SendMessageW(form.Handle(), WM_CANCELMODE, 0, 0);
-  EXPECT_FALSE(skin->DragActive());
-  testing::MouseTo({from.X + 100, from.Y + 50});
-  testing::Flush(form.Handle());
-  EXPECT_EQ(WindowRect().left, start.left + 40);
-  EXPECT_EQ(WindowRect().top, start.top + 24);
-  testing::MouseButton(true, false);
-  testing::Flush(form.Handle());
+  for (TTeFormDragMode mode : {TTeFormDragMode::kfdmFullDrag, TTeFormDragMode::kfdmBorder}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    skin->Dragging().SetDragMode(mode);
+    const RECT start = WindowRect();
+    const TPoint from = ScreenOf({60, 15});
+    testing::MouseTo(from);
+    testing::MouseButton(true, true);
+    ASSERT_TRUE(Pump([&] { return skin->DragActive(); }));
+    for (int step = 1; step <= 4; ++step) testing::MouseTo({from.X + 10 * step, from.Y + 6 * step});
+    ASSERT_TRUE(Pump([&] { return WindowRect().left == start.left + 40 && WindowRect().top == start.top + 24; }));
+    // The capture goes away mid-drag: the window no longer follows the mouse.
+    ::SendMessageW(form.Handle(), WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(skin->DragActive());
+    testing::MouseTo({from.X + 100, from.Y + 50});
+    testing::Flush(form.Handle());
+    EXPECT_EQ(WindowRect().left, start.left + 40);
+    EXPECT_EQ(WindowRect().top, start.top + 24);
+    testing::MouseButton(true, false);
+    testing::Flush(form.Handle());
+    // The release away from any press acts on nothing.
+    EXPECT_EQ(closes.asked, 0);
+  }
   EXPECT_TRUE(errors.messages.empty());
 }
 
