@@ -735,5 +735,55 @@ TEST_F(FormFrameTest, FormOutlivingItsComponentGetsThePlatformFrameBack) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+// An opaque 16 x 16 icon of one colour.
+TIconHandle SolidIcon(COLORREF color) {
+  HDC screen = ::GetDC(nullptr);
+  HBITMAP picture = ::CreateCompatibleBitmap(screen, 16, 16);
+  HDC dc = ::CreateCompatibleDC(screen);
+  HGDIOBJ old = ::SelectObject(dc, picture);
+  HBRUSH brush = ::CreateSolidBrush(color);
+  RECT all{0, 0, 16, 16};
+  ::FillRect(dc, &all, brush);
+  ::DeleteObject(brush);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  ::ReleaseDC(nullptr, screen);
+  const std::vector<std::uint8_t> bits(16 * 16 / 8, 0);  // mask: all opaque
+  HBITMAP mask = ::CreateBitmap(16, 16, 1, 1, bits.data());
+  ICONINFO info{TRUE, 0, 0, mask, picture};
+  TIconHandle icon(::CreateIconIndirect(&info));
+  ::DeleteObject(mask);
+  ::DeleteObject(picture);
+  return icon;
+}
+
+// The centre pixel of the component's window icon, drawn on white.
+COLORREF WindowIconCentre(TTeDefaultForm& skin) {
+  HDC screen = ::GetDC(nullptr);
+  HDC dc = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 32, 32);
+  HGDIOBJ old = ::SelectObject(dc, bitmap);
+  RECT all{0, 0, 32, 32};
+  ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  ::DrawIconEx(dc, 0, 0, skin.WindowIcon(), 16, 16, 0, nullptr, DI_NORMAL);
+  const COLORREF pixel = ::GetPixel(dc, 8, 8);
+  ::SelectObject(dc, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  ::ReleaseDC(nullptr, screen);
+  return pixel;
+}
+
+TEST_F(FormFrameTest, WindowIconIsCopiedAgainWhenTheIconChanges) {
+  Open();
+  for (COLORREF color : {RGB(200, 30, 40), RGB(20, 180, 60)}) {
+    TIconHandle icon = SolidIcon(color);
+    ::SendMessageW(form.Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
+    ASSERT_NE(skin->WindowIcon(), nullptr);
+    EXPECT_EQ(WindowIconCentre(*skin), color);
+    ::SendMessageW(form.Handle(), WM_SETICON, ICON_SMALL, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kestrune
