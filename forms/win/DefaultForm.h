@@ -296,6 +296,7 @@ private:
   void MirrorOntoForm();
   void HoverTick(TObject* sender);
   void BuildWindowIcon();
+  void PopupSystemMenu();
   void BuildSystemMenu(TPopupMenu& menu);
   void SystemMenuItemClick(TObject* sender);
   void MergedMenuItemClick(TObject* sender);
@@ -338,6 +339,7 @@ private:
   HDC clientDC_ = nullptr;
   HWND clientDCWindow_ = nullptr;
   std::unique_ptr<TPopupMenu> systemMenu_;
+  bool systemMenuShowing_ = false;
   std::unique_ptr<TTimer> hoverTimer_;
   TIconHandle windowIcon_;
   TPlainFrameMetrics metrics_;

@@ -13,7 +13,20 @@ namespace kestrune {
 TMenuItem* TTeDefaultForm::CreateMenuItem(TComponent* owner) { return new TMenuItem(owner); }
 
 void TTeDefaultForm::ShowSystemMenu() {
-  if (Designing()) return;
+  // One system menu at a time: a request from inside the open menu's loop
+  // must not replace the menu that runs it.
+  if (Designing() || systemMenuShowing_) return;
+  systemMenuShowing_ = true;
+  try {
+    PopupSystemMenu();
+  } catch (...) {
+    systemMenuShowing_ = false;
+    throw;
+  }
+  systemMenuShowing_ = false;
+}
+
+void TTeDefaultForm::PopupSystemMenu() {
   SetHotArea(TFrameArea::kfaNone);
   TPoint at = systemMenuPos_;
   if (windowState_ == TTeWindowState::kwsTray || at == TPoint{}) {

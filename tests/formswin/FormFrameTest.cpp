@@ -440,6 +440,7 @@ struct TMenuWatch {
   static inline WORD answer = VK_ESCAPE;
   static inline int ticks = 0;
   static inline std::vector<std::wstring> items;
+  static inline HWND askAgain = nullptr;
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
     HWND menu = ::FindWindowA("#32768", nullptr);
     if (menu && ::IsWindowVisible(menu) && !seen) {
@@ -452,6 +453,8 @@ struct TMenuWatch {
         ::GetMenuStringW(handle, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
         items.emplace_back(text);
       }
+      // Asked for again while open (a second Alt+Space): the open menu stays.
+      if (askAgain) ::SendMessageW(askAgain, WM_SYSCOMMAND, SC_KEYMENU, ' ');
       testing::TypeKey(answer);
     }
     if (++ticks > 150 || seen) {
@@ -459,7 +462,8 @@ struct TMenuWatch {
       if (!seen) ::EndMenu();
     }
   }
-  static void Start(WORD key) {
+  static void Start(WORD key, HWND again = nullptr) {
+    askAgain = again;
     seen = false;
     ticks = 0;
     shown = {};
@@ -488,9 +492,10 @@ TEST_F(FormFrameTest, SystemMenuOpensAtItsPlacesAndCloseRunsTheCloseAction) {
   ASSERT_TRUE(Pump([&] { return closes.asked == 1; }));
   EXPECT_EQ(TMenuWatch::shown.left, ScreenOf({icon.Left, icon.Bottom}).X);
   EXPECT_EQ(TMenuWatch::shown.top, ScreenOf({icon.Left, icon.Bottom}).Y);
-  // Alt+Space is the same menu, and the platform's own does not follow it.
+  // Alt+Space is the same menu, and the platform's own does not follow it;
+  // asked for again while it is open, it stays the one that runs.
   closes.allow = true;
-  TMenuWatch::Start('C');
+  TMenuWatch::Start('C', form.Handle());
   ::SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
   ASSERT_TRUE(Pump([&] { return closes.asked == 2; }));
   EXPECT_TRUE(Pump([&] { return !::IsWindowVisible(form.Handle()); }));
