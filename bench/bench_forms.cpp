@@ -1,6 +1,8 @@
 // Form skinning under Wine. A message no hook handles (an unused WM_USER
 // number sent on the same thread), to a hooked form against the same form
 // unhooked: the hook's whole cost per message (target: at most 1.1 times).
+// WM_NCHITTEST answered by the skinned frame against the platform's own
+// answer for a window of the same size and style (target: at most 1.2).
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/win/DefaultForm.h"
 #include "forms/win/Hooks.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
@@ -71,6 +74,49 @@ void BM_UnhandledMessageHookedVsUnhooked(benchmark::State& state) {
   state.counters["median_ratio"] = Median(hooked) / Median(plain);
 }
 BENCHMARK(BM_UnhandledMessageHookedVsUnhooked)->UseManualTime()->Iterations(100)->Unit(benchmark::kNanosecond);
+
+// The caption's point: the platform and the frame both find the caption
+// after looking at the buttons and the edges.
+double HitTestSecondsFor(HWND window) {
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  const LPARAM point = MAKELPARAM(r.left + (r.right - r.left) / 3, r.top + 8);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(::SendMessageW(window, WM_NCHITTEST, 0, point));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct TFrames {
+  std::unique_ptr<TForm> plain = std::make_unique<TForm>(nullptr);
+  std::unique_ptr<TForm> skinned = std::make_unique<TForm>(nullptr);
+  TFrames() {
+    for (TForm* form : {plain.get(), skinned.get()}) {
+      form->SetBorderStyle(TFormBorderStyle::bsDialog);
+      form->SetBounds(100, 100, 760, 540);
+      form->HandleNeeded();
+    }
+    auto* skin = new TTeDefaultForm(skinned.get());
+    skin->SetBorderStyle(TTeBorderStyle::kbsDialog);
+    skin->Loaded();
+    skinned->SetBounds(100, 100, 760, 540);
+  }
+};
+
+void BM_HitTestSkinnedVsPlatform(benchmark::State& state) {
+  TFrames frames;
+  std::vector<double> plain, skinned;
+  for (auto _ : state) {
+    const double p = HitTestSecondsFor(frames.plain->Handle());
+    const double s = HitTestSecondsFor(frames.skinned->Handle());
+    plain.push_back(p);
+    skinned.push_back(s);
+    state.SetIterationTime(s / kBatch);
+  }
+  state.counters["platform_ns"] = Median(plain) / kBatch * 1e9;
+  state.counters["skinned_ns"] = Median(skinned) / kBatch * 1e9;
+  state.counters["ratio"] = Median(skinned) / Median(plain);
+}
+BENCHMARK(BM_HitTestSkinnedVsPlatform)->UseManualTime()->Iterations(60)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

@@ -1,0 +1,404 @@
+#pragma once
+// TTeDefaultForm and TTeForm: the skinning component a form carries to get a
+// themed frame.
+//
+// The component is a window hook on its owning form. It tells the platform
+// how wide the frame's margins are (WM_NCCALCSIZE), answers the platform's hit
+// tests itself (WM_NCHITTEST), runs the caption buttons, the system menu and
+// the caption drag with its own mouse handling, and paints the frame. The
+// form's client area keeps its ordinary controls.
+//
+// TTeDefaultForm draws a plain frame from the platform's metrics. TTeForm
+// asks the theme in force (its ThemeLink's, else the current one) for every
+// geometric answer and every picture whenever that theme has a window object
+// for the form's window kind; without one it falls back to the plain frame,
+// so a form keeps a working frame whatever the theme does.
+//
+// Coordinates called "window coordinates" are relative to the window's
+// top-left corner: a screen point minus the window's top-left on the screen.
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ThemeRecords.h"
+#include "forms/FormOptions.h"
+#include "forms/FormTypes.h"
+#include "forms/FrameGeometry.h"
+#include "forms/win/Hooks.h"
+#include "framework/core/AlignLayout.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/ShiftState.h"
+#include "framework/win/Canvas.h"
+#include "framework/win/Form.h"
+#include "framework/win/Handles.h"
+
+namespace kestrune {
+
+class TMenuItem;
+class TPopupMenu;
+class TTimer;
+class TIcon;
+class TteBitmap;
+class TteCustomThemeLink;
+class TteTheme;
+
+// Called before a window action with CallDefault true; false cancels it.
+using TTeFormActionEvent = TEvent<TObject*, bool&>;
+// (sender, device context, rectangle): the background a child asked for
+// while DisabledNCArea is set.
+using TPaintBackground = TEvent<TObject*, HDC, const TRect&>;
+
+// The platform metrics the plain frame is measured with (and whether the
+// platform's visual style is in force); read at start-up and again on
+// WM_THEMECHANGED.
+TPlainFrameMetrics ReadPlainFrameMetrics();
+
+class TTeDefaultForm : public TTeHook {
+  KESTRUNE_CLASS(TTeDefaultForm, TTeHook)
+public:
+  explicit TTeDefaultForm(TComponent* owner);
+  ~TTeDefaultForm() override;
+
+  static void DescribeProperties(TPropertyList& list);
+
+  // ---- published properties
+  TTeAnimation& Animation() { return *animation_; }
+  const TTeAnimation& Animation() const { return *animation_; }
+  TTeBlending& Blending() { return *blending_; }
+  const TTeBlending& Blending() const { return *blending_; }
+  TTeBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TTeBorderIcons value);
+  TTeBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TTeBorderStyle value);
+  // The form's caption (its window text); a write repaints the frame.
+  std::u16string Caption() const;
+  void SetCaption(const std::u16string& value);
+  TTeDragging& Dragging() { return *dragging_; }
+  const TTeDragging& Dragging() const { return *dragging_; }
+  TTeGravitation& Gravitation() { return *gravitation_; }
+  const TTeGravitation& Gravitation() const { return *gravitation_; }
+  TSizeConstraints& Constraints() { return *constraints_; }
+  const TSizeConstraints& Constraints() const { return *constraints_; }
+  // The themed menu bar and the MDI window-list item: always none until the
+  // themed menus exist (a reference read from a description is dropped).
+  TComponent* MenuBar() const { return nullptr; }
+  void SetMenuBar(TComponent*) {}
+  TComponent* WindowMenu() const { return nullptr; }
+  void SetWindowMenu(TComponent*) {}
+  TTePopupMenuOptions& SystemMenuOptions() { return *systemMenuOptions_; }
+  const TTePopupMenuOptions& SystemMenuOptions() const { return *systemMenuOptions_; }
+  TPopupMenu* SystemMenuLink() const { return systemMenuLink_; }
+  void SetSystemMenuLink(TPopupMenu* value);
+  bool SystemMenuLinkMerge() const { return systemMenuLinkMerge_; }
+  void SetSystemMenuLinkMerge(bool value) { systemMenuLinkMerge_ = value; }
+  bool SystemMenuLinkMergeAtFirst() const { return systemMenuLinkMergeAtFirst_; }
+  void SetSystemMenuLinkMergeAtFirst(bool value) { systemMenuLinkMergeAtFirst_ = value; }
+  TTePopupMenuOptions& TrayMenuOptions() { return *trayMenuOptions_; }
+  const TTePopupMenuOptions& TrayMenuOptions() const { return *trayMenuOptions_; }
+  TPopupMenu* TrayMenuLink() const { return trayMenuLink_; }
+  void SetTrayMenuLink(TPopupMenu* value);
+  bool MinimizeApplication() const { return minimizeApplication_; }
+  void SetMinimizeApplication(bool value) { minimizeApplication_ = value; }
+  TTeFormPerformance Performance() const { return performance_; }
+  void SetPerformance(TTeFormPerformance value) { performance_ = value; }
+  TTeShadow& Shadow() { return *shadow_; }
+  const TTeShadow& Shadow() const { return *shadow_; }
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool value);
+  bool StretchBackground() const { return stretchBackground_; }
+  void SetStretchBackground(bool value) { stretchBackground_ = value; }
+  TTeWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TTeWindowState value);
+  bool DisabledNCArea() const { return disabledNCArea_; }
+  void SetDisabledNCArea(bool value);
+
+  TNotifyEvent OnFormShown;
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnPaint;
+  TTeFormActionEvent OnClose;
+  TTeFormActionEvent OnMinimize;
+  TTeFormActionEvent OnMaximize;
+  TTeFormActionEvent OnRollup;
+  TTeFormActionEvent OnMinToTray;
+  TNotifyEvent OnResize;
+  TPaintBackground OnPaintBackground;
+
+  // ---- the frame's state
+  // The window kind every theme operation gets, from BorderStyle.
+  TteWindowSubclass WindowKind() const { return WindowKindOfStyle(borderStyle_); }
+  // The description of the window handed to the theme, made afresh.
+  TteWindowInfo WindowInfo() const;
+  // The form size without shadow and the window size with it (from the last
+  // real size change).
+  TPoint FormSize() const { return formSize_; }
+  TPoint WindowSize() const { return windowSize_; }
+  bool FrameActive() const { return mouse_.FrameActive; }
+  TFrameArea PressedArea() const { return mouse_.Pressed; }
+  TFrameArea HotArea() const { return mouse_.Hot; }
+  bool DragActive() const { return mouse_.Dragging; }
+  // The look a caption button is drawn with (normal, hot, pressed, inactive).
+  TFrameButtonLook ButtonLook(TFrameArea button) const;
+  // Frame painting switched on (off during outline drags and region renewal).
+  bool PaintingEnabled() const { return paintingEnabled_; }
+  void SetPaintingEnabled(bool value) { paintingEnabled_ = value; }
+  // The platform metrics in force.
+  const TPlainFrameMetrics& Metrics() const { return metrics_; }
+  // A small copy of the window icon, or none.
+  HICON WindowIcon() const { return windowIcon_.get(); }
+  // The system menu being shown, or none.
+  TPopupMenu* SystemMenu() const { return systemMenu_.get(); }
+
+  // ---- operations other parts use
+  // Keeps the client size while the frame's margins change.
+  void RelayoutFrame();
+  // Paints the whole frame now (the region argument is not used).
+  void RepaintFrame(HRGN region = nullptr);
+  void DoClose();
+  void DoMaximize();
+  void DoMinimize();
+  void DoRollup();
+  void DoMinimizeToTray();
+  void DoRestore();
+  void DoHelp();
+  void ShowSystemMenu();
+  // Sets the form's bounds within its tracking limits, then lets pending
+  // paint messages through so the window follows the mouse.
+  void SetBoundsLimited(const TRect& bounds);
+  // The client background painted into a device context for part of the
+  // form, as the popup menus ask after covering it; rect in client
+  // coordinates.
+  void PaintBackgroundPart(HDC dc, const TRect& rect);
+
+  // Attaches or detaches the hook; outside loading also lays the frame out
+  // again and repaints the form.
+  void SetActive(bool value) override;
+  // On a new or re-created window: renews the client-area device context,
+  // the layout and the region.
+  void ControlHooked() override;
+
+  // ---- the slots, in order after the hook's
+  // 1. Gives back the client-area device context.
+  void ControlUnhooked() override;
+  // 2. Renews the window region.
+  virtual void UpdateRegion();
+  // 3. The window shape; none for a plain rectangle.
+  virtual TRegionHandle CreateRegion();
+  // 4. A new item for the system menu.
+  virtual TMenuItem* CreateMenuItem(TComponent* owner);
+  // 5. A border icon's button in window coordinates; empty when the icon is
+  // not in BorderIcons or has no place.
+  virtual TRect GetButtonRect(TTeBorderIcon icon);
+  // 6. The client rectangle in window coordinates.
+  virtual TRect GetClientArea();
+  // 7. The screen rectangle of the rolled-up window.
+  virtual TRect GetRollupRect();
+  // 8. The minimised caption bar.
+  virtual TRect GetMinimizedRect();
+  // 9. The area a maximised window fills.
+  virtual TRect GetWorkArea();
+  // 10., 11. Size limits.
+  virtual TPoint GetMaxTrackSize();
+  virtual TPoint GetMinTrackSize();
+  // 12. A themed scroll bar for an MDI client; none until themed scroll
+  // bars exist.
+  virtual TControl* CreateScrollBar(TComponent* owner);
+  // 13. The MDI client's size grip, empty otherwise.
+  virtual TRect GetSizeGripRect();
+  // 14.-16. Painting.
+  virtual void PaintSizeGrip(TCanvas& canvas);
+  virtual void PaintFrame(TCanvas& canvas);
+  virtual void PaintClientBackground();
+  // 17. The frame area of a point in window coordinates.
+  virtual TFrameArea HitTest(int x, int y);
+
+  void AfterMessage(TMessage& message, bool& handled) override;
+  void Dispatch(TMessage& message) override;
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+  void BeforeDestruction() override;
+  // The theme is asked for answers (TTeForm: when it has the window object).
+  virtual bool ThemeAvailable() { return false; }
+  bool Loading() const;
+  bool Designing() const;
+  // Attached to the form at the end of loading.
+  bool Attached() const { return attached_; }
+  // The monitor's work area (the whole monitor with StayOnTop).
+  TRect MonitorArea() const;
+  // The form this component skins, or none.
+  TCustomForm* OwnerForm() const;
+  // The window of the form, or none.
+  HWND FormWindow() const;
+  // Screen point to window coordinates.
+  TPoint ScreenToWindow(TPoint screen) const;
+  TPoint WindowOrigin() const;
+  // The form's height less its client height.
+  int NonClientHeight() const;
+
+  // Plain frame geometry (no theme).
+  TRect PlainFrameClientArea() const;
+  TRect PlainFrameButtonRect(TTeBorderIcon icon);
+  TFrameArea PlainFrameHitTest(int x, int y);
+  TFrameArea SizeGripHitTest(int x, int y);
+
+  // Reads the platform's caption fonts the plain frame writes with.
+  void ReadCaptionFonts();
+
+  // The client-area device context held while hooked, in a canvas.
+  TCanvas& ClientCanvas() { return *clientCanvas_; }
+
+private:
+  // Frame mouse handling (window coordinates).
+  void FrameMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void FrameMouseMove(TShiftState shift, int x, int y);
+  void FrameMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void DragStep(int x, int y);
+  void EndDrag();
+  void CancelFrameMouse();
+  void ReleaseFrameCapture();
+  // With DisabledNCArea the frame's windowless controls get their own mouse
+  // messages: the windowless control at a window point, and the handing-on.
+  TControl* WindowlessControlAt(TPoint windowPoint) const;
+  // A window point in the client coordinates of the form's real client area.
+  TPoint WindowToClient(TPoint windowPoint) const;
+  void SendToControl(TControl& control, UINT msg, WPARAM keys, TPoint windowPoint) const;
+  void SetHotArea(TFrameArea area);
+  void ActOnArea(TFrameArea area);
+
+  // Message handlers.
+  void WMNCCalcSize(TMessage& message);
+  void WMNCHitTest(TMessage& message);
+  void WMNCMouse(TMessage& message);
+  void WMClientMouse(TMessage& message);
+  void WMSetCursor(TMessage& message);
+  void WMNCActivate(TMessage& message);
+  void WMActivate(TMessage& message);
+  void WMSysCommand(TMessage& message);
+  void WMWindowPosChanging(TMessage& message);
+  void WMCaptureLost(TMessage& message);
+  void WMThemeChanged(TMessage& message);
+  void WMFrameChanged(TMessage& message);
+  void WMNCPaint(TMessage& message);
+  void WMPaint(TMessage& message);
+  void WMEraseBkgnd(TMessage& message);
+  void CMPaintFrame(TMessage& message);
+  void AfterSetText(TMessage& message);
+  void ApplyStateMessage(TMessage& message);
+  std::int32_t DisabledAreaHitCode(TPoint windowPoint);
+
+  // Attaching and the system menu.
+  void AttachToOwner();
+  void MirrorOntoForm();
+  void HoverTick(TObject* sender);
+  void BuildWindowIcon();
+  void PopupSystemMenu();
+  void BuildSystemMenu(TPopupMenu& menu);
+  void SystemMenuItemClick(TObject* sender);
+  void MergedMenuItemClick(TObject* sender);
+
+  std::unique_ptr<TTeAnimation> animation_;
+  std::unique_ptr<TTeBlending> blending_;
+  std::unique_ptr<TTeDragging> dragging_;
+  std::unique_ptr<TTeGravitation> gravitation_;
+  std::unique_ptr<TSizeConstraints> constraints_;
+  std::unique_ptr<TTePopupMenuOptions> systemMenuOptions_;
+  std::unique_ptr<TTePopupMenuOptions> trayMenuOptions_;
+  std::unique_ptr<TTeShadow> shadow_;
+  TTeBorderIcons borderIcons_;
+  TTeBorderStyle borderStyle_ = TTeBorderStyle::kbsStandard;
+  TPopupMenu* systemMenuLink_ = nullptr;
+  TPopupMenu* trayMenuLink_ = nullptr;
+  bool systemMenuLinkMerge_ = false;
+  bool systemMenuLinkMergeAtFirst_ = false;
+  bool minimizeApplication_ = true;
+  TTeFormPerformance performance_ = TTeFormPerformance::ksfpNoBuffer;
+  bool stayOnTop_ = false;
+  bool stretchBackground_ = false;
+  TTeWindowState windowState_ = TTeWindowState::kwsNormal;
+  TTeWindowState pendingState_ = TTeWindowState::kwsNormal;
+  bool disabledNCArea_ = false;
+
+  // Frame state.
+  TPoint formSize_;
+  TPoint windowSize_;
+  TFrameMouse mouse_;
+  TShiftState buttonsHeld_;
+  TPoint dragAnchor_;
+  TPoint lastDragPoint_;
+  bool captured_ = false;
+  // The windowless control a press went to (DisabledNCArea), until release.
+  TControl* capturedControl_ = nullptr;
+  TPoint systemMenuPos_;
+  bool paintingEnabled_ = true;
+  std::unique_ptr<TCanvas> clientCanvas_;
+  HDC clientDC_ = nullptr;
+  HWND clientDCWindow_ = nullptr;
+  std::unique_ptr<TPopupMenu> systemMenu_;
+  bool systemMenuShowing_ = false;
+  std::unique_ptr<TTimer> hoverTimer_;
+  TIconHandle windowIcon_;
+  TPlainFrameMetrics metrics_;
+  // The caption style bits taken off the window after a caption change,
+  // put back by WM_TESKIN_FRAMECHANGED.
+  LONG_PTR captionBitsRemoved_ = 0;
+  bool attached_ = false;
+  // The client size a re-layout keeps across the window being made anew.
+  std::optional<TPoint> keepClient_;
+  bool applyingState_ = false;
+  bool shown_ = false;
+};
+
+class TTeForm : public TTeDefaultForm {
+  KESTRUNE_CLASS(TTeForm, TTeDefaultForm)
+public:
+  explicit TTeForm(TComponent* owner);
+  ~TTeForm() override;
+
+  static void DescribeProperties(TPropertyList& list);
+
+  TteCustomThemeLink* ThemeLink() const { return themeLink_; }
+  void SetThemeLink(TteCustomThemeLink* value);
+  const std::string& ThemeObject() const { return themeObject_; }
+  void SetThemeObject(const std::string& value);
+
+  // The theme in force: the link's, else the current one; none without.
+  TteTheme* Theme() const;
+
+  TRegionHandle CreateRegion() override;
+  TRect GetButtonRect(TTeBorderIcon icon) override;
+  TRect GetClientArea() override;
+  void PaintSizeGrip(TCanvas& canvas) override;
+  void PaintFrame(TCanvas& canvas) override;
+  void PaintClientBackground() override;
+  TFrameArea HitTest(int x, int y) override;
+
+  void Dispatch(TMessage& message) override;
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+  void BeforeDestruction() override;
+  // The theme has a window object for the window kind and ThemeObject.
+  bool ThemeAvailable() override;
+
+  // The object name the theme answers for: ThemeObject, or "default" when
+  // the current theme has no object of that name.
+  const std::string& ObjectNameInForce();
+
+private:
+  void ThemeChanged(TMessage& message);
+  void ThemeLinkChanged(TMessage& message);
+  void ThemeReferenceChanged();
+
+  TteCustomThemeLink* themeLink_ = nullptr;
+  std::string themeObject_ = "default";
+};
+
+void RegisterFormSkinClasses();
+
+}  // namespace kestrune

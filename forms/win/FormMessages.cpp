@@ -1,0 +1,291 @@
+// TTeDefaultForm: the messages the hook answers before the form sees them,
+// and the after phase.
+#include <windowsx.h>
+
+#include "forms/win/DefaultForm.h"
+#include "framework/core/Messages.h"
+#include "framework/win/Application.h"
+#include "framework/win/MouseCapture.h"
+
+namespace kestrune {
+
+namespace {
+
+// WM_TESKIN_FRAMECHANGED's wParam that also puts the caption style back.
+constexpr WPARAM kCaptionStyleBack = 13;
+
+TPoint ScreenPointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+}  // namespace
+
+TPoint TTeDefaultForm::WindowOrigin() const {
+  RECT r{};
+  if (HWND window = FormWindow()) ::GetWindowRect(window, &r);
+  return {r.left, r.top};
+}
+
+TPoint TTeDefaultForm::ScreenToWindow(TPoint screen) const {
+  TPoint origin = WindowOrigin();
+  return {SaturateToInt32(std::int64_t{screen.X} - origin.X), SaturateToInt32(std::int64_t{screen.Y} - origin.Y)};
+}
+
+void TTeDefaultForm::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case WM_NCCALCSIZE: WMNCCalcSize(message); return;
+    case WM_NCHITTEST: WMNCHitTest(message); return;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMOUSEMOVE: WMNCMouse(message); return;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP: WMClientMouse(message); return;
+    case WM_SETCURSOR: WMSetCursor(message); return;
+    case WM_NCACTIVATE: WMNCActivate(message); return;
+    case WM_ACTIVATE: WMActivate(message); return;
+    case WM_SYSCOMMAND: WMSysCommand(message); return;
+    case WM_WINDOWPOSCHANGING: WMWindowPosChanging(message); return;
+    case WM_CAPTURECHANGED:
+    case WM_CANCELMODE: WMCaptureLost(message); return;
+    case WM_THEMECHANGED: WMThemeChanged(message); return;
+    case WM_NCPAINT: WMNCPaint(message); return;
+    case WM_PAINT: WMPaint(message); return;
+    case WM_ERASEBKGND: WMEraseBkgnd(message); return;
+    case WM_ENTERMENULOOP:
+      RepaintFrame();
+      message.Result = 0;
+      MarkHandled();
+      return;
+    case CM_TEPAINTFRAME: CMPaintFrame(message); return;
+    case WM_TESKIN_FRAMECHANGED: WMFrameChanged(message); return;
+    case WM_TESKIN_MAXIMIZE:
+      DoMaximize();
+      message.Result = 0;
+      MarkHandled();
+      return;
+    case WM_TESKIN_APPLYSTATE:
+      ApplyStateMessage(message);
+      return;
+    default: inherited::Dispatch(message);
+  }
+}
+
+void TTeDefaultForm::AfterMessage(TMessage& message, bool& handled) {
+  inherited::AfterMessage(message, handled);
+  switch (message.Msg) {
+    case WM_SETTEXT: AfterSetText(message); break;
+    case WM_SETICON:
+      // A changed icon shows only if the copy is taken again.
+      BuildWindowIcon();
+      RepaintFrame();
+      break;
+    case WM_NCACTIVATE:
+      if (HWND window = FormWindow(); window && !::GetWindow(window, GW_OWNER)) RepaintFrame();
+      break;
+    case WM_SYSCOMMAND:
+      if ((message.WParam & 0xFFF0) == SC_CONTEXTHELP) RepaintFrame();
+      break;
+    default: break;
+  }
+}
+
+// ---- non-client size and hit test
+
+void TTeDefaultForm::WMNCCalcSize(TMessage& message) {
+  TFrameMargins margins;
+  if (!disabledNCArea_) {
+    const TRect client = GetClientArea();
+    margins = MarginsOfClient(client, formSize_.X, formSize_.Y);
+  }
+  auto shrink = [&margins](RECT& r) {
+    const TRect shrunk = ShrinkByMargins(Rect(r.left, r.top, r.right, r.bottom), margins);
+    r = {shrunk.Left, shrunk.Top, shrunk.Right, shrunk.Bottom};
+  };
+  if (message.LParam != 0) {
+    if (message.WParam != 0) {
+      auto& params = *reinterpret_cast<NCCALCSIZE_PARAMS*>(message.LParam);
+      shrink(params.rgrc[0]);
+      params.rgrc[1] = params.rgrc[0];
+    } else {
+      // Asked for the client rectangle of a window rectangle: the same margins.
+      shrink(*reinterpret_cast<RECT*>(message.LParam));
+    }
+  }
+  message.Result = 0;
+  MarkHandled();
+}
+
+void TTeDefaultForm::WMNCHitTest(TMessage& message) {
+  const TPoint p = ScreenToWindow(ScreenPointOf(message.LParam));
+  const TFrameArea area = FrameAreaOfCode(static_cast<std::int32_t>(HitTest(p.X, p.Y)));
+  std::int32_t code = PlatformHitCode(area, dragging_->Moveable(), dragging_->Sizeable(), windowState_);
+  if (disabledNCArea_ && code == hit_code::kClient) code = DisabledAreaHitCode(p);
+  message.Result = code;
+  MarkHandled();
+}
+
+// With DisabledNCArea the whole window is client area: a windowless control
+// keeps its clicks and the rest of the body moves the window. (The
+// application has no screen-wide cursor that would keep the client's clicks.)
+std::int32_t TTeDefaultForm::DisabledAreaHitCode(TPoint windowPoint) {
+  return WindowlessControlAt(windowPoint) ? hit_code::kClient : hit_code::kCaption;
+}
+
+// ---- cursor
+
+void TTeDefaultForm::WMSetCursor(TMessage& message) {
+  const auto code = static_cast<std::int16_t>(LOWORD(message.LParam));
+  // The client area's cursors are the form's and its controls'.
+  if (code == hit_code::kClient) return;
+  const TCursor cursor = SizingCursor(code, dragging_->Sizeable());
+  HCURSOR next = CursorHandle(cursor);
+  if (!next) next = ::LoadCursor(nullptr, IDC_ARROW);
+  HCURSOR previous = ::SetCursor(next);
+  message.Result = previous != next ? 1 : 0;
+  MarkHandled();
+}
+
+// ---- activation
+
+void TTeDefaultForm::WMNCActivate(TMessage& message) {
+  mouse_.FrameActive = message.WParam != 0;
+  RepaintFrame();
+  HWND window = FormWindow();
+  const bool owned = window && ::GetWindow(window, GW_OWNER) != nullptr;
+  message.Result = (!mouse_.FrameActive || !owned) ? 1 : 0;
+  MarkHandled();
+}
+
+void TTeDefaultForm::WMActivate(TMessage& message) {
+  if (!mouse_.FrameActive && HIWORD(message.WParam) != 0) DoMinimize();
+  RepaintFrame();
+}
+
+// ---- system commands
+
+void TTeDefaultForm::WMSysCommand(TMessage& message) {
+  switch (message.WParam & 0xFFF0) {
+    case SC_KEYMENU:
+    case SC_MOUSEMENU:
+      // The hook's menu replaces the platform's, which must not follow it.
+      ShowSystemMenu();
+      message.Result = 0;
+      MarkHandled();
+      break;
+    // The component's actions run these (or cancel them through their
+    // events); the platform's own handling must not run them again.
+    case SC_RESTORE:
+      DoRestore();
+      message.Result = 0;
+      MarkHandled();
+      break;
+    case SC_MINIMIZE:
+      DoMinimize();
+      message.Result = 0;
+      MarkHandled();
+      break;
+    default: break;
+  }
+}
+
+void TTeDefaultForm::ApplyStateMessage(TMessage& message) {
+  message.Result = 0;
+  MarkHandled();
+  if (applyingState_) return;
+  applyingState_ = true;
+  try {
+    switch (message.WParam) {
+      case 1: DoMaximize(); break;
+      case 2: DoMinimize(); break;
+      case 3: DoRollup(); break;
+      case 4: DoMinimizeToTray(); break;
+      default: break;
+    }
+  } catch (...) {
+    applyingState_ = false;
+    throw;
+  }
+  applyingState_ = false;
+}
+
+// ---- position changes
+
+void TTeDefaultForm::WMWindowPosChanging(TMessage& message) {
+  if (message.LParam == 0) return;
+  auto& pos = *reinterpret_cast<WINDOWPOS*>(message.LParam);
+  if ((pos.flags & SWP_NOSIZE) && (pos.flags & SWP_NOMOVE)) return;
+  HWND window = FormWindow();
+  const bool iconic = window && ::IsIconic(window);
+  if (!(pos.flags & SWP_NOSIZE) && !iconic) {
+    const TPoint maxSize = GetMaxTrackSize();
+    if (maxSize.X > 0) pos.cx = std::min(pos.cx, maxSize.X);
+    if (maxSize.Y > 0) pos.cy = std::min(pos.cy, maxSize.Y);
+    if (windowState_ != TTeWindowState::kwsRollup && windowState_ != TTeWindowState::kwsMinimized) {
+      const TPoint minSize = GetMinTrackSize();
+      pos.cx = std::max(pos.cx, minSize.X);
+      pos.cy = std::max(pos.cy, minSize.Y);
+    }
+  }
+  const TPoint newSize{pos.cx, pos.cy};
+  bool resized = false;
+  if (!(pos.flags & (SWP_NOSIZE | SWP_FRAMECHANGED)) && newSize != formSize_) {
+    formSize_ = windowSize_ = newSize;
+    resized = true;
+  }
+  if (pos.flags & SWP_FRAMECHANGED) RepaintFrame();
+  if (resized) UpdateRegion();
+}
+
+// ---- caption and frame changes
+
+void TTeDefaultForm::AfterSetText(TMessage& message) {
+  HWND window = FormWindow();
+  // The platform repaints its own caption for every successful WM_SETTEXT,
+  // even for an unchanged text: repair after each one, and keep the result.
+  if (!window || message.Result == 0) return;
+  const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
+  const LONG_PTR removed = style & WS_CAPTION;
+  if (removed != 0) {
+    captionBitsRemoved_ |= removed;
+    ::SetWindowLongPtrW(window, GWL_STYLE, style & ~WS_CAPTION);
+  }
+  ::PostMessageW(window, WM_TESKIN_FRAMECHANGED, kCaptionStyleBack, 0);
+  // How far the platform's caption band reached into the themed client area.
+  const int reach = metrics_.CaptionHeight + metrics_.FrameWidth - GetClientArea().Top;
+  TCustomForm* form = OwnerForm();
+  if (reach <= 0 || !form) return;
+  for (int i = 0; i < form->ControlCount(); ++i) {
+    TControl* child = form->Controls(i);
+    if (child->Top() <= reach) child->Invalidate();
+  }
+  RECT band{0, 0, formSize_.X, reach};
+  ::InvalidateRect(window, &band, TRUE);
+}
+
+void TTeDefaultForm::WMFrameChanged(TMessage& message) {
+  HWND window = FormWindow();
+  if (window && message.WParam == kCaptionStyleBack && captionBitsRemoved_ != 0) {
+    const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
+    ::SetWindowLongPtrW(window, GWL_STYLE, style | captionBitsRemoved_);
+    captionBitsRemoved_ = 0;
+  }
+  RepaintFrame();
+  message.Result = 0;
+  MarkHandled();
+}
+
+void TTeDefaultForm::WMThemeChanged(TMessage& message) {
+  metrics_ = ReadPlainFrameMetrics();
+  ReadCaptionFonts();
+  message.Result = 0;
+  MarkHandled();
+}
+
+void TTeDefaultForm::WMNCPaint(TMessage& message) {
+  RepaintFrame();
+  message.Result = 0;
+  MarkHandled();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,19 @@
+#pragma once
+// Real input for tests: the mouse moved and its buttons pressed through
+// SendInput, keys typed the same way, as a user's hand would.
+#include <windows.h>
+
+#include "framework/core/Geometry.h"
+
+namespace kestrune::testing {
+
+// Puts the cursor at a screen point, with a move event the platform sees.
+void MouseTo(TPoint screen);
+// Presses or releases a mouse button where the cursor is.
+void MouseButton(bool left, bool down);
+// Moves to the point, then presses and releases the button there.
+void ClickAt(TPoint screen, bool left = true);
+// Presses and releases a virtual key.
+void TypeKey(WORD key);
+
+}  // namespace kestrune::testing
