@@ -33,6 +33,7 @@
 #include "framework/core/Colors.h"
 #include "framework/core/Component.h"
 #include "framework/core/Geometry.h"
+#include "themes/skin/SkinCanvas.h"
 #include "themes/skin/SkinFont.h"
 #include "themes/skin/SkinRegion.h"
 #include "themes/skin/SkinText.h"
@@ -165,14 +166,18 @@ public:
 
   // --- Drawing (SkinDraw.cpp): onto Canvas, nothing outside ClipRect unless
   // it is empty (no clipping).
-  virtual void Draw(TteBitmap& Canvas, const TRect& ClipRect);
+  void Draw(TteBitmap& Canvas, const TRect& ClipRect);
+  // The same with the object's coordinates moved by the canvas's offset.
+  virtual void Paint(TSeCanvas& Canvas);
   // The fill, the text, then the children: what a plain object draws.
-  void DrawPlain(TteBitmap& Canvas, const TRect& ClipRect);
+  void PaintPlain(TSeCanvas& Canvas);
   // The text alone (or the separator for "-") in the current font.
-  void DrawText(TteBitmap& Canvas, const TRect& ClipRect);
-  void DrawChildren(TteBitmap& Canvas, const TRect& ClipRect);
+  void PaintText(TSeCanvas& Canvas);
+  void PaintChildren(TSeCanvas& Canvas);
   // The text rectangle: the bounds with the text margins.
   TRect TextRect() const;
+  // Visible, of positive size and meeting the canvas's clip.
+  bool IsPaintable(const TSeCanvas& Canvas) const;
 
   // --- Regions and hit tests (SkinRegion.cpp). Empty: none.
   TSeRegion GetRegion();
@@ -210,8 +215,8 @@ protected:
   // Copies this class's own published values from Source (same class or a
   // descendant); each subclass calls the inherited one first.
   virtual void AssignProperties(const TSeSkinObject& Source);
-  // Draws this object's own look into a key-coloured bitmap of its size for
-  // its region; false: the object's outline is its bounds.
+  // True: the outline is the object's non-key pixels, drawn into a
+  // key-coloured bitmap of its size; false: the outline is its bounds.
   virtual bool HasPictureOutline() const { return false; }
 
 private:

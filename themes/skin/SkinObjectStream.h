@@ -59,6 +59,11 @@ void WriteSkinObjectRecord(TStream& Stream, TSeSkinObject& Object, TSeRecordForm
 // The class for a record's class name by the lookup above, or null.
 TClass SkinObjectClassForRecord(std::string_view ClassName);
 
+// The objects of a tree (the object and all its descendants) and how deep
+// its children nest (0 without children).
+std::int64_t SkinObjectTreeSize(const TSeSkinObject& Object);
+int SkinObjectTreeDepth(const TSeSkinObject& Object);
+
 // "Objects": reads Count records (Form as the count word said) into Parent.
 void ReadSkinChildren(TStream& Stream, TSeSkinObject& Parent);
 void WriteSkinChildren(TStream& Stream, const TSeSkinObject& Parent);

@@ -62,7 +62,7 @@ public:
 
   // The link drawing uses now; subclasses choose by state.
   virtual const TteBitmapLink& CurrentBitmap() const { return bitmap_; }
-  void Draw(TteBitmap& Canvas, const TRect& ClipRect) override;
+  void Paint(TSeCanvas& Canvas) override;
   static void DescribeProperties(TPropertyList& List);
 
 protected:
@@ -71,7 +71,7 @@ protected:
   void AssignProperties(const TSeSkinObject& Source) override;
   bool HasPictureOutline() const override;
   // The picture (nine parts) alone, without text and children.
-  void DrawPicture(TteBitmap& Canvas, const TRect& ClipRect, const TteBitmapLink& Link);
+  void PaintPicture(TSeCanvas& Canvas, const TteBitmapLink& Link);
 
 private:
   TteBitmapLink bitmap_;
@@ -133,7 +133,7 @@ public:
   void SetButtons(TteWindowButtons Value) override;
   std::optional<TSeAction> ButtonAction() const override { return action_; }
   const TteBitmapLink& CurrentBitmap() const override;
-  void Draw(TteBitmap& Canvas, const TRect& ClipRect) override;
+  void Paint(TSeCanvas& Canvas) override;
   static void DescribeProperties(TPropertyList& List);
 
 protected:
@@ -145,6 +145,7 @@ private:
   TteBitmapLink bitmapHot_;
   TteBitmapLink bitmapPressed_;
   TSeButtonPress press_ = kSePressNormal;
+  bool paintingHot_ = false;
 };
 
 // Bitmap by state: focused, hot, disabled, pressed, each only when set.
@@ -212,7 +213,7 @@ public:
   const std::string& LinkControl() const { return linkControl_; }
   void SetLinkControl(const std::string& Value) { linkControl_ = Value; }
 
-  void Draw(TteBitmap& Canvas, const TRect& ClipRect) override;
+  void Paint(TSeCanvas& Canvas) override;
   static void DescribeProperties(TPropertyList& List);
 
 protected:
@@ -234,7 +235,7 @@ public:
   void SetTileStyle(TscTileStyle Value) { tileStyle_ = Value; }
 
   virtual const TteBitmapLink& CurrentBitmap() const { return bitmap_; }
-  void Draw(TteBitmap& Canvas, const TRect& ClipRect) override;
+  void Paint(TSeCanvas& Canvas) override;
   static void DescribeProperties(TPropertyList& List);
 
 protected:
@@ -288,7 +289,7 @@ public:
   void SetButtons(TteWindowButtons Value) override;
   std::optional<TSeAction> ButtonAction() const override { return action_; }
   const TteBitmapLink& CurrentBitmap() const override;
-  void Draw(TteBitmap& Canvas, const TRect& ClipRect) override;
+  void Paint(TSeCanvas& Canvas) override;
   static void DescribeProperties(TPropertyList& List);
 
 protected:
@@ -379,7 +380,7 @@ public:
   TscTileStyle BorderTileStyle() const { return borderTileStyle_; }
   void SetBorderTileStyle(TscTileStyle Value) { borderTileStyle_ = Value; }
 
-  void Draw(TteBitmap& Canvas, const TRect& ClipRect) override;
+  void Paint(TSeCanvas& Canvas) override;
   static void DescribeProperties(TPropertyList& List);
 
 protected:

@@ -60,6 +60,10 @@ inline constexpr TSeState kSeStatePressed = 6;
 inline constexpr TSeState kSeStateFocused = 7;
 inline constexpr TSeState kSeStateDisabled = 8;
 
+constexpr bool IsHotOrFocused(TSeState S) { return S == kSeStateHot || S == kSeStateFocused; }
+// Hot, pressed or focused: the states that show an object's active look.
+constexpr bool IsActiveLookState(TSeState S) { return S >= kSeStateHot && S <= kSeStateFocused; }
+
 // A caption button's own press state, set by the theme while it draws.
 using TSeButtonPress = std::uint8_t;
 inline constexpr TSeButtonPress kSePressNormal = 0;

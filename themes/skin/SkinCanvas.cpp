@@ -1,0 +1,96 @@
+#include "themes/skin/SkinCanvas.h"
+
+#include <algorithm>
+
+#include "bitmap/RectUtils.h"
+
+namespace kestrune {
+namespace {
+
+TRect Intersection(const TRect& A, const TRect& B) {
+  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
+}
+
+TRect Moved(const TRect& R, std::int64_t Dx, std::int64_t Dy) {
+  return {SaturateToInt32(R.Left + Dx), SaturateToInt32(R.Top + Dy), SaturateToInt32(R.Right + Dx),
+          SaturateToInt32(R.Bottom + Dy)};
+}
+
+}  // namespace
+
+TSeCanvas::TSeCanvas(TteBitmap& Bitmap, const TRect& ClipRect, TPoint Offset) : bitmap_(Bitmap), offset_(Offset) {
+  const TRect whole{0, 0, Bitmap.Width(), Bitmap.Height()};
+  viewInBitmap_ = ClipRect.IsEmpty() ? whole : Intersection(ClipRect, whole);
+  if (viewInBitmap_.IsEmpty()) viewInBitmap_ = {};
+  if (!ClipRect.IsEmpty()) objectClip_ = Moved(ClipRect, -std::int64_t{Offset.X}, -std::int64_t{Offset.Y});
+  const TPixelView full = PixelView(Bitmap);
+  if (!full.Empty() && !viewInBitmap_.IsEmpty()) {
+    view_ = {full.Row(viewInBitmap_.Top) + viewInBitmap_.Left, viewInBitmap_.Width(), viewInBitmap_.Height(),
+             full.Stride};
+  }
+}
+
+bool TSeCanvas::Meets(const TRect& R) const {
+  if (objectClip_.IsEmpty()) return true;
+  return !Intersection(objectClip_, R).IsEmpty();
+}
+
+std::int32_t TSeCanvas::ToViewX(std::int64_t X) const {
+  return SaturateToInt32(X + offset_.X - viewInBitmap_.Left);
+}
+
+std::int32_t TSeCanvas::ToViewY(std::int64_t Y) const { return SaturateToInt32(Y + offset_.Y - viewInBitmap_.Top); }
+
+TRect TSeCanvas::ToView(const TRect& R) const {
+  return Moved(R, std::int64_t{offset_.X} - viewInBitmap_.Left, std::int64_t{offset_.Y} - viewInBitmap_.Top);
+}
+
+void TSeCanvas::FillRect(const TRect& R, TColor Color) {
+  if (view_.Empty()) return;
+  const TRect area = Intersection(ToView(R), {0, 0, view_.Width, view_.Height});
+  if (area.IsEmpty()) return;
+  const TteColor pixel = ColorToTeColor(Color, 255);
+  for (std::int32_t y = area.Top; y < area.Bottom; ++y) std::fill(view_.Row(y) + area.Left, view_.Row(y) + area.Right, pixel);
+}
+
+void TSeCanvas::Stretch(const TRect& Dst, const TteBitmap& Source, const TRect& SrcRect, TDrawMode Mode) {
+  if (view_.Empty()) return;
+  DrawPixels(view_, ToView(Dst), PixelView(Source), SrcRect, Mode);
+}
+
+void TSeCanvas::Unscaled(std::int64_t X, std::int64_t Y, const TteBitmap& Source, const TRect& SrcRect,
+                         TDrawMode Mode) {
+  if (view_.Empty()) return;
+  DrawPixels(view_, ToViewX(X), ToViewY(Y), PixelView(Source), SrcRect, Mode);
+}
+
+void TSeCanvas::Centered(const TRect& Dst, const TteBitmap& Source, const TRect& SrcRect, TDrawMode Mode) {
+  if (view_.Empty() || RectIsEmpty(Dst)) return;
+  const std::int64_t left = Dst.Left + (Dst.Width64() - SrcRect.Width64()) / 2;
+  const std::int64_t top = Dst.Top + (Dst.Height64() - SrcRect.Height64()) / 2;
+  // The part of the picture that falls inside Dst, drawn one to one.
+  const TRect placed{SaturateToInt32(left), SaturateToInt32(top), SaturateToInt32(left + SrcRect.Width64()),
+                     SaturateToInt32(top + SrcRect.Height64())};
+  const TRect inside = Intersection(placed, Dst);
+  if (inside.IsEmpty()) return;
+  const TRect source{SaturateToInt32(SrcRect.Left + (std::int64_t{inside.Left} - left)),
+                     SaturateToInt32(SrcRect.Top + (std::int64_t{inside.Top} - top)),
+                     SaturateToInt32(SrcRect.Left + (std::int64_t{inside.Right} - left)),
+                     SaturateToInt32(SrcRect.Top + (std::int64_t{inside.Bottom} - top))};
+  Unscaled(inside.Left, inside.Top, Source, source, Mode);
+}
+
+void TSeCanvas::Tile(const TRect& Dst, const TteBitmap& Source, const TRect& SrcRect, TDrawMode Mode) {
+  if (view_.Empty()) return;
+  TilePixels(view_, ToView(Dst), PixelView(Source), SrcRect, Mode);
+}
+
+void TSeCanvas::TextOut(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
+                        const TSeFont& Font, TColor Color, std::u16string_view Text) {
+  if (view_.Empty()) return;
+  const TRect clip = Intersection(Moved(Clip, offset_.X, offset_.Y), viewInBitmap_);
+  if (clip.IsEmpty()) return;
+  Painter.TextOut(bitmap_, SaturateToInt32(X + offset_.X), SaturateToInt32(Y + offset_.Y), clip, Font, Color, Text);
+}
+
+}  // namespace kestrune
