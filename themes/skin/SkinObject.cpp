@@ -18,7 +18,8 @@ TSeSkinObject::~TSeSkinObject() = default;
 void TSeSkinObject::DescribeProperties(TPropertyList& List) {
   using T = TSeSkinObject;
   List.Enum("Align", &T::Align, &T::SetAlign).Default(TSeAlign::saNone);
-  List.Enum("Kind", &T::Kind, &T::SetKind).Default(TSeKind::skNone);
+  // Always stored: caption buttons start with a kind of their own.
+  List.Enum("Kind", &T::Kind, &T::SetKind);
   List.Int("Left", &T::Left, &T::SetLeft).Default(0);
   List.Int("Top", &T::Top, &T::SetTop).Default(0);
   List.Int("Width", &T::Width, &T::SetWidth).Default(0);
