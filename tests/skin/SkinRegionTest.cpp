@@ -103,6 +103,28 @@ TEST_F(SkinRegions, OutlinesByKindMaskAndChildren) {
   (void)right;
 }
 
+TEST_F(SkinRegions, PictureOutlinesAtTheEndsOfTheCoordinateRangeAndHugeOnes) {
+  TteBitmapLink link;
+  link.SetName("keyed");
+  link.SetRect(Rect(0, 0, 12, 12));
+  auto far = MakeObject<TSeBitmapSkinObject>("far", Rect(INT32_MIN, INT32_MIN, INT32_MIN + 12, INT32_MIN + 12));
+  far->SetBitmap(link);
+  far->SetTileStyle(TscTileStyle::tsStretch);
+  far->SetBitmaps(&bitmaps_);
+  far->ResolveBitmaps();
+  const TSeRegion region = far->GetRegion();
+  EXPECT_FALSE(region.Contains({INT32_MIN, INT32_MIN}));
+  EXPECT_TRUE(region.Contains({INT32_MIN + 1, INT32_MIN}));
+  EXPECT_TRUE(region.Contains({INT32_MIN + 11, INT32_MIN + 11}));
+  // Beyond any window: the bounds, without a mask as large as the object.
+  far->SetBounds(Rect(0, 0, 100000, 100000));
+  EXPECT_EQ(far->GetRegion(), TSeRegion::FromRect(Rect(0, 0, 100000, 100000)));
+  // Tall and narrow: drawn in strips, the key found in the first.
+  far->SetBounds(Rect(0, 0, 12, 200000));
+  EXPECT_FALSE(far->GetRegion().Contains({0, 0}));
+  EXPECT_TRUE(far->GetRegion().Contains({0, 199999}));
+}
+
 TEST_F(SkinRegions, RoundMaskObjectsShapeButDrawNothing) {
   auto form = MakeObject("form", Rect(10, 10, 50, 40));
   form->SetKind(TSeKind::skRoundMask);

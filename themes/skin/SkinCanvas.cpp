@@ -18,11 +18,12 @@ TRect Moved(const TRect& R, std::int64_t Dx, std::int64_t Dy) {
 
 }  // namespace
 
-TSeCanvas::TSeCanvas(TteBitmap& Bitmap, const TRect& ClipRect, TPoint Offset) : bitmap_(Bitmap), offset_(Offset) {
+TSeCanvas::TSeCanvas(TteBitmap& Bitmap, const TRect& ClipRect, std::int64_t OffsetX, std::int64_t OffsetY)
+    : bitmap_(Bitmap), offsetX_(OffsetX), offsetY_(OffsetY) {
   const TRect whole{0, 0, Bitmap.Width(), Bitmap.Height()};
   viewInBitmap_ = ClipRect.IsEmpty() ? whole : Intersection(ClipRect, whole);
   if (viewInBitmap_.IsEmpty()) viewInBitmap_ = {};
-  if (!ClipRect.IsEmpty()) objectClip_ = Moved(ClipRect, -std::int64_t{Offset.X}, -std::int64_t{Offset.Y});
+  if (!ClipRect.IsEmpty()) objectClip_ = Moved(ClipRect, -OffsetX, -OffsetY);
   const TPixelView full = PixelView(Bitmap);
   if (!full.Empty() && !viewInBitmap_.IsEmpty()) {
     view_ = {full.Row(viewInBitmap_.Top) + viewInBitmap_.Left, viewInBitmap_.Width(), viewInBitmap_.Height(),
@@ -36,13 +37,13 @@ bool TSeCanvas::Meets(const TRect& R) const {
 }
 
 std::int32_t TSeCanvas::ToViewX(std::int64_t X) const {
-  return SaturateToInt32(X + offset_.X - viewInBitmap_.Left);
+  return SaturateToInt32(X + offsetX_ - viewInBitmap_.Left);
 }
 
-std::int32_t TSeCanvas::ToViewY(std::int64_t Y) const { return SaturateToInt32(Y + offset_.Y - viewInBitmap_.Top); }
+std::int32_t TSeCanvas::ToViewY(std::int64_t Y) const { return SaturateToInt32(Y + offsetY_ - viewInBitmap_.Top); }
 
 TRect TSeCanvas::ToView(const TRect& R) const {
-  return Moved(R, std::int64_t{offset_.X} - viewInBitmap_.Left, std::int64_t{offset_.Y} - viewInBitmap_.Top);
+  return Moved(R, offsetX_ - viewInBitmap_.Left, offsetY_ - viewInBitmap_.Top);
 }
 
 void TSeCanvas::FillRect(const TRect& R, TColor Color) {
@@ -88,9 +89,9 @@ void TSeCanvas::Tile(const TRect& Dst, const TteBitmap& Source, const TRect& Src
 void TSeCanvas::TextOut(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
                         const TSeFont& Font, TColor Color, std::u16string_view Text) {
   if (view_.Empty()) return;
-  const TRect clip = Intersection(Moved(Clip, offset_.X, offset_.Y), viewInBitmap_);
+  const TRect clip = Intersection(Moved(Clip, offsetX_, offsetY_), viewInBitmap_);
   if (clip.IsEmpty()) return;
-  Painter.TextOut(bitmap_, SaturateToInt32(X + offset_.X), SaturateToInt32(Y + offset_.Y), clip, Font, Color, Text);
+  Painter.TextOut(bitmap_, SaturateToInt32(X + offsetX_), SaturateToInt32(Y + offsetY_), clip, Font, Color, Text);
 }
 
 }  // namespace kestrune

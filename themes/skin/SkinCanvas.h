@@ -16,9 +16,10 @@ namespace kestrune {
 
 class TSeCanvas {
 public:
-  // ClipRect in the bitmap's coordinates; empty: the whole bitmap. Offset is
-  // added to every object coordinate.
-  TSeCanvas(TteBitmap& Bitmap, const TRect& ClipRect, TPoint Offset = {});
+  // ClipRect in the bitmap's coordinates; empty: the whole bitmap. The offset
+  // is added to every object coordinate (64 bits: it may be the negation of
+  // any 32-bit coordinate).
+  TSeCanvas(TteBitmap& Bitmap, const TRect& ClipRect, std::int64_t OffsetX = 0, std::int64_t OffsetY = 0);
 
   TteBitmap& Bitmap() const { return bitmap_; }
   // The clip in object coordinates; empty when nothing is clipped.
@@ -52,7 +53,8 @@ private:
   TteBitmap& bitmap_;
   TPixelView view_;
   TRect viewInBitmap_;
-  TPoint offset_;
+  std::int64_t offsetX_ = 0;
+  std::int64_t offsetY_ = 0;
   TRect objectClip_;
 };
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "bitmap/BitmapSurface.h"
-#include "framework/core/Exceptions.h"
+
 #include "themes/skin/SkinObject.h"
 
 namespace kestrune {
@@ -15,6 +15,10 @@ namespace {
 // Corner ellipses larger than any screen are held at this size, so that a
 // skin's margins cannot make a rounded outline cost a row per unit.
 constexpr std::int64_t kMaxRoundCorner = 8192;
+// Picture outlines are looked for over at most this many pixels (a window of
+// 4096 x 4096), drawn in strips of at most kOutlineStripPixels.
+constexpr std::int64_t kMaxOutlinePixels = std::int64_t{4096} * 4096;
+constexpr std::int64_t kOutlineStripPixels = std::int64_t{1} << 20;
 
 TRect Intersection(const TRect& A, const TRect& B) {
   return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
@@ -184,18 +188,27 @@ TSeRegion TSeSkinObject::GetOwnRegion() {
   while (root->parent_ != nullptr) root = root->parent_;
   const TRect part = Intersection(bounds_, root->bounds_);
   if (part.IsEmpty()) return {};
-  TteBitmap mask;
-  try {
-    mask.SetSize(part.Width(), part.Height());
-  } catch (const EOutOfResources&) {
-    // Larger than any picture can be: no holes can be found, the part stays whole.
+  const std::int64_t width = part.Width64();
+  if (width * part.Height64() > kMaxOutlinePixels || width > kMaxBitmapSide) {
+    // Larger than any window: no holes are looked for, the part stays whole.
     return TSeRegion::FromRect(part);
   }
-  mask.Fill(kTransparentKey);
-  TSeCanvas canvas(mask, {}, {-part.Left, -part.Top});
-  canvas.DrawingOutline = true;
-  Paint(canvas);
-  return TSeRegion(mask.GetRegionRects(part.Left, part.Top));
+  // Drawn in strips of rows, so the mask never needs more than a strip's memory.
+  const std::int64_t rowsPerStrip =
+      std::clamp<std::int64_t>(kOutlineStripPixels / width, 1, kMaxBitmapSide);
+  std::vector<TRect> rects;
+  TteBitmap mask;
+  for (std::int64_t top = part.Top; top < part.Bottom; top += rowsPerStrip) {
+    const std::int64_t rows = std::min<std::int64_t>(rowsPerStrip, part.Bottom - top);
+    mask.SetSize(static_cast<std::int32_t>(width), static_cast<std::int32_t>(rows));
+    mask.Fill(kTransparentKey);
+    TSeCanvas canvas(mask, {}, -std::int64_t{part.Left}, -top);
+    canvas.DrawingOutline = true;
+    Paint(canvas);
+    const std::vector<TRect> strip = mask.GetRegionRects(part.Left, static_cast<std::int32_t>(top));
+    rects.insert(rects.end(), strip.begin(), strip.end());
+  }
+  return TSeRegion(std::move(rects));
 }
 
 TSeSkinObject* TSeSkinObject::ObjectAtPoint(TPoint P) {
