@@ -462,3 +462,57 @@ TEST_F(SkinDraw, ResolvingTakesTheListsBitmapsKeepsUnknownNamesAndComputesMasks)
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(SkinLinkPlaceHolder, DrawsOnlyInTheDesignStateAsAFramedWhiteBox) {
+  auto link = skintest::MakeObject<TSeLinkSkinObject>("link", Rect(0, 0, 40, 20));
+  link->SetLinkControl("Edit1");
+  auto canvas = skintest::Canvas(40, 20);
+  link->Draw(*canvas, {});
+  EXPECT_EQ(canvas->Pixels(0, 0), skintest::kBackground);
+  link->SetState(kSeStateDesign);
+  link->Draw(*canvas, {});
+  EXPECT_EQ(canvas->Pixels(0, 0), 0xFF000000u);
+  EXPECT_EQ(canvas->Pixels(39, 19), 0xFF000000u);
+  EXPECT_EQ(canvas->Pixels(1, 1), 0xFFFFFFFFu);
+  // "Edit1" centred in black: 5 characters of the fixed painter's default font.
+  EXPECT_EQ(canvas->Pixels(20, 10), 0xFF000000u);
+}
+
+TEST(SkinFonts, NewValuesSizesAndThemeFonts) {
+  TSeSkinObject object(nullptr);
+  EXPECT_EQ(object.Font().Name(), "Tahoma");
+  EXPECT_EQ(object.Font().Size(), 8);
+  TSeActiveObject active(nullptr);
+  EXPECT_EQ(active.ActiveFont().Name(), "MS Sans Serif");
+  EXPECT_EQ(active.ActiveFont().Height(), -11);
+  EXPECT_EQ(active.ActiveFont().Charset(), kDefaultCharset);
+  struct {
+    std::int32_t Height;
+    std::int32_t Points;
+  } sizes[] = {{-11, 8}, {-13, 10}, {-16, 12}, {16, 12}, {0, 0}, {INT32_MIN, 1610612736}};
+  for (const auto& s : sizes) {
+    TSeFont font;
+    font.SetHeight(s.Height);
+    EXPECT_EQ(font.Size(), s.Points) << s.Height;
+  }
+  TSeFont font;
+  font.SetSize(10);
+  EXPECT_EQ(font.Height(), -13);
+  font.SetName("Verdana");
+  font.SetStyle({TFontStyle::fsBold});
+  font.SetColor(clRed);
+  TteFont themeFont;
+  font.AssignToThemeFont(themeFont);
+  EXPECT_EQ(themeFont.Name(), "Verdana");
+  EXPECT_EQ(themeFont.Size(), 10);
+  EXPECT_EQ(themeFont.Color(), clRed);
+  TSeFont back;
+  back.Assign(themeFont);
+  EXPECT_EQ(back, font);
+}
+
+}  // namespace
+}  // namespace kestrune
