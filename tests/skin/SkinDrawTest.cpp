@@ -350,7 +350,9 @@ TEST_F(SkinDraw, TextsAreAlignedShadowedSeparatedAndTitlesShortened) {
     ExpectProbes(*canvas,
                  {{x, y, kInk}, {x + 3, y + 9, kInk}, {x + 4, y, kFill}, {x + 5, y, kInk}, {x + 9, y, kFill}},
                  EnumName(a.Align));
-    if (x > 0) EXPECT_EQ(canvas->Pixels(x - 1, y), kFill) << EnumName(a.Align);
+    if (x > 0) {
+      EXPECT_EQ(canvas->Pixels(x - 1, y), kFill) << EnumName(a.Align);
+    }
   }
 
   // Text margins move the rectangle; the shadow lies one pixel right and down.

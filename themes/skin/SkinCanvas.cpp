@@ -86,12 +86,12 @@ void TSeCanvas::Tile(const TRect& Dst, const TteBitmap& Source, const TRect& Src
   TilePixels(view_, ToView(Dst), PixelView(Source), SrcRect, Mode);
 }
 
-void TSeCanvas::TextOut(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
+void TSeCanvas::WriteText(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
                         const TSeFont& Font, TColor Color, std::u16string_view Text) {
   if (view_.Empty()) return;
   const TRect clip = Intersection(Moved(Clip, offsetX_, offsetY_), viewInBitmap_);
   if (clip.IsEmpty()) return;
-  Painter.TextOut(bitmap_, SaturateToInt32(X + offsetX_), SaturateToInt32(Y + offsetY_), clip, Font, Color, Text);
+  Painter.WriteText(bitmap_, SaturateToInt32(X + offsetX_), SaturateToInt32(Y + offsetY_), clip, Font, Color, Text);
 }
 
 }  // namespace kestrune

@@ -37,7 +37,7 @@ public:
   // SrcRect repeated over Dst from its top-left.
   void Tile(const TRect& Dst, const TteBitmap& Source, const TRect& SrcRect, TDrawMode Mode);
   // Text with its top-left at (X, Y), nothing outside Clip (object coordinates).
-  void TextOut(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
+  void WriteText(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
                const TSeFont& Font, TColor Color, std::u16string_view Text);
 
   // Set while an object is drawn for its outline: skMaskOnly objects then

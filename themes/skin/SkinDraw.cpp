@@ -89,9 +89,9 @@ void TSeSkinObject::PaintText(TSeCanvas& Canvas) {
   const TRect rect = TextRect();
   const TPoint at = PlaceText(painter.TextExtent(font, shown), rect, textAlign_);
   if (textEffect_ == TSeTextEffect::teShadow) {
-    Canvas.TextOut(painter, std::int64_t{at.X} + 1, std::int64_t{at.Y} + 1, rect, font, kShadowColor, shown);
+    Canvas.WriteText(painter, std::int64_t{at.X} + 1, std::int64_t{at.Y} + 1, rect, font, kShadowColor, shown);
   }
-  Canvas.TextOut(painter, at.X, at.Y, rect, font, font.Color(), shown);
+  Canvas.WriteText(painter, at.X, at.Y, rect, font, font.Color(), shown);
 }
 
 }  // namespace kestrune

@@ -145,7 +145,7 @@ void TSeLinkSkinObject::Paint(TSeCanvas& Canvas) {
   const TSize extent = TextPainter().TextExtent(font, text);
   const std::int64_t x = b.Left + (b.Width64() - extent.Cx) / 2;
   const std::int64_t y = b.Top + (b.Height64() - extent.Cy) / 2;
-  Canvas.TextOut(TextPainter(), x, y, b, font, clBlack, text);
+  Canvas.WriteText(TextPainter(), x, y, b, font, clBlack, text);
 }
 
 void TSeLinkSkinObject::AssignProperties(const TSeSkinObject& Source) {

@@ -19,7 +19,7 @@ TSize TSeFixedTextPainter::TextExtent(const TSeFont& Font, std::u16string_view T
   return {SaturateToInt32(width), Text.empty() ? 0 : LineHeight(Font)};
 }
 
-void TSeFixedTextPainter::TextOut(TteBitmap& Target, std::int32_t X, std::int32_t Y, const TRect& Clip,
+void TSeFixedTextPainter::WriteText(TteBitmap& Target, std::int32_t X, std::int32_t Y, const TRect& Clip,
                                   const TSeFont& Font, TColor Color, std::u16string_view Text) const {
   const std::int64_t cell = CharWidth(Font);
   const std::int64_t height = LineHeight(Font);

@@ -19,7 +19,7 @@ public:
   // The single-line extent of Text in Font.
   virtual TSize TextExtent(const TSeFont& Font, std::u16string_view Text) const = 0;
   // Text on one line, its top-left at (X, Y), in Color, nothing outside Clip.
-  virtual void TextOut(TteBitmap& Target, std::int32_t X, std::int32_t Y, const TRect& Clip, const TSeFont& Font,
+  virtual void WriteText(TteBitmap& Target, std::int32_t X, std::int32_t Y, const TRect& Clip, const TSeFont& Font,
                        TColor Color, std::u16string_view Text) const = 0;
 };
 
@@ -31,7 +31,7 @@ public:
   static std::int32_t CharWidth(const TSeFont& Font);
   static std::int32_t LineHeight(const TSeFont& Font);
   TSize TextExtent(const TSeFont& Font, std::u16string_view Text) const override;
-  void TextOut(TteBitmap& Target, std::int32_t X, std::int32_t Y, const TRect& Clip, const TSeFont& Font,
+  void WriteText(TteBitmap& Target, std::int32_t X, std::int32_t Y, const TRect& Clip, const TSeFont& Font,
                TColor Color, std::u16string_view Text) const override;
 };
 
