@@ -146,6 +146,21 @@ TEST(CaptionButtons, TheShownButtonSetDecides) {
   EXPECT_EQ(custom->Kind(), TSeKind::skSysButton);
 }
 
+TEST(SkinChildren, AddedChildrenBelongToTheListAloneAndKnowTheirParent) {
+  TComponent holder(nullptr);
+  auto child = std::make_unique<TSeSkinObject>(&holder);
+  auto parent = MakeObject("p", Rect(0, 0, 1, 1));
+  TSeSkinObject& added = parent->AddChild(std::move(child));
+  EXPECT_EQ(holder.ComponentCount(), 0);
+  EXPECT_EQ(added.Owner(), nullptr);
+  EXPECT_EQ(added.Parent(), parent.get());
+  EXPECT_EQ(parent->Children(0), &added);
+  EXPECT_EQ(parent->Children(1), nullptr);
+  EXPECT_EQ(parent->Children(-1), nullptr);
+  parent->ClearChildren();
+  EXPECT_EQ(parent->ChildCount(), 0);
+}
+
 TEST(SkinSetters, StateActiveButtonsAndCharsetReachEveryDescendant) {
   TTree t;
   auto& text = AddObject<TSeTextObject>(t.Title, "text", Rect(0, 0, 1, 1));

@@ -98,6 +98,8 @@ TSeSkinObject* TSeSkinObject::Children(std::int32_t Index) const {
 }
 
 TSeSkinObject& TSeSkinObject::AddChild(std::unique_ptr<TSeSkinObject> Child) {
+  // The list owns its children alone: a component owner lets go first.
+  if (TComponent* owner = Child->Owner()) owner->RemoveComponent(*Child);
   TSeSkinObject& added = *children_.emplace_back(std::move(Child));
   added.parent_ = this;
   added.SetBitmaps(bitmaps_);

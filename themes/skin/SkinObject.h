@@ -133,8 +133,8 @@ public:
   std::int32_t ChildCount() const { return static_cast<std::int32_t>(children_.size()); }
   // Null outside 0 .. ChildCount() - 1.
   TSeSkinObject* Children(std::int32_t Index) const;
-  // Takes ownership, appends, and points Child (and its children) at this
-  // object's bitmaps and text painter.
+  // Takes ownership (a component owner of Child gives it up), appends, and
+  // points Child (and its children) at this object's bitmaps and text painter.
   TSeSkinObject& AddChild(std::unique_ptr<TSeSkinObject> Child);
   void ClearChildren();
 
