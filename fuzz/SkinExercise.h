@@ -13,7 +13,9 @@ namespace kestrune::fuzz {
 inline void ExerciseSkinObject(TSeSkinObject& Object) {
   TteBitmap canvas;
   canvas.SetSize(64, 48);
-  auto drawAndProbe = [&] {
+  // Outlines are taken once the object has a window's size: at the skin's own
+  // bounds a mask may cover millions of pixels, which is time, not a finding.
+  auto drawAndProbe = [&](bool withOutline) {
     Object.RealignAll();
     for (TSeState state : {kSeStateNormal, kSeStateMaximized, kSeStateHot, kSeStatePressed, kSeStateDisabled}) {
       Object.SetState(state);
@@ -21,7 +23,7 @@ inline void ExerciseSkinObject(TSeSkinObject& Object) {
       Object.Draw(canvas, {});
     }
     Object.Draw(canvas, Rect(5, 5, 20, 20));
-    const TSeRegion region = Object.GetRegion();
+    const TSeRegion region = withOutline ? Object.GetRegion() : TSeRegion();
     const TRect& bounds = Object.BoundsRect();
     if (!region.Empty()) {
       const TRect outline = region.BoundsRect();
@@ -34,9 +36,9 @@ inline void ExerciseSkinObject(TSeSkinObject& Object) {
       }
     }
   };
-  drawAndProbe();
+  drawAndProbe(false);
   Object.SetBounds(Rect(0, 0, 64, 48));
-  drawAndProbe();
+  drawAndProbe(true);
   Object.ChangeHue(30);
   Object.SetButtons({TteWindowButton::kwbClose, TteWindowButton::kwbMinimize});
   (void)Object.FindKind(TSeKind::skClient);

@@ -15,9 +15,11 @@ namespace {
 // Corner ellipses larger than any screen are held at this size, so that a
 // skin's margins cannot make a rounded outline cost a row per unit.
 constexpr std::int64_t kMaxRoundCorner = 8192;
-// Picture outlines are looked for over at most this many pixels (a window of
-// 4096 x 4096), drawn in strips of at most kOutlineStripPixels.
-constexpr std::int64_t kMaxOutlinePixels = std::int64_t{4096} * 4096;
+// Picture outlines are looked for over at most this many pixels (one object
+// of 2048 x 2048: frames are made of edge objects far smaller than the window,
+// and the time a mask takes grows with its area), drawn in strips of at most
+// kOutlineStripPixels.
+constexpr std::int64_t kMaxOutlinePixels = std::int64_t{2048} * 2048;
 constexpr std::int64_t kOutlineStripPixels = std::int64_t{1} << 20;
 
 TRect Intersection(const TRect& A, const TRect& B) {
