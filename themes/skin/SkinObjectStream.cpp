@@ -40,10 +40,10 @@ void CountNewObject() {
   if (++readState.Objects > kMaxSkinObjects) throw EReadError("Skin holds too many objects");
 }
 
-// A length read from the stream, checked against what is left.
+// A length read from the stream, checked against what is left, so nothing
+// is allocated beyond the bytes that are there.
 std::int64_t CheckedLength(TStream& Stream, std::int64_t Length, const char* What) {
-  const std::int64_t remaining = Stream.Remaining();
-  if (Length < 0 || (remaining >= 0 && Length > remaining)) throw EReadError(std::string("Invalid ") + What);
+  if (Length < 0 || Length > Stream.Remaining()) throw EReadError(std::string("Invalid ") + What);
   return Length;
 }
 
@@ -154,8 +154,7 @@ void ReadSkinChildren(TStream& Stream, TSeSkinObject& Parent) {
   const auto word = static_cast<std::uint32_t>(ReadInt32(Stream));
   const bool binary = (word & kSeChildMarker) == kSeChildMarker;
   const std::int64_t count = binary ? (word & ~kSeChildMarker) : word;
-  const std::int64_t remaining = Stream.Remaining();
-  if (count > kMaxSkinObjectCount || (remaining >= 0 && count > remaining / kMinRecordBytes)) {
+  if (count > kMaxSkinObjectCount || count > Stream.Remaining() / kMinRecordBytes) {
     throw EReadError("Invalid skin object count");
   }
   for (std::int64_t i = 0; i < count; ++i) {
