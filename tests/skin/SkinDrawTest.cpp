@@ -518,3 +518,37 @@ TEST(SkinFonts, NewValuesSizesAndThemeFonts) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(SkinCanvasTiles, SmallTilesKeepTheirPatternAndPhaseAndTheClip) {
+  // A 3 x 2 tile of six colours inside a larger picture.
+  TteBitmap picture;
+  picture.SetSize(8, 8);
+  picture.Fill(0xFF000000);
+  auto colour = [](int x, int y) { return static_cast<TteColor>(0xFF000000u | ((x + 1) * 40) << 16 | ((y + 1) * 90) << 8); };
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) picture.SetPixels(2 + x, 5 + y, colour(x, y));
+  }
+  struct {
+    TRect Dst;
+    TRect Clip;
+  } cases[] = {{Rect(5, 7, 95, 58), {}}, {Rect(-13, -4, 70, 61), Rect(10, 10, 40, 30)},
+               {Rect(1, 1, 3, 2), {}}};
+  for (const auto& c : cases) {
+    auto canvas = skintest::Canvas(100, 60);
+    TSeCanvas target(*canvas, c.Clip);
+    target.Tile(c.Dst, picture, Rect(2, 5, 5, 7), TDrawMode::Copy);
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const bool inDst = c.Dst.Contains({x, y}) && (c.Clip.IsEmpty() || c.Clip.Contains({x, y}));
+        const TteColor expected = inDst ? colour((x - c.Dst.Left) % 3, (y - c.Dst.Top) % 2) : skintest::kBackground;
+        ASSERT_EQ(canvas->Pixels(x, y), expected) << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrune

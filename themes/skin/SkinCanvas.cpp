@@ -1,6 +1,7 @@
 #include "themes/skin/SkinCanvas.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bitmap/RectUtils.h"
 
@@ -10,6 +11,9 @@ namespace {
 TRect Intersection(const TRect& A, const TRect& B) {
   return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
 }
+
+// Tiles narrower or lower than this are repeated into a block first.
+constexpr std::int32_t kMinTileSide = 32;
 
 TRect Moved(const TRect& R, std::int64_t Dx, std::int64_t Dy) {
   return {SaturateToInt32(R.Left + Dx), SaturateToInt32(R.Top + Dy), SaturateToInt32(R.Right + Dx),
@@ -83,7 +87,30 @@ void TSeCanvas::Centered(const TRect& Dst, const TteBitmap& Source, const TRect&
 
 void TSeCanvas::Tile(const TRect& Dst, const TteBitmap& Source, const TRect& SrcRect, TDrawMode Mode) {
   if (view_.Empty()) return;
-  TilePixels(view_, ToView(Dst), PixelView(Source), SrcRect, Mode);
+  const TConstPixelView source = PixelView(Source);
+  const TRect whole{0, 0, source.Width, source.Height};
+  const bool small = SrcRect.Width64() < kMinTileSide || SrcRect.Height64() < kMinTileSide;
+  if (!small || SrcRect.IsEmpty() || !RectInRect(SrcRect, whole)) {
+    TilePixels(view_, ToView(Dst), source, SrcRect, Mode);
+    return;
+  }
+  // Skins tile pictures of a pixel or two over whole windows: repeat the
+  // tile into a block of at least kMinTileSide square first, so each drawing
+  // call covers many tiles. Whole tiles keep the pattern's phase.
+  const std::int32_t tileWidth = SrcRect.Width();
+  const std::int32_t tileHeight = SrcRect.Height();
+  const std::int32_t across = (kMinTileSide + tileWidth - 1) / tileWidth;
+  const std::int32_t down = (kMinTileSide + tileHeight - 1) / tileHeight;
+  const std::int32_t blockWidth = tileWidth * across;
+  const std::int32_t blockHeight = tileHeight * down;
+  std::vector<TteColor> block(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight));
+  for (std::int32_t y = 0; y < blockHeight; ++y) {
+    const TteColor* from = source.Row(SrcRect.Top + y % tileHeight) + SrcRect.Left;
+    TteColor* row = block.data() + static_cast<std::ptrdiff_t>(y) * blockWidth;
+    for (std::int32_t x = 0; x < blockWidth; x += tileWidth) std::copy_n(from, tileWidth, row + x);
+  }
+  const TConstPixelView blockView{block.data(), blockWidth, blockHeight, blockWidth};
+  TilePixels(view_, ToView(Dst), blockView, {0, 0, blockWidth, blockHeight}, Mode);
 }
 
 void TSeCanvas::WriteText(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
