@@ -16,9 +16,11 @@
 // Where each part lives:
 //   SkinObject.cpp        properties, setters, children, copying, searches, shifts
 //   SkinLayout.cpp        SetBounds, Realign
-//   SkinDraw.cpp          drawing of the base and text
+//   SkinDraw.cpp          drawing of the base and text (onto a TSeCanvas,
+//                         SkinCanvas.cpp; nine parts in SkinNinePart.cpp)
 //   SkinRegion.cpp        TSeRegion, GetRegion, ObjectAtPoint
 //   SkinObjects*.cpp      the subclasses
+//   SkinObjectStream.cpp  records and the "Objects" value
 #include <cstdint>
 #include <functional>
 #include <memory>
