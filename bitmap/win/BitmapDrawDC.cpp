@@ -307,14 +307,18 @@ void Tile(const TteBitmap& Source, TCanvas& Canvas, const TRect& DstRect, const 
 
 TRegionHandle GetRegion(const TteBitmap& Bitmap, std::int32_t X, std::int32_t Y) {
   if (Bitmap.Empty()) return {};
-  const std::vector<TRect> runs = Bitmap.GetRegionRects(X, Y);
-  const RECT bounds{X, Y, Saturate(std::int64_t{X} + Bitmap.Width()), Saturate(std::int64_t{Y} + Bitmap.Height())};
-  if (TRegionHandle whole = RegionOf(runs, bounds)) return whole;
+  return RegionFromRects(Bitmap.GetRegionRects(X, Y),
+                         {X, Y, Saturate(std::int64_t{X} + Bitmap.Width()), Saturate(std::int64_t{Y} + Bitmap.Height())});
+}
+
+TRegionHandle RegionFromRects(std::span<const TRect> Runs, const TRect& Bounds) {
+  const RECT bounds{Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
+  if (TRegionHandle whole = RegionOf(Runs, bounds)) return whole;
   // Some platforms refuse very long lists in one call: join it from pieces.
   constexpr std::size_t kPiece = 2000;
   TRegionHandle joined(::CreateRectRgn(0, 0, 0, 0));
-  for (std::size_t at = 0; joined && at < runs.size(); at += kPiece) {
-    TRegionHandle piece = RegionOf(std::span(runs).subspan(at, std::min(kPiece, runs.size() - at)), bounds);
+  for (std::size_t at = 0; joined && at < Runs.size(); at += kPiece) {
+    TRegionHandle piece = RegionOf(Runs.subspan(at, std::min(kPiece, Runs.size() - at)), bounds);
     if (!piece || ::CombineRgn(joined.get(), joined.get(), piece.get(), RGN_OR) == ERROR) return {};
   }
   return joined;

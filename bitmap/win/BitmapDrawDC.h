@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <span>
 
 #include "bitmap/TteBitmap.h"
 #include "framework/core/Geometry.h"
@@ -43,6 +44,8 @@ void Tile(const TteBitmap& Source, TCanvas& Canvas, const TRect& DstRect, const 
 // The platform region of the non-key pixels moved by (X, Y); none for an
 // empty bitmap. However many runs the bitmap has, all are in the region.
 TRegionHandle GetRegion(const TteBitmap& Bitmap, std::int32_t X, std::int32_t Y);
+// The platform region of row runs (disjoint rectangles) inside Bounds.
+TRegionHandle RegionFromRects(std::span<const TRect> Runs, const TRect& Bounds);
 
 // Whether key-mode draws onto foreign DCs use the platform's transparent blit
 // (its library loaded and a screen of at least 24 bits); decided once.
