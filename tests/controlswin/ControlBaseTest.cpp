@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "controls/win/TeControl.h"
 #include "controls/win/TeGraphicControl.h"
@@ -213,6 +214,8 @@ TEST_F(ControlBaseTest, TheThreeModesPaintTheSamePixels) {
     control->SetPerformance(mode);
     results.push_back(AllPixels(PaintToSurface()));
   }
+  // The shared buffer is a picture with a device context, not a fallback.
+  EXPECT_NE(SharedControlBuffer().DC(), nullptr);
   EXPECT_EQ(results[0], results[1]);
   EXPECT_EQ(results[0], results[2]);
   // Every pixel was painted: nothing of the surface shows through.
