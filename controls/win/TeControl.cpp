@@ -170,6 +170,9 @@ void TTeControl::WMEraseBkgnd(TMessage& message) {
   message.Result = 1;
   const auto dc = reinterpret_cast<HDC>(message.WParam);
   if (!dc || message.LParam == 0) return;
+  // Only a device context of this process is painted into.
+  const DWORD kind = ::GetObjectType(dc);
+  if (kind != OBJ_DC && kind != OBJ_MEMDC) return;
   if (recordedWidth_ <= 0 || recordedHeight_ <= 0) return;
   TCanvasLoan loan(Canvas(), dc);
   privateFont_.Assign(Font());

@@ -18,6 +18,8 @@
 #include "framework/core/Messages.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
+#include "framework/win/Notebook.h"
+#include "framework/win/ScrollBox.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/FrameTestTheme.h"
 #include "tests/support/win/Pixels.h"
@@ -321,6 +323,7 @@ TEST_F(ControlBaseTest, EraseRequestsFromAnySenderAreAnsweredAndLParamIsOnlyComp
   control->SetColor(static_cast<TColor>(RGB(7, 77, 177)));
   HWND window = control->Handle();
   TMemorySurface surface(120, 80);
+  TBrushHandle notADC(::CreateSolidBrush(RGB(1, 2, 3)));
   struct TCase {
     WPARAM dc;
     LPARAM lParam;
@@ -331,6 +334,7 @@ TEST_F(ControlBaseTest, EraseRequestsFromAnySenderAreAnsweredAndLParamIsOnlyComp
       {0, 1, false},
       {0, static_cast<LPARAM>(0xDEADBEEF), false},
       {0x1234, 1, false},  // no device context of this process
+      {reinterpret_cast<WPARAM>(notADC.get()), 1, false},  // a handle, but not a device context
       {reinterpret_cast<WPARAM>(surface.DC()), static_cast<LPARAM>(0x80000000u), true},
       {reinterpret_cast<WPARAM>(surface.DC()), -1, true},
       {reinterpret_cast<WPARAM>(surface.DC()), 1, true},
@@ -409,8 +413,42 @@ TEST_F(ParentBackgroundTest, TheRegistryHoldsThePaintersInTheirOrder) {
   auto& registry = BackgroundPainters();
   ASSERT_GE(registry.Count(), 3u);
   EXPECT_EQ(registry.ClassAt(0), &TTeControl::StaticClassInfo());
+  EXPECT_EQ(registry.ClassAt(1), &TPage::StaticClassInfo());
+  EXPECT_EQ(registry.ClassAt(2), &TFrame::StaticClassInfo());
   EXPECT_NE(FindBackgroundPainter(*control), nullptr);
   EXPECT_EQ(FindBackgroundPainter(host), nullptr);
+}
+
+// Fills a surface with what a windowless child at (x, y) of parent sees behind it.
+TPixels BackgroundSeenAt(TComponent& owner, TWinControl& parent, int x, int y) {
+  auto* child = new TColourChild(&owner);
+  child->SetParent(&parent);
+  child->SetBounds(x, y, 12, 12);
+  TMemorySurface surface(12, 12);
+  DrawParentBackground(*child, surface.DC());
+  return surface.Pixels();
+}
+
+TEST_F(ParentBackgroundTest, ANotebookPageShowsTheNotebooksColour) {
+  auto* notebook = new TNotebook(&host);
+  notebook->SetParent(&host);
+  notebook->SetBounds(0, 0, 100, 80);
+  notebook->SetColor(static_cast<TColor>(RGB(12, 34, 56)));
+  notebook->SetPages({"one"});
+  ASSERT_NE(notebook->Page(0), nullptr);
+  const TPixels p = BackgroundSeenAt(host, *notebook->Page(0), 4, 4);
+  for (std::uint32_t pixel : AllPixels(p)) ASSERT_EQ(pixel, 0x0C2238u);
+}
+
+TEST_F(ParentBackgroundTest, AFrameShowsItsOwnParentsBackground) {
+  host.SetColor(static_cast<TColor>(RGB(90, 9, 45)));
+  host.HandleNeeded();
+  auto* frame = new TFrame(&host);
+  frame->SetParent(&host);
+  frame->SetBounds(150, 40, 100, 100);
+  frame->SetColor(static_cast<TColor>(RGB(0, 0, 0)));
+  const TPixels p = BackgroundSeenAt(host, *frame, 5, 5);
+  for (std::uint32_t pixel : AllPixels(p)) ASSERT_EQ(pixel, 0x5A092Du);
 }
 
 // ---- placement by a theme
