@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,30 @@ TEST_F(ControlBaseTest, ScrollBarCornerAndClientWithBothBars) {
   const TPixels p = PaintToSurface();
   EXPECT_EQ(p.At(119, 79), 0x00005Au);
   EXPECT_EQ(p.At(100, 60), 0x00005Au);
+}
+
+// A client paint that fails.
+class TFailingControl : public TTeControl {
+public:
+  using TTeControl::TTeControl;
+
+protected:
+  void PaintClient() override { throw std::runtime_error("client paint failed"); }
+};
+
+TEST_F(ControlBaseTest, AFailedPaintLeavesTheCanvasOffEveryBuffer) {
+  auto* failing = new TFailingControl(&host);
+  failing->SetParent(&host);
+  failing->SetNativeBorder(false);
+  for (auto mode : {TTePerformance::kspNoBuffer, TTePerformance::kspSharedBuffer, TTePerformance::kspDoubleBuffer}) {
+    failing->SetPerformance(mode);
+    TMemorySurface surface(100, 30);
+    const int saved = ::SaveDC(surface.DC());
+    EXPECT_THROW(failing->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0), std::runtime_error);
+    EXPECT_FALSE(failing->Canvas().HandleAllocated());
+    // The device context's saved states are all given back.
+    EXPECT_EQ(::SaveDC(surface.DC()), saved + 1);
+  }
 }
 
 TEST_F(ControlBaseTest, ZeroSizePaintsNothing) {
