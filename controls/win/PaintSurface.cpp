@@ -89,7 +89,6 @@ TPaintSurface::~TPaintSurface() {
 
 void TPaintSurface::Present() {
   if (!buffered_) return;
-  ::GdiFlush();
   ::BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
 }
 

@@ -29,6 +29,8 @@ void TTeGraphicControl::Loaded() {
 void TTeGraphicControl::Dispatch(TMessage& message) {
   inherited::Dispatch(message);
   if (message.Msg == CM_TEPARENTPAINTING) parentPainting_ = message.WParam >= 1;
+  // The platform's own visual style changed: the look without a theme did.
+  if (message.Msg == CM_THEMECHANGED) Invalidate();
 }
 
 void TTeGraphicControl::Paint() {
