@@ -98,10 +98,7 @@ TEST(NativeBorderChild, Report) {
 
 TEST(NativeBorderTest, TheBorderIsThePlatformsEditFrameInTheControlsState) {
   testing::TThemeManagerSettings settings;
-  settings.Set("ThemeActive", "1");
-  settings.Set("DllName", "C:\\windows\\resources\\themes\\light\\light.msstyles");
-  settings.Set("ColorName", "Blue");
-  settings.Set("SizeName", "NormalSize");
+  settings.SetLightStyleActive();
   // Normal, hot, focused, disabled; then the bevels, not the platform's frame.
   EXPECT_EQ(testing::RunSelfAsChild("NativeBorderChild.Report", kChildVariable), "11110");
 }
