@@ -65,8 +65,20 @@ void PumpMessages() {
   }
 }
 
+// The platform uploads what was drawn on a window to the display later, when
+// the thread next looks at its messages: each batch starts with nothing
+// pending, so that no batch pays for the one before.
+void Settle() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
 double SecondsFor(const std::function<void()>& step) {
   ::GdiFlush();
+  Settle();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kBatch; ++i) step();
   ::GdiFlush();
@@ -121,6 +133,7 @@ void BM_SharedBufferExtraVsOneBlit(benchmark::State& state) {
   state.counters["fill_us"] = SecondsFor(fill) / kBatch * 1e6;
   state.counters["drawin_us"] = SecondsFor(drawIn) / kBatch * 1e6;
   state.counters["out_us"] = SecondsFor(out) / kBatch * 1e6;
+  state.counters["shared_alone_us"] = SecondsFor(paint) / kBatch * 1e6;
   std::vector<double> none, shared, blits, sectionBlits;
   for (auto _ : state) {
     control->SetPerformance(TTePerformance::kspNoBuffer);
