@@ -225,6 +225,20 @@ TEST_F(ControlBaseTest, TheThreeModesPaintTheSamePixels) {
   for (std::uint32_t pixel : results[0]) ASSERT_NE(pixel, 0xFF00FFu);
 }
 
+TEST_F(ControlBaseTest, APaintWiderThanTheSharedBufferGetsABufferOfItsOwn) {
+  control->SetNativeBorder(false);
+  control->SetBevelWidth(1);
+  control->SetColor(static_cast<TColor>(RGB(11, 22, 33)));
+  control->SetBounds(0, 0, SharedControlBuffer().Width() + 10, 16);
+  control->SetPerformance(TTePerformance::kspNoBuffer);
+  const auto direct = AllPixels(PaintToSurface());
+  control->SetPerformance(TTePerformance::kspSharedBuffer);
+  const auto shared = AllPixels(PaintToSurface());
+  EXPECT_EQ(direct, shared);
+  EXPECT_EQ(shared[static_cast<std::size_t>(SharedControlBuffer().Width()) + 5 + 8 * control->RecordedWidth()],
+            0x0B1621u);
+}
+
 TEST_F(ControlBaseTest, PaintsOnTheScreenAlikeInEveryMode) {
   host.Show();
   control->SetNativeBorder(false);
