@@ -9,6 +9,7 @@
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
 #include "framework/win/Application.h"
+#include "framework/win/ControlStateScope.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
 #include "framework/win/MouseCapture.h"
@@ -661,56 +662,12 @@ void TWinControl::FillBackground(HDC dc) {
 
 namespace {
 
-// Sets a state flag of a control for as long as it lives, and restores the
-// flag as it was on every path.
-class TStateFlagScope {
-public:
-  TStateFlagScope(TControl& control, TControlStateFlag flag)
-      : control_(control), flag_(flag), had_(control.ControlState().Contains(flag)) {
-    control_.SetControlState(control_.ControlState() + flag_);
-  }
-  ~TStateFlagScope() {
-    if (!had_) control_.SetControlState(control_.ControlState() - flag_);
-  }
-  TStateFlagScope(const TStateFlagScope&) = delete;
-  TStateFlagScope& operator=(const TStateFlagScope&) = delete;
-
-private:
-  TControl& control_;
-  TControlStateFlag flag_;
-  bool had_;
-};
-
 // Moves dc's origin by (dx, dy) device units.
 void OffsetOrigin(HDC dc, int dx, int dy) {
   POINT origin{};
   ::GetViewportOrgEx(dc, &origin);
   ::SetViewportOrgEx(dc, origin.x + dx, origin.y + dy, nullptr);
 }
-
-// Tells a windowless control that its parent's background is being painted
-// for it (so it paints nothing of itself into that background), and that it
-// is done, on every path.
-class TParentPaintingScope {
-public:
-  explicit TParentPaintingScope(TControl& control) : control_(control), windowless_(!dynamic_cast<TWinControl*>(&control)) {
-    if (windowless_) control_.Perform(CM_TEPARENTPAINTING, 1);
-  }
-  ~TParentPaintingScope() {
-    if (!windowless_) return;
-    try {
-      control_.Perform(CM_TEPARENTPAINTING, 0);
-    } catch (...) {
-      Application().HandleException(&control_);
-    }
-  }
-  TParentPaintingScope(const TParentPaintingScope&) = delete;
-  TParentPaintingScope& operator=(const TParentPaintingScope&) = delete;
-
-private:
-  TControl& control_;
-  bool windowless_;
-};
 
 }  // namespace
 

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "forms/FrameGeometry.h"
+#include "tests/support/GeometryPrint.h"
 
 namespace kestrune {
-
-void PrintTo(const TRect& r, std::ostream* out) {
-  *out << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
 
 namespace {
 

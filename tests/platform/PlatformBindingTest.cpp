@@ -338,10 +338,7 @@ std::string ProbeChild() { return testing::RunSelfAsChild("StylesProbe.Report", 
 
 TEST(PlatformBinding, VisualStylesActiveInThePrefix) {
   testing::TThemeManagerSettings settings;
-  settings.Set("ThemeActive", "1");
-  settings.Set("DllName", "C:\\windows\\resources\\themes\\light\\light.msstyles");
-  settings.Set("ColorName", "Blue");
-  settings.Set("SizeName", "NormalSize");
+  settings.SetLightStyleActive();
   // Loaded, active; without the application query a style never counts as active.
   EXPECT_EQ(ProbeChild(), "1 1 0");
 }

@@ -21,6 +21,13 @@ TThemeManagerSettings::~TThemeManagerSettings() {
   ::RegCloseKey(key_);
 }
 
+void TThemeManagerSettings::SetLightStyleActive() {
+  Set("ThemeActive", "1");
+  Set("DllName", "C:\\windows\\resources\\themes\\light\\light.msstyles");
+  Set("ColorName", "Blue");
+  Set("SizeName", "NormalSize");
+}
+
 void TThemeManagerSettings::Set(const std::string& Name, const std::string& Value) {
   if (!saved_.count(Name)) saved_[Name] = Read(Name);
   ::RegSetValueExA(key_, Name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(Value.c_str()),

@@ -19,6 +19,8 @@ public:
   TThemeManagerSettings(const TThemeManagerSettings&) = delete;
   TThemeManagerSettings& operator=(const TThemeManagerSettings&) = delete;
   void Set(const std::string& Name, const std::string& Value);
+  // The platform layer's own light style, active.
+  void SetLightStyleActive();
 
 private:
   std::optional<std::string> Read(const std::string& Name) const;

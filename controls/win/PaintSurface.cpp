@@ -1,0 +1,124 @@
+#include "controls/win/PaintSurface.h"
+
+#include <uxtheme.h>
+
+#include "bitmap/TteColor.h"
+#include "bitmap/win/BitmapWinBinding.h"
+#include "platform/PlatformBinding.h"
+#include "platform/PlatformVersion.h"
+
+namespace kestrune {
+
+namespace {
+
+// The library's own bitmaps are meant for platforms of major version 6 and 7;
+// elsewhere a double buffer is the class library's bitmap.
+bool UsesLibraryBitmaps() {
+  static const bool uses = [] {
+    const auto version = QueryPlatformVersion();
+    return version && (version->MajorVersion == 6 || version->MajorVersion == 7);
+  }();
+  return uses;
+}
+
+// A buffer is a picture with a device context: the bitmaps' Win32 binding
+// must be in before the first one is sized.
+void NeedBitmapDCs() {
+  static const bool bound = [] {
+    RegisterBitmapWinBinding();
+    return true;
+  }();
+  (void)bound;
+}
+
+}  // namespace
+
+TteBitmap& SharedControlBuffer() {
+  NeedBitmapDCs();
+  static TteBitmap buffer;
+  if (buffer.Width() == 0) {
+    buffer.SetSize(::GetSystemMetrics(SM_CXSCREEN) + 500, ::GetSystemMetrics(SM_CYSCREEN) + 500);
+  }
+  return buffer;
+}
+
+TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, int height)
+    : target_(target), width_(width), height_(height), dc_(target) {
+  switch (performance) {
+    case TTePerformance::kspNoBuffer:
+      return;
+    case TTePerformance::kspSharedBuffer: {
+      TteBitmap& shared = SharedControlBuffer();
+      if (width > shared.Width() || height > shared.Height() || !shared.DC()) {
+        UseOwnBuffer();
+        return;
+      }
+      shared.FillRect(Rect(0, 0, width, height), kTransparentKey);
+      dc_ = static_cast<HDC>(shared.DC());
+      buffered_ = true;
+      return;
+    }
+    case TTePerformance::kspDoubleBuffer:
+      UseOwnBuffer();
+      return;
+  }
+}
+
+void TPaintSurface::UseOwnBuffer() {
+  if (UsesLibraryBitmaps()) {
+    NeedBitmapDCs();
+    ownBitmap_ = std::make_unique<TteBitmap>();
+    ownBitmap_->SetSize(width_, height_);
+    if (ownBitmap_->DC()) {
+      dc_ = static_cast<HDC>(ownBitmap_->DC());
+      buffered_ = true;
+    }
+    return;
+  }
+  ownDC_.reset(::CreateCompatibleDC(target_));
+  ownDDB_.reset(::CreateCompatibleBitmap(target_, width_, height_));
+  if (!ownDC_ || !ownDDB_) return;  // no memory for a buffer: paint directly
+  oldBitmap_ = ::SelectObject(ownDC_.get(), ownDDB_.get());
+  dc_ = ownDC_.get();
+  buffered_ = true;
+}
+
+TPaintSurface::~TPaintSurface() {
+  if (oldBitmap_) ::SelectObject(ownDC_.get(), oldBitmap_);
+}
+
+void TPaintSurface::Present() {
+  if (!buffered_) return;
+  ::BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+}
+
+TCanvasLoan::TCanvasLoan(TCanvas& canvas, HDC dc)
+    : canvas_(canvas), previous_(canvas.HandleAllocated() ? canvas.Handle() : nullptr) {
+  canvas_.SetHandle(dc);
+}
+
+TCanvasLoan::~TCanvasLoan() { canvas_.SetHandle(previous_); }
+
+bool PlatformStylesInForce() {
+  const TPlatformBinding& binding = PlatformBinding();
+  return binding.StylesActive() && binding.StylesEntry<void()>(TStylesEntry::OpenThemeData) &&
+         binding.StylesEntry<void()>(TStylesEntry::DrawThemeBackground) &&
+         binding.StylesEntry<void()>(TStylesEntry::CloseThemeData);
+}
+
+bool DrawPlatformPart(HWND window, HDC dc, const wchar_t* className, int part, int state, const TRect& rect) {
+  if (!PlatformStylesInForce()) return false;
+  const TPlatformBinding& binding = PlatformBinding();
+  auto* open = binding.StylesEntry<HTHEME WINAPI(HWND, LPCWSTR)>(TStylesEntry::OpenThemeData);
+  auto* draw = binding.StylesEntry<HRESULT WINAPI(HTHEME, HDC, int, int, const RECT*, const RECT*)>(
+      TStylesEntry::DrawThemeBackground);
+  auto* close = binding.StylesEntry<HRESULT WINAPI(HTHEME)>(TStylesEntry::CloseThemeData);
+  HTHEME theme = open(window, className);
+  if (!theme) return false;
+  const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  const bool drawn = SUCCEEDED(draw(theme, dc, part, state, &r, nullptr));
+  close(theme);
+  return drawn;
+}
+
+}  // namespace kestrune
