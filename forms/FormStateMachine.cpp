@@ -52,8 +52,18 @@ void TFormStateMachine::SaveBoundsUnless(TTeWindowState a, TTeWindowState b) {
   if (pending_ == S::kwsNormal && state_ != a && state_ != b) saved_ = host_.FormBounds();
 }
 
+// A hidden form in the notification area is brought back before another
+// state is taken: no state but kwsTray leaves a hidden window or an icon.
+// True when coming back already reached the target.
+bool TFormStateMachine::LeaveTrayFor(TTeWindowState target) {
+  if (state_ != S::kwsTray) return false;
+  DoRestore();
+  return state_ == target || state_ == S::kwsTray;
+}
+
 void TFormStateMachine::DoMaximize() {
   if (!Begin() || !host_.AllowAction(TFormAction::kfaMaximize)) return;
+  if (LeaveTrayFor(S::kwsMaximized)) return;
   if (state_ == S::kwsMaximized) {
     DoRestore();
   } else {
@@ -73,6 +83,7 @@ void TFormStateMachine::DoMinimize() {
   if (!Begin()) return;
   if (flags_.Modal && !flags_.MinimizeApplication) return;
   if (!host_.AllowAction(TFormAction::kfaMinimize)) return;
+  if (LeaveTrayFor(S::kwsMinimized)) return;
   if (state_ == S::kwsMinimized) {
     DoRestore();
   } else {
@@ -92,6 +103,7 @@ void TFormStateMachine::DoMinimize() {
 
 void TFormStateMachine::DoRollup() {
   if (!Begin() || !host_.AllowAction(TFormAction::kfaRollup)) return;
+  if (LeaveTrayFor(S::kwsRollup)) return;
   if (state_ == S::kwsRollup) {
     DoRestore();
   } else {
@@ -179,7 +191,9 @@ void TFormStateMachine::RestoreFromRollup() {
   }
   state_ = S::kwsNormal;
   // A rolled-up window keeps the place it was dragged to.
-  saved_ = Bounds(bounds.Left, bounds.Top, saved_.Width(), saved_.Height());
+  const std::int64_t width = saved_.Width64();
+  const std::int64_t height = saved_.Height64();
+  saved_ = {bounds.Left, bounds.Top, SaturateToInt32(bounds.Left + width), SaturateToInt32(bounds.Top + height)};
   SetBoundsLimited(saved_);
 }
 
@@ -266,7 +280,7 @@ void TFormStateMachine::ApplyStoredState(std::uintptr_t value) {
 }
 
 void TFormStateMachine::SysMinimize() {
-  if (state_ != S::kwsMinimized) DoMinimize();
+  if (state_ != S::kwsMinimized && state_ != S::kwsTray) DoMinimize();
 }
 
 void TFormStateMachine::SysRestore() { DoRestore(); }

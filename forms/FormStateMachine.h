@@ -98,8 +98,9 @@ public:
   // the saved bounds back, so the window does not stay below the screen.
   void ApplyStoredState(std::uintptr_t value);
 
-  // WM_SYSCOMMAND: SC_MINIMIZE minimizes only from another state, since the
-  // one DoMinimize posts comes back here; SC_RESTORE restores.
+  // WM_SYSCOMMAND: SC_MINIMIZE minimizes only outside kwsMinimized, since
+  // the one DoMinimize posts comes back here (and not from the notification
+  // area, where the window is hidden); SC_RESTORE restores.
   void SysMinimize();
   void SysRestore();
   // The application's minimize and restore notifications.
@@ -112,6 +113,7 @@ private:
   void SaveBoundsUnless(TTeWindowState a, TTeWindowState b);
   void SetBoundsLimited(const TRect& rect) { Run(TFormCommandKind::kfcSetBoundsLimited, rect); }
   void ReturnTo(TTeWindowState previous);
+  bool LeaveTrayFor(TTeWindowState target);
   void RestoreFromMaximized();
   void RestoreFromRollup();
   void RestoreFromTray();

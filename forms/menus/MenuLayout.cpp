@@ -116,8 +116,10 @@ std::int32_t ImageColumnWidth(const TMenuMetrics& metrics) {
   return kImageColumn;
 }
 
-TSize MeasureItem(const TTeItem& item, TMenuOrientation orientation, TMenuTextMeasure& measure,
-                  const TMenuMetrics& metrics) {
+namespace {
+
+TSize MeasureUnclamped(const TTeItem& item, TMenuOrientation orientation, TMenuTextMeasure& measure,
+                       const TMenuMetrics& metrics) {
   const int64_t g = ImageColumnWidth(metrics);
   if (orientation == TMenuOrientation::kmoHorizontal) {
     const std::int32_t height = ItemHeight(metrics, metrics.ItemHeight);
@@ -130,6 +132,15 @@ TSize MeasureItem(const TTeItem& item, TMenuOrientation orientation, TMenuTextMe
   int64_t width = int64_t{measure.TextSize(DisplayCaption(item.Caption())).Cx} + g + kPopupPadding;
   if (item.ShortCut() != scNone) width += measure.TextSize(ShortCutText16(item.ShortCut())).Cx;
   return {SaturateToInt32(width), ItemHeight(metrics, SaturateToInt32(int64_t{metrics.ItemHeight} + 3))};
+}
+
+}  // namespace
+
+// Sizes come from fonts and themes: none is ever negative.
+TSize MeasureItem(const TTeItem& item, TMenuOrientation orientation, TMenuTextMeasure& measure,
+                  const TMenuMetrics& metrics) {
+  const TSize size = MeasureUnclamped(item, orientation, measure, metrics);
+  return {std::max(size.Cx, 0), std::max(size.Cy, 0)};
 }
 
 TSize LayoutView(TTeItem& parent, TMenuOrientation orientation, TPoint origin, TMenuTextMeasure& measure,

@@ -128,6 +128,14 @@ TEST(FormStateMachineTest, ActionSequences) {
        {Step::Rollup, Step::Tray, Step::Restore, Step::Restore}, S::kwsNormal, S::kwsNormal, kNormal},
       {"application minimize is ignored in the tray", true, false, {Step::Tray, Step::AppMin}, S::kwsTray,
        S::kwsNormal, kNormal},
+      {"SC_MINIMIZE is ignored in the tray", true, false, {Step::Tray, Step::SysMin}, S::kwsTray, S::kwsNormal,
+       kNormal},
+      {"maximize from the tray comes back first", true, false, {Step::Tray, Step::Max}, S::kwsMaximized,
+       S::kwsNormal, maximized},
+      {"rollup from the tray after maximized", true, false, {Step::Max, Step::Tray, Step::Rollup}, S::kwsRollup,
+       S::kwsMaximized, {0, 0, 1280, 33}},
+      {"maximize from the tray when it was maximized", true, false, {Step::Max, Step::Tray, Step::Max},
+       S::kwsMaximized, S::kwsNormal, maximized},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
