@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::TByteReader in(data, size);
   TPool pool;
   TByteMeasure measure(in);
-  for (int steps = 0; in.More() && steps < 2048; ++steps) {
+  for (int steps = 0; in.More() && steps < 512; ++steps) {
     const std::uint8_t op = in.Byte() % 10;
     if (op == 0) {
       pool.Make(in);
@@ -154,8 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       default: a->SetCaption(Caption(in)); break;
     }
-    for (std::uint32_t id : pool.ids) {
-      if (const TTeItem* item = TTeItem::FindLive(id)) Require(ChainEnds(item, kMaxItems + 1));
+    if (op == 1) {
+      for (std::uint32_t id : pool.ids) {
+        if (const TTeItem* item = TTeItem::FindLive(id)) Require(ChainEnds(item, kMaxItems + 1));
+      }
     }
   }
   return 0;

@@ -54,11 +54,6 @@ TTeItem* TTeItem::FindLive(std::uint32_t id) {
   return it == items.end() ? nullptr : it->second;
 }
 
-TTeItem* TTeItem::Items(int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return items_[static_cast<std::size_t>(index)];
-}
-
 TTeItem* TTeItem::Root() {
   TTeItem* root = this;
   while (root->parent_) root = root->parent_;
@@ -121,14 +116,26 @@ void TTeItem::ChangeField(V& field, const V& value) {
   Changed();
 }
 
-void TTeItem::SetCaption(std::u16string value) { ChangeField(caption_, value); }
+void TTeItem::SetCaption(std::u16string value) {
+  if (value == caption_) return;
+  displayText_ = DisplayCaption(value);
+  separator_ = value == u"-";
+  caption_ = std::move(value);
+  Changed();
+}
 void TTeItem::SetChecked(bool value) { ChangeField(checked_, value); }
 void TTeItem::SetEnabled(bool value) { ChangeField(enabled_, value); }
 void TTeItem::SetVisible(bool value) { ChangeField(visible_, value); }
 void TTeItem::SetImageIndex(int value) { ChangeField(imageIndex_, value); }
 void TTeItem::SetScrolled(bool value) { ChangeField(scrolled_, value); }
 void TTeItem::SetScrollCount(int value) { ChangeField(scrollCount_, std::max(value, 0)); }
-void TTeItem::SetShortCut(TShortCut value) { ChangeField(shortCut_, value); }
+void TTeItem::SetShortCut(TShortCut value) {
+  if (value == shortCut_) return;
+  const std::string text = ShortCutToText(value);
+  shortCutText_.assign(text.begin(), text.end());
+  shortCut_ = value;
+  Changed();
+}
 
 TTeItem* TTeItem::FindAccelerator(char16_t ch) const {
   if (ch == 0) return nullptr;

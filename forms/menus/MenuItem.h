@@ -41,7 +41,9 @@ public:
   // ---- the tree
   int Count() const { return static_cast<int>(items_.size()); }
   // nullptr outside 0 .. Count() - 1.
-  TTeItem* Items(int index) const;
+  TTeItem* Items(int index) const {
+    return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+  }
   TTeItem* Parent() const { return parent_; }
   TTeItem* Root();
   // Throws EKsItemError for an item with a parent, this item or one of its
@@ -64,7 +66,12 @@ public:
   // ---- properties
   const std::u16string& Caption() const { return caption_; }
   void SetCaption(std::u16string value);
-  bool IsSeparator() const { return caption_ == u"-"; }
+  // The caption as shown and measured (accelerator marks taken out), and the
+  // shortcut's text ("Alt+F4"; empty without one): kept with the values, as
+  // every layout and paint of a menu asks for them.
+  const std::u16string& DisplayText() const { return displayText_; }
+  const std::u16string& ShortCutText() const { return shortCutText_; }
+  bool IsSeparator() const { return separator_; }
   bool Checked() const { return checked_; }
   void SetChecked(bool value);
   bool Enabled() const { return enabled_; }
@@ -119,23 +126,28 @@ private:
   void ChangeField(V& field, const V& value);
   void TreeChanged();
 
+  // What every layout and paint reads first, kept together.
+  std::u16string displayText_;
+  std::u16string shortCutText_;
+  TRect rect_{};
+  bool visible_ = true;
+  bool separator_ = false;
+  bool enabled_ = true;
+  TTeItemKind kind_ = TTeItemKind::kikNormal;
+  int imageIndex_ = -1;
+
   TTeItem* parent_ = nullptr;
   std::vector<TTeItem*> items_;
   std::uint64_t treeVersion_ = 0;
   std::u16string caption_;
   bool checked_ = false;
-  bool enabled_ = true;
-  bool visible_ = true;
   std::string hint_;
   int helpContext_ = 0;
-  int imageIndex_ = -1;
   bool scrolled_ = false;
   int scrollCount_ = 0;
   TShortCut shortCut_ = scNone;
   std::string themeObject_ = "default";
-  TTeItemKind kind_ = TTeItemKind::kikNormal;
   int topIndex_ = 0;
-  TRect rect_{};
   std::uint32_t id_ = 0;
 };
 

@@ -25,11 +25,6 @@ std::int32_t ItemHeight(const TMenuMetrics& m, std::int32_t plain) {
   return plain;
 }
 
-std::u16string ShortCutText16(TShortCut shortCut) {
-  const std::string text = ShortCutToText(shortCut);
-  return std::u16string(text.begin(), text.end());
-}
-
 TRect Sized(int64_t left, int64_t top, int64_t width, int64_t height) {
   return {SaturateToInt32(left), SaturateToInt32(top), SaturateToInt32(left + width), SaturateToInt32(top + height)};
 }
@@ -43,26 +38,78 @@ int ExtraOrder(const TTeItem& item) {
   }
 }
 
+}  // namespace
+
+std::int32_t ImageColumnWidth(const TMenuMetrics& metrics) {
+  if (HasImages(metrics) && metrics.Images.Cx > metrics.ItemHeight) {
+    return SaturateToInt32(int64_t{metrics.Images.Cx} + 6);
+  }
+  return kImageColumn;
+}
+
+namespace {
+
+// What every item of a view shares, worked out once per layout.
+class TItemMeasurer {
+public:
+  TItemMeasurer(TMenuOrientation orientation, TMenuTextMeasure& measure, const TMenuMetrics& metrics)
+      : measure_(measure),
+        vertical_(orientation == TMenuOrientation::kmoVertical),
+        images_(HasImages(metrics)),
+        g_(ImageColumnWidth(metrics)),
+        barHeight_(NonNegative(ItemHeight(metrics, metrics.ItemHeight))),
+        popupHeight_(NonNegative(ItemHeight(metrics, SaturateToInt32(int64_t{metrics.ItemHeight} + 3)))) {}
+
+  [[gnu::always_inline]] TSize Measure(const TTeItem& item) const {
+    if (!vertical_) {
+      if (item.Kind() != TTeItemKind::kikNormal) return {barHeight_, barHeight_};
+      int64_t width = TextWidth(item.DisplayText()) + kBarPadding;
+      if (images_ && item.ImageIndex() >= 0) width += g_;
+      return {NonNegative(width), barHeight_};
+    }
+    if (item.IsSeparator()) return {NonNegative(g_ + kPopupPadding), kSeparatorHeight};
+    int64_t width = TextWidth(item.DisplayText()) + g_ + kPopupPadding;
+    if (!item.ShortCutText().empty()) width += TextWidth(item.ShortCutText());
+    return {NonNegative(width), popupHeight_};
+  }
+
+private:
+  static std::int32_t NonNegative(int64_t v) { return SaturateToInt32(std::max<int64_t>(v, 0)); }
+  int64_t TextWidth(std::u16string_view text) const { return measure_.TextSize(text).Cx; }
+
+  TMenuTextMeasure& measure_;
+  bool vertical_;
+  bool images_;
+  int64_t g_;
+  std::int32_t barHeight_;
+  std::int32_t popupHeight_;
+};
+
 TSize LayoutVertical(TTeItem& parent, TPoint origin, TMenuTextMeasure& measure, const TMenuMetrics& metrics) {
   const int count = parent.Count();
-  std::vector<TSize> sizes(static_cast<std::size_t>(count));
+  const TItemMeasurer measurer(TMenuOrientation::kmoVertical, measure, metrics);
+  // First pass: each visible child's height, kept in its rectangle.
   int64_t width = 0;
   for (int i = 0; i < count; ++i) {
     TTeItem& item = *parent.Items(i);
-    item.SetItemRect({});
-    if (!item.Visible()) continue;
-    sizes[static_cast<std::size_t>(i)] = MeasureItem(item, TMenuOrientation::kmoVertical, measure, metrics);
-    width = std::max<int64_t>(width, sizes[static_cast<std::size_t>(i)].Cx);
+    if (!item.Visible()) {
+      item.SetItemRect({});
+      continue;
+    }
+    const TSize size = measurer.Measure(item);
+    item.SetItemRect({0, 0, 0, size.Cy});
+    width = std::max<int64_t>(width, size.Cx);
   }
   const bool scrolled = parent.Scrolled() && parent.ScrollCount() > 0;
   const int top = scrolled ? std::clamp(parent.TopIndex(), 0, std::max(count - 1, 0)) : 0;
   int64_t y = int64_t{origin.Y} + (scrolled ? kScrollButtonHeight : 0);
   int64_t height = 0;
   int counted = 0;
+  for (int i = 0; i < top; ++i) parent.Items(i)->SetItemRect({});
   for (int i = top; i < count; ++i) {
     TTeItem& item = *parent.Items(i);
     if (!item.Visible()) continue;
-    const int64_t h = sizes[static_cast<std::size_t>(i)].Cy;
+    const int64_t h = item.ItemRect().Bottom;
     item.SetItemRect(Sized(origin.X, y, width, h));
     y += h;
     if (!scrolled || counted < parent.ScrollCount()) height += h;
@@ -90,10 +137,11 @@ TSize LayoutHorizontal(TTeItem& parent, TPoint origin, TMenuTextMeasure& measure
   std::stable_sort(extras.begin(), extras.end(),
                    [](const TTeItem* a, const TTeItem* b) { return ExtraOrder(*a) < ExtraOrder(*b); });
   order.insert(order.end(), extras.begin(), extras.end());
+  const TItemMeasurer measurer(TMenuOrientation::kmoHorizontal, measure, metrics);
   int64_t x = origin.X;
   int64_t height = 0;
   for (TTeItem* item : order) {
-    const TSize size = MeasureItem(*item, TMenuOrientation::kmoHorizontal, measure, metrics);
+    const TSize size = measurer.Measure(*item);
     item->SetItemRect(Sized(x, origin.Y, size.Cx, size.Cy));
     x += size.Cx;
     height = std::max<int64_t>(height, size.Cy);
@@ -109,38 +157,11 @@ TSize LayoutHorizontal(TTeItem& parent, TPoint origin, TMenuTextMeasure& measure
 
 }  // namespace
 
-std::int32_t ImageColumnWidth(const TMenuMetrics& metrics) {
-  if (HasImages(metrics) && metrics.Images.Cx > metrics.ItemHeight) {
-    return SaturateToInt32(int64_t{metrics.Images.Cx} + 6);
-  }
-  return kImageColumn;
-}
-
-namespace {
-
-TSize MeasureUnclamped(const TTeItem& item, TMenuOrientation orientation, TMenuTextMeasure& measure,
-                       const TMenuMetrics& metrics) {
-  const int64_t g = ImageColumnWidth(metrics);
-  if (orientation == TMenuOrientation::kmoHorizontal) {
-    const std::int32_t height = ItemHeight(metrics, metrics.ItemHeight);
-    if (item.Kind() != TTeItemKind::kikNormal) return {height, height};
-    int64_t width = int64_t{measure.TextSize(DisplayCaption(item.Caption())).Cx} + kBarPadding;
-    if (HasImages(metrics) && item.ImageIndex() >= 0) width += g;
-    return {SaturateToInt32(width), height};
-  }
-  if (item.IsSeparator()) return {SaturateToInt32(g + kPopupPadding), kSeparatorHeight};
-  int64_t width = int64_t{measure.TextSize(DisplayCaption(item.Caption())).Cx} + g + kPopupPadding;
-  if (item.ShortCut() != scNone) width += measure.TextSize(ShortCutText16(item.ShortCut())).Cx;
-  return {SaturateToInt32(width), ItemHeight(metrics, SaturateToInt32(int64_t{metrics.ItemHeight} + 3))};
-}
-
-}  // namespace
 
 // Sizes come from fonts and themes: none is ever negative.
 TSize MeasureItem(const TTeItem& item, TMenuOrientation orientation, TMenuTextMeasure& measure,
                   const TMenuMetrics& metrics) {
-  const TSize size = MeasureUnclamped(item, orientation, measure, metrics);
-  return {std::max(size.Cx, 0), std::max(size.Cy, 0)};
+  return TItemMeasurer(orientation, measure, metrics).Measure(item);
 }
 
 TSize LayoutView(TTeItem& parent, TMenuOrientation orientation, TPoint origin, TMenuTextMeasure& measure,
