@@ -105,6 +105,10 @@ public:
   // accelerator; "&&" marks nothing.
   TTeItem* FindAccelerator(char16_t ch) const;
 
+  // Whether choosing the item runs a click: not for a separator, an item
+  // with children or a disabled item (the menu then stays open).
+  bool ClickRuns() const { return !separator_ && items_.empty() && enabled_; }
+
   // The item's number in the registry of live items; never 0.
   std::uint32_t Id() const { return id_; }
   // The live item with that number, or nullptr (also for 0 and numbers of

@@ -62,6 +62,20 @@ TEST(MenuItemTest, InsertingTwiceOrIntoItselfRaises) {
   EXPECT_EQ(tree.root->Count(), 3);
 }
 
+TEST(MenuItemTest, OnlyEnabledLeavesRunAClick) {
+  TTree tree;
+  TTeItem* leaf = tree.Add(tree.root, u"&Close");
+  TTeItem* line = tree.Add(tree.root, u"-");
+  TTeItem* parent = tree.Add(tree.root, u"&More");
+  tree.Add(parent, u"Inner");
+  TTeItem* disabled = tree.Add(tree.root, u"&Off");
+  disabled->SetEnabled(false);
+  EXPECT_TRUE(leaf->ClickRuns());
+  EXPECT_FALSE(line->ClickRuns());
+  EXPECT_FALSE(parent->ClickRuns());
+  EXPECT_FALSE(disabled->ClickRuns());
+}
+
 TEST(MenuItemTest, FreeingAnItemLeavesItsParentAndFreesItsChildren) {
   TTree tree;
   TTeItem* a = tree.Add(tree.root, u"A");
