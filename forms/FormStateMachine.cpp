@@ -1,23 +1,13 @@
 #include "forms/FormStateMachine.h"
 
+#include "framework/core/FlagGuard.h"
+
 namespace kestrune {
 
 namespace {
 
 using S = TTeWindowState;
 using K = TFormCommandKind;
-
-// Clears a flag on every way out, exceptions from event handlers included.
-class TFlagScope {
-public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -265,7 +255,7 @@ void TFormStateMachine::Loaded() {
 
 void TFormStateMachine::ApplyStoredState(std::uintptr_t value) {
   if (applying_ || value < 1 || value > 4) return;
-  TFlagScope scope(applying_);
+  TFlagGuard guard(applying_);
   const bool wasPending = pending_ != S::kwsNormal;
   switch (value) {
     case 1: DoMaximize(); break;

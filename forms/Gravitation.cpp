@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace kestrune {
 
@@ -30,51 +31,29 @@ TRect Moved(const TRect& r, int64_t dx, int64_t dy) {
           SaturateToInt32(r.Bottom + dy)};
 }
 
+// The move that puts side a1 on b1 when they are closer than g, else a2 on
+// b2; none when neither pair is that close.
+std::optional<int64_t> Snap(int64_t a1, int64_t b1, int64_t a2, int64_t b2, int64_t g) {
+  if (Near(a1, b1, g)) return b1 - a1;
+  if (Near(a2, b2, g)) return b2 - a2;
+  return std::nullopt;
+}
+
 void SnapToDesktop(const TRect& r, const TRect& d, int64_t g, TOffset& offset) {
-  if (Near(r.Left, d.Left, g)) {
-    offset.Dx += int64_t{d.Left} - r.Left;
-  } else if (Near(r.Right, d.Right, g)) {
-    offset.Dx += int64_t{d.Right} - r.Right;
-  }
-  if (Near(r.Top, d.Top, g)) {
-    offset.Dy += int64_t{d.Top} - r.Top;
-  } else if (Near(r.Bottom, d.Bottom, g)) {
-    offset.Dy += int64_t{d.Bottom} - r.Bottom;
-  }
+  offset.Dx += Snap(r.Left, d.Left, r.Right, d.Right, g).value_or(0);
+  offset.Dy += Snap(r.Top, d.Top, r.Bottom, d.Bottom, g).value_or(0);
 }
 
-// Beside o: line up the tops, else the bottoms.
-void AlignVertically(const TRect& r, const TRect& o, int64_t g, TOffset& offset) {
-  if (Near(r.Top, o.Top, g)) {
-    offset.Dy += int64_t{o.Top} - r.Top;
-  } else if (Near(r.Bottom, o.Bottom, g)) {
-    offset.Dy += int64_t{o.Bottom} - r.Bottom;
-  }
-}
-
-// Above or below o: line up the left edges, else the right ones.
-void AlignHorizontally(const TRect& r, const TRect& o, int64_t g, TOffset& offset) {
-  if (Near(r.Left, o.Left, g)) {
-    offset.Dx += int64_t{o.Left} - r.Left;
-  } else if (Near(r.Right, o.Right, g)) {
-    offset.Dx += int64_t{o.Right} - r.Right;
-  }
-}
-
+// Beside o the tops line up, else the bottoms; above or below it the left
+// edges, else the right ones.
 void SnapToForm(const TRect& r, const TRect& o, int64_t g, TOffset& offset) {
-  if (Near(r.Left, o.Right, g)) {
-    offset.Dx += int64_t{o.Right} - r.Left;
-    AlignVertically(r, o, g, offset);
-  } else if (Near(r.Right, o.Left, g)) {
-    offset.Dx += int64_t{o.Left} - r.Right;
-    AlignVertically(r, o, g, offset);
+  if (auto dx = Snap(r.Left, o.Right, r.Right, o.Left, g)) {
+    offset.Dx += *dx;
+    offset.Dy += Snap(r.Top, o.Top, r.Bottom, o.Bottom, g).value_or(0);
   }
-  if (Near(r.Top, o.Bottom, g)) {
-    offset.Dy += int64_t{o.Bottom} - r.Top;
-    AlignHorizontally(r, o, g, offset);
-  } else if (Near(r.Bottom, o.Top, g)) {
-    offset.Dy += int64_t{o.Top} - r.Bottom;
-    AlignHorizontally(r, o, g, offset);
+  if (auto dy = Snap(r.Top, o.Bottom, r.Bottom, o.Top, g)) {
+    offset.Dy += *dy;
+    offset.Dx += Snap(r.Left, o.Left, r.Right, o.Right, g).value_or(0);
   }
 }
 

@@ -2,23 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/FlagGuard.h"
+
 namespace kestrune {
-
-namespace {
-
-// Marks a link as running for the length of its call, exceptions included.
-class TRunning {
-public:
-  explicit TRunning(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TRunning() { flag_ = false; }
-  TRunning(const TRunning&) = delete;
-  TRunning& operator=(const TRunning&) = delete;
-
-private:
-  bool& flag_;
-};
-
-}  // namespace
 
 TNotifyChain::TLinkId TNotifyChain::Add(const TNotifyEvent& handler) {
   do {
@@ -59,7 +45,7 @@ void TNotifyChain::Invoke(TObject* sender) {
     done();
   }
   if (previous_ && !previousRunning_) {
-    TRunning guard(previousRunning_);
+    TFlagGuard guard(previousRunning_);
     previous_(sender);
   }
 }
