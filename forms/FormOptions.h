@@ -54,6 +54,11 @@ public:
   std::int32_t Size() const { return size_; }
   // Clamped to 0..20; a value of 0 or less also switches the shadow off.
   void SetSize(std::int32_t value);
+  // Whether a shadow is drawn: Enabled with a size above 0, whatever order
+  // the two were set in (Enabled set after a size of 0 draws nothing).
+  bool Drawn() const { return enabled_ && size_ > 0; }
+  // The size the window grows by: Size while drawn, else 0.
+  std::int32_t DrawnSize() const { return Drawn() ? size_ : 0; }
 
   TNotifyEvent OnChange;
 

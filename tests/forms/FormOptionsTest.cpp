@@ -147,6 +147,23 @@ TEST(FormOptionsTest, AShadowSizeOfZeroOrLessSwitchesTheShadowOff) {
   EXPECT_TRUE(shadow.Enabled());
 }
 
+TEST(FormOptionsTest, NoShadowIsDrawnWithoutSizeWhateverTheOrder) {
+  TTeShadow sizeFirst;
+  sizeFirst.SetSize(0);
+  sizeFirst.SetEnabled(true);
+  EXPECT_FALSE(sizeFirst.Drawn());
+  EXPECT_EQ(sizeFirst.DrawnSize(), 0);
+  sizeFirst.SetSize(6);
+  EXPECT_TRUE(sizeFirst.Drawn());
+  EXPECT_EQ(sizeFirst.DrawnSize(), 6);
+  TTeShadow enabledFirst;
+  enabledFirst.SetEnabled(true);
+  enabledFirst.SetSize(0);
+  EXPECT_FALSE(enabledFirst.Drawn());
+  TTeShadow off;
+  EXPECT_EQ(off.DrawnSize(), 0);
+}
+
 TEST(FormOptionsTest, AnimationDirectionReadsBackOnlyTheRotations) {
   const std::pair<TTeDirection, TTeDirection> cases[] = {
       {TTeDirection::kdNone, TTeDirection::kdNone},           {TTeDirection::kdNoRotate, TTeDirection::kdNone},
