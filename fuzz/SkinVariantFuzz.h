@@ -7,24 +7,13 @@
 #include <cstdint>
 
 #include "framework/core/Stream.h"
-#include "framework/core/ZlibStream.h"
 #include "fuzz/SkinSourceExercise.h"
 
 namespace kestrune::fuzz {
 
 inline void FuzzSkinBody(const std::uint8_t* Data, std::size_t Size, const TSeSkinFilter& Filter) {
   TMemoryStream skin;
-  skin.WriteBuffer(Filter.Signature().data(), Filter.Signature().size());
-  const std::uint8_t zero = 0;
-  skin.WriteBuffer(&zero, 1);
-  if (const auto level = Filter.Compression()) {
-    skin.WriteBuffer(kSeCompressionMark.data(), kSeCompressionMark.size());
-    TCompressionStream compressor(*level, skin);
-    compressor.WriteBuffer(Data, Size);
-    compressor.Finish();
-  } else {
-    skin.WriteBuffer(Data, Size);
-  }
+  Filter.WriteFramed(skin, [&](TStream& Body) { Body.WriteBuffer(Data, Size); });
   skin.SetPosition(0);
   LoadAndExercise(skin, &Filter);
 }
