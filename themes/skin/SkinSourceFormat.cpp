@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include <zlib.h>
+
 #include "bitmap/BitmapResourceFormat.h"
 #include "bitmap/TteColor.h"
 #include "framework/core/Exceptions.h"
@@ -149,24 +151,54 @@ void ReadBody(TStream& Body, const TSeSkinFilter& Filter, TSeSkinSource& Target)
   }
 }
 
-// The whole inflated body, refused once it passes the cap: a bomb costs the
-// cap in memory and the time to inflate that much, never more.
-std::vector<std::uint8_t> InflateBody(TStream& Stream) {
-  TDecompressionStream inflater(Stream);
-  std::vector<std::uint8_t> body;
-  std::vector<std::uint8_t> chunk(TDecompressionStream::kChunkSize);
-  for (;;) {
-    const std::size_t got = inflater.Read(chunk.data(), chunk.size());
-    if (got == 0) break;
-    if (static_cast<std::int64_t>(body.size() + got) > kMaxSkinBodyBytes) {
-      throw EReadError("Skin body is larger than allowed");
-    }
-    if (body.size() + got > body.capacity()) {
-      body.reserve(static_cast<std::size_t>(
-          std::min<std::int64_t>(kMaxSkinBodyBytes, std::max<std::int64_t>(body.size() + got, 2 * body.capacity()))));
-    }
-    body.insert(body.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+// Frees a zlib inflater on every path.
+struct TInflater {
+  z_stream Z{};
+  TInflater() {
+    if (inflateInit(&Z) != Z_OK) throw EReadError("Cannot start decompressing a skin");
   }
+  ~TInflater() { inflateEnd(&Z); }
+  TInflater(const TInflater&) = delete;
+  TInflater& operator=(const TInflater&) = delete;
+};
+
+// The whole inflated body, refused once it passes the cap: a bomb costs the
+// cap in memory and the time to inflate that much, never more. Inflates
+// straight into the body (the decompression stream would copy every byte
+// through its window). The stream is left just after the compressed data.
+std::vector<std::uint8_t> InflateBody(TStream& Stream) {
+  constexpr std::size_t kInputChunk = 64 * 1024;
+  constexpr std::size_t kFirstOutput = 256 * 1024;
+  TInflater inflater;
+  z_stream& z = inflater.Z;
+  std::vector<std::uint8_t> input(kInputChunk);
+  std::vector<std::uint8_t> body(kFirstOutput);
+  std::size_t produced = 0;
+  int result = Z_OK;
+  while (result != Z_STREAM_END) {
+    if (z.avail_in == 0) {
+      const std::size_t got = Stream.Read(input.data(), input.size());
+      if (got == 0) throw EReadError("Skin body is cut short", Stream.Position());
+      z.next_in = input.data();
+      z.avail_in = static_cast<uInt>(got);
+    }
+    if (produced == body.size()) {
+      if (static_cast<std::int64_t>(body.size()) >= kMaxSkinBodyBytes) {
+        throw EReadError("Skin body is larger than allowed");
+      }
+      // One byte past the cap tells a body of exactly the cap from a larger one.
+      body.resize(static_cast<std::size_t>(
+          std::min<std::int64_t>(kMaxSkinBodyBytes + 1, 2 * static_cast<std::int64_t>(body.size()))));
+    }
+    z.next_out = body.data() + produced;
+    z.avail_out = static_cast<uInt>(body.size() - produced);
+    result = inflate(&z, Z_NO_FLUSH);
+    produced = body.size() - z.avail_out;
+    if (result != Z_OK && result != Z_STREAM_END) throw EReadError("Skin body is corrupt", Stream.Position());
+    if (static_cast<std::int64_t>(produced) > kMaxSkinBodyBytes) throw EReadError("Skin body is larger than allowed");
+  }
+  Stream.Seek(-static_cast<std::int64_t>(z.avail_in), TSeekOrigin::soCurrent);
+  body.resize(produced);
   return body;
 }
 
