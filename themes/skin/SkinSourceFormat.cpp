@@ -1,6 +1,7 @@
 // The body of a skin and the filters' framing around it.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <zlib.h>
@@ -162,18 +163,47 @@ struct TInflater {
   TInflater& operator=(const TInflater&) = delete;
 };
 
+// Bytes inflated so far, in storage that is neither zero-filled nor copied
+// more than once per doubling.
+class TBodyBuffer {
+public:
+  explicit TBodyBuffer(std::size_t Capacity)
+      : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(Capacity)), capacity_(Capacity) {}
+  std::uint8_t* Free() { return bytes_.get() + size_; }
+  std::size_t FreeBytes() const { return capacity_ - size_; }
+  std::size_t Size() const { return size_; }
+  const std::uint8_t* Data() const { return bytes_.get(); }
+  void Commit(std::size_t Count) { size_ += Count; }
+  void Grow(std::size_t Capacity) {
+    auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(Capacity);
+    std::memcpy(larger.get(), bytes_.get(), size_);
+    bytes_ = std::move(larger);
+    capacity_ = Capacity;
+  }
+
+private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t capacity_;
+  std::size_t size_ = 0;
+};
+
 // The whole inflated body, refused once it passes the cap: a bomb costs the
 // cap in memory and the time to inflate that much, never more. Inflates
 // straight into the body (the decompression stream would copy every byte
 // through its window). The stream is left just after the compressed data.
-std::vector<std::uint8_t> InflateBody(TStream& Stream) {
+TBodyBuffer InflateBody(TStream& Stream) {
   constexpr std::size_t kInputChunk = 64 * 1024;
-  constexpr std::size_t kFirstOutput = 256 * 1024;
+  // Skin bodies compress about four to one; the first guess is that.
+  constexpr std::int64_t kFirstGuessRatio = 4;
+  constexpr std::int64_t kSmallestOutput = 64 * 1024;
+  // One byte past the cap tells a body of exactly the cap from a larger one.
+  constexpr std::int64_t kLargestOutput = kMaxSkinBodyBytes + 1;
   TInflater inflater;
   z_stream& z = inflater.Z;
   std::vector<std::uint8_t> input(kInputChunk);
-  std::vector<std::uint8_t> body(kFirstOutput);
-  std::size_t produced = 0;
+  TBodyBuffer body(static_cast<std::size_t>(std::clamp(
+      kFirstGuessRatio * std::min<std::int64_t>(Stream.Remaining(), kMaxSkinBodyBytes), kSmallestOutput,
+      kLargestOutput)));
   int result = Z_OK;
   while (result != Z_STREAM_END) {
     if (z.avail_in == 0) {
@@ -182,23 +212,20 @@ std::vector<std::uint8_t> InflateBody(TStream& Stream) {
       z.next_in = input.data();
       z.avail_in = static_cast<uInt>(got);
     }
-    if (produced == body.size()) {
-      if (static_cast<std::int64_t>(body.size()) >= kMaxSkinBodyBytes) {
+    if (body.FreeBytes() == 0) {
+      if (static_cast<std::int64_t>(body.Size()) >= kLargestOutput) {
         throw EReadError("Skin body is larger than allowed");
       }
-      // One byte past the cap tells a body of exactly the cap from a larger one.
-      body.resize(static_cast<std::size_t>(
-          std::min<std::int64_t>(kMaxSkinBodyBytes + 1, 2 * static_cast<std::int64_t>(body.size()))));
+      body.Grow(static_cast<std::size_t>(std::min<std::int64_t>(kLargestOutput, 2 * static_cast<std::int64_t>(body.Size()))));
     }
-    z.next_out = body.data() + produced;
-    z.avail_out = static_cast<uInt>(body.size() - produced);
+    z.next_out = body.Free();
+    z.avail_out = static_cast<uInt>(body.FreeBytes());
     result = inflate(&z, Z_NO_FLUSH);
-    produced = body.size() - z.avail_out;
+    body.Commit(body.FreeBytes() - z.avail_out);
     if (result != Z_OK && result != Z_STREAM_END) throw EReadError("Skin body is corrupt", Stream.Position());
-    if (static_cast<std::int64_t>(produced) > kMaxSkinBodyBytes) throw EReadError("Skin body is larger than allowed");
+    if (static_cast<std::int64_t>(body.Size()) > kMaxSkinBodyBytes) throw EReadError("Skin body is larger than allowed");
   }
   Stream.Seek(-static_cast<std::int64_t>(z.avail_in), TSeekOrigin::soCurrent);
-  body.resize(produced);
   return body;
 }
 
@@ -249,8 +276,8 @@ void TSeSkinFilter::Read(TStream& Stream, TSeSkinSource& Target) const {
   }
   char mark[4];
   Stream.ReadBuffer(mark, sizeof mark);
-  const std::vector<std::uint8_t> body = InflateBody(Stream);
-  TReadOnlyMemoryStream bodyStream(body.data(), body.size());
+  const TBodyBuffer body = InflateBody(Stream);
+  TReadOnlyMemoryStream bodyStream(body.Data(), body.Size());
   ReadBody(bodyStream, *this, Target);
 }
 
