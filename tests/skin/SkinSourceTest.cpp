@@ -624,6 +624,8 @@ TEST(SkinSource, FilesAreSavedWithTheirExtensionsFilterAndReadBySignatureFirst) 
   EXPECT_FALSE(kept.LoadFromFile(folder.Path("fixture.skin")));
   EXPECT_FALSE(kept.LoadFromFile(folder.Path("missing.kskn")));
   EXPECT_FALSE(kept.LoadFromFile(""));
+  std::filesystem::create_directory(folder.Path("folder.kskn"));
+  EXPECT_FALSE(kept.LoadFromFile(folder.Path("folder.kskn")));
   ExpectSame(Content(kept), Content(*fixture));
   // A damaged file raises and keeps the source.
   const Bytes good = FileBytes(folder.Path("fixture.kskn"));

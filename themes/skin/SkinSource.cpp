@@ -169,7 +169,14 @@ bool TSeSkinSource::LoadFromFile(const std::string& FileName) {
   if (!FileExists(name)) return false;
   TSeSkinFilterClass filter = SkinFilterByExtension(name);
   if (filter == nullptr) return false;
-  TFileStream file(name, TFileMode::fmOpenRead);
+  std::unique_ptr<TFileStream> opened;
+  try {
+    opened = std::make_unique<TFileStream>(name, TFileMode::fmOpenRead);
+  } catch (const EFOpenError&) {
+    // There but not readable (a folder, no permission): nothing is read.
+    return false;
+  }
+  TFileStream& file = *opened;
   if (TSeSkinFilterClass bySignature = SkinFilterBySignature(file)) filter = bySignature;
   LoadFromStream(file, *filter);
   return true;
