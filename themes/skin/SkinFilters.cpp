@@ -96,7 +96,9 @@ TSeSkinFilterClass SkinFilterBySignature(TStream& Stream) {
 TSeSkinFilterClass SkinFilterByExtension(std::string_view FileName) {
   const std::string extension = LowerCase(ExtractFileExt(FileName));
   for (TSeSkinFilterClass filter : SkinFilters()) {
-    if (extension == "." + std::string(filter->Extension())) return filter;
+    if (!extension.empty() && extension[0] == '.' && std::string_view(extension).substr(1) == filter->Extension()) {
+      return filter;
+    }
   }
   return nullptr;
 }
@@ -105,8 +107,9 @@ std::string SkinFilterList() {
   std::string list;
   for (TSeSkinFilterClass filter : SkinFilters()) {
     if (!list.empty()) list += '|';
-    const std::string pattern = "*." + std::string(filter->Extension());
-    list += std::string(filter->Description()) + " (" + pattern + ")|" + pattern;
+    std::string pattern("*.");
+    pattern += filter->Extension();
+    list.append(filter->Description()).append(" (").append(pattern).append(")|").append(pattern);
   }
   return list;
 }
