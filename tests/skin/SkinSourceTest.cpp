@@ -16,6 +16,7 @@
 #include "tests/skin/SkinFixtures.h"
 #include "tests/skin/SkinVariants.h"
 #include "tests/support/TempFolder.h"
+#include "themes/skin/SkinImageKeying.h"
 #include "themes/skin/SkinObjects.h"
 #include "themes/skin/SkinSource.h"
 
@@ -131,13 +132,14 @@ struct TPixels {
   bool operator==(const TPixels&) const = default;
 };
 
+TPixels PixelsOf(const TteBitmap& B) {
+  std::vector<TteColor> pixels(B.Bits(), B.Bits() + static_cast<std::size_t>(B.Width()) * B.Height());
+  return {B.Name(), B.Width(), B.Height(), std::move(pixels), B.Transparent(), B.AlphaBlend()};
+}
+
 std::vector<TPixels> Images(const TSeSkinSource& Source) {
   std::vector<TPixels> out;
-  for (std::int32_t i = 0; i < Source.Bitmaps().Count(); ++i) {
-    const TteBitmap& b = *Source.Bitmaps().Bitmaps(i);
-    std::vector<TteColor> pixels(b.Bits(), b.Bits() + static_cast<std::size_t>(b.Width()) * b.Height());
-    out.push_back({b.Name(), b.Width(), b.Height(), std::move(pixels), b.Transparent(), b.AlphaBlend()});
-  }
+  for (std::int32_t i = 0; i < Source.Bitmaps().Count(); ++i) out.push_back(PixelsOf(*Source.Bitmaps().Bitmaps(i)));
   return out;
 }
 
@@ -382,6 +384,33 @@ TEST(SkinSource, OlderVariantsAreReadAsTheirCountWordsSay) {
         EXPECT_EQ(loaded.Fonts().Fonts(33).Color(), clWhite);
         EXPECT_EQ(loaded.Fonts().Fonts(65).Color(), 0x00808080u);
         break;
+    }
+  }
+}
+
+TEST(SkinSource, KeyingInOnePassEqualsTheStepByStepReference) {
+  std::uint32_t noise = 12345;
+  auto next = [&] { return noise = noise * 1664525u + 1013904223u; };
+  // Colours around magenta and the key (inside and just outside the
+  // tolerance), alpha 0, partial and opaque, and random ones.
+  const TteColor near[] = {kMagentaPixel, 0xFFFA05FAu, 0xFFF900FFu, 0x007F007Fu, 0xFF84057Au, 0xFF85007Fu, 0x80FF00FFu};
+  for (int round = 0; round < 40; ++round) {
+    for (bool magenta : {false, true}) {
+      TteBitmap fast, reference;
+      const std::int32_t w = 1 + static_cast<std::int32_t>(next() % 17), h = 1 + static_cast<std::int32_t>(next() % 9);
+      fast.SetSize(w, h);
+      for (std::int32_t y = 0; y < h; ++y) {
+        for (std::int32_t x = 0; x < w; ++x) {
+          const std::uint32_t pick = next();
+          TteColor pixel = pick % 3 == 0 ? near[(pick >> 8) % std::size(near)] : next();
+          if (round % 4 == 0) pixel |= 0xFF000000u;  // some wholly opaque images
+          fast.SetPixels(x, y, pixel);
+        }
+      }
+      reference.Assign(fast);
+      KeySkinImage(fast, magenta);
+      KeySkinImageReference(reference, magenta);
+      ASSERT_TRUE(PixelsOf(fast) == PixelsOf(reference)) << round << " " << magenta;
     }
   }
 }

@@ -11,15 +11,13 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/LittleEndian.h"
 #include "framework/core/StreamValues.h"
+#include "themes/skin/SkinImageKeying.h"
 #include "themes/skin/SkinSource.h"
 
 namespace kestrune {
 namespace {
 
 constexpr std::size_t kSignatureBytes = 5;
-// Pure magenta, the see-through colour of images stored before the key
-// colour was settled on.
-constexpr TteColor kMagenta = 0xFFFF00FFu;
 // The least bytes one stored image takes: a name length, then a width and a
 // height (bitmap records) or a byte count (bitmap files).
 constexpr std::int64_t kMinImageBytes = 8;
@@ -89,19 +87,13 @@ std::unique_ptr<TteBitmap> ReadBitmapFileImage(TStream& Body) {
   return bitmap;
 }
 
-void KeyImage(TteBitmap& Bitmap, bool Magenta) {
-  if (Magenta) Bitmap.CheckingTransparent(kMagenta);
-  Bitmap.CheckingTransparent(kTransparentKey);
-  Bitmap.CheckingAlphaBlend();
-}
-
 void ReadImages(TStream& Body, const TImageWord& Word, TteBitmapList& Bitmaps) {
   CheckCount(Body, Word.Count, kMinImageBytes, INT32_MAX, "image");
   for (std::int64_t i = 0; i < Word.Count; ++i) {
     std::unique_ptr<TteBitmap> bitmap;
     if (Word.Form == TSeImageForm::ifBitmapFiles) {
       bitmap = ReadBitmapFileImage(Body);
-      KeyImage(*bitmap, false);
+      KeySkinImage(*bitmap, false);
     } else {
       bitmap = std::make_unique<TteBitmap>();
       bitmap->LoadFromStream(Body);
@@ -111,7 +103,7 @@ void ReadImages(TStream& Body, const TImageWord& Word, TteBitmapList& Bitmaps) {
         bitmap->SetTransparent(flags[0] != 0);
         bitmap->SetAlphaBlend(flags[1] != 0);
       } else {
-        KeyImage(*bitmap, true);
+        KeySkinImage(*bitmap, true);
       }
     }
     Bitmaps.Add(std::move(bitmap));
