@@ -40,9 +40,12 @@ struct TMaskFlags {
 // Whether the bitmap's pixels in columns x0..x1, rows y0..y1 (inside it)
 // hold a see-through one; stops at the first.
 bool HasSeeThrough(const TteBitmap& Bitmap, std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
+  // Row by row without a branch per pixel, so the scan vectorises.
   for (std::int64_t y = y0; y < y1; ++y) {
     const TteColor* line = Bitmap.ScanLine(static_cast<std::int32_t>(y));
-    if (std::any_of(line + x0, line + x1, IsSeeThrough)) return true;
+    bool found = false;
+    for (std::int64_t x = x0; x < x1; ++x) found |= IsSeeThrough(line[x]);
+    if (found) return true;
   }
   return false;
 }

@@ -9,13 +9,13 @@ namespace {
 
 constexpr TteColor kMagenta = 0xFFFF00FFu;
 
-// Each of red, green and blue within 5 of Colour's.
+// Each of red, green and blue within 5 of Colour's; without branches, so the
+// pass over the pixels vectorises.
 bool IsNear(TteColor Pixel, TteColor Colour) {
-  for (int shift : {0, 8, 16}) {
-    const int difference = static_cast<int>((Pixel >> shift) & 0xFF) - static_cast<int>((Colour >> shift) & 0xFF);
-    if (static_cast<unsigned>(difference + 5) > 10u) return false;
-  }
-  return true;
+  const auto within = [&](int shift) -> unsigned {
+    return ((Pixel >> shift) & 0xFFu) - ((Colour >> shift) & 0xFFu) + 5u <= 10u ? 1u : 0u;
+  };
+  return (within(0) & within(8) & within(16)) != 0;
 }
 
 }  // namespace
@@ -33,9 +33,10 @@ void KeySkinImage(TteBitmap& Image, bool Magenta) {
     TteColor* const end = pixel + static_cast<std::size_t>(Image.Width()) * static_cast<std::size_t>(Image.Height());
     for (; pixel != end; ++pixel) {
       // A pixel near magenta becomes the key, which the second check keeps.
-      if ((Magenta && IsNear(*pixel, kMagenta)) || IsNear(*pixel, kTransparentKey)) *pixel = kTransparentKey;
-      const std::uint8_t alpha = TeAlpha(*pixel);
-      partialAlpha |= alpha != 0 && alpha != 255;
+      const bool hole = (Magenta && IsNear(*pixel, kMagenta)) || IsNear(*pixel, kTransparentKey);
+      *pixel = hole ? kTransparentKey : *pixel;
+      // Alpha 1 to 254.
+      partialAlpha |= static_cast<std::uint8_t>(TeAlpha(*pixel) - 1u) < 254u;
     }
   }
   Image.SetTransparent(true);
