@@ -26,6 +26,7 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "resources", "skins")
 
 KEY = (127, 0, 127)
+KEY_ALPHA = 0  # the key pixel as reading leaves it: alpha 0
 MAGENTA = (255, 0, 255)
 
 
@@ -148,7 +149,7 @@ def face(w, h, top, bottom, border, r=0, corners="tl tr bl br", light=None, hori
     for y in range(h):
         for x in range(w):
             if not inside_round(x, y, w, h, r, corners):
-                px[x, y] = KEY + (255,)
+                px[x, y] = KEY + (KEY_ALPHA,)
                 continue
             edge = (not inside_round(x - 1, y, w, h, r, corners) or not inside_round(x + 1, y, w, h, r, corners)
                     or not inside_round(x, y - 1, w, h, r, corners) or not inside_round(x, y + 1, w, h, r, corners)
@@ -458,7 +459,7 @@ def dusk():
     bar.row([("divider", div)])
 
     pic = sheet("picture")
-    emblem = Image.new("RGBA", (64, 64), KEY + (255,))
+    emblem = Image.new("RGBA", (64, 64), KEY + (KEY_ALPHA,))
     d = ImageDraw.Draw(emblem)
     d.ellipse((4, 4, 59, 59), fill=P["dusk"], outline=P["lilac"])
     d.ellipse((14, 12, 44, 42), fill=P["amber"])
@@ -881,13 +882,22 @@ def sets(pal, caption, border, window, face_, edit, select, hint, text, muted, h
 
 # --- Writing and checking ----------------------------------------------------
 
+def near(px, color):
+    """Reading keys every pixel whose red, green and blue lie within 5 of
+    magenta's or the key's."""
+    return all(abs(px[i] - color[i]) < 6 for i in range(3))
+
+
 def check_pictures(name, images):
     for label, img in images.items():
         for px in img.getdata():
-            if px[:3] == MAGENTA:
-                raise SystemExit(f"{name}/{label}: pure magenta would be keyed on reading")
-            if px[3] != 255:
+            hole = px == KEY + (KEY_ALPHA,)
+            if near(px, MAGENTA) or (near(px, KEY) and not hole):
+                raise SystemExit(f"{name}/{label}: a colour near magenta or the key would be keyed on reading")
+            if px[3] != 255 and px != KEY + (KEY_ALPHA,):
                 raise SystemExit(f"{name}/{label}: pictures are opaque; holes use the key colour")
+            if px[:3] == KEY and px[3] != KEY_ALPHA:
+                raise SystemExit(f"{name}/{label}: a key pixel that is not a hole")
 
 
 def check_links(name, objects, images):
@@ -919,6 +929,9 @@ def write(name, meta, objects, images, colorsets):
     lines += [f"{k}={v}" for k, v in meta]
     lines += ["", "; images/<name>.png, in the skin's order", "[Images]", f"Count={len(images)}"]
     lines += [f"{i}={label}" for i, label in enumerate(images)]
+    # The flags keying gives on reading: every picture keyed, none blended.
+    lines += ["", "; Transparent and AlphaBlend of each image", "[ImageFlags]"]
+    lines += [f"{label}=Transparent" for label in images]
     lines += ["", "[Colors]"] + [f"{n}={color_string(c)}" for n, c in colors]
     lines += ["", "[SysColors]"] + [f"{i}={color_string(c)}" for i, (n, c) in enumerate(sysc)]
     lines += ["", "[Fonts]"] + [f"{n}={t}" for n, t in fonts]
