@@ -498,7 +498,7 @@ def dusk():
             + S["frame"].link("Bitmap", "left")),
         Obj("TSeBitmapObject", "Right", align("saMostRight") + kind("skRight") + bounds(W - 5, 30, 5, 162)
             + S["frame"].link("Bitmap", "right")),
-        Obj("TSeSkinObject", "Client", align("saClient") + kind("skClient") + bounds(5, 30, W - 10, 162)
+        Obj("TSeSkinObject", "Client", align("saClient") + kind("skClient") + [("Masked", False)] + bounds(5, 30, W - 10, 162)
             + [("Color", rgb(P["client"]))]),
         Obj("TSeSystemButton", "SysMenu", align("saTopLeft") + kind("skSysButton") + bounds(8, 7, 16, 16)
             + [("Action", Ident("sbaSysMenu"))]),
@@ -528,7 +528,7 @@ def dusk():
             + S["frame"].link("Bitmap", "left")),
         Obj("TSeBitmapSkinObject", "Right", align("saMostRight") + kind("skRight") + bounds(TW - 4, 20, 4, 96)
             + S["frame"].link("Bitmap", "right")),
-        Obj("TSeSkinObject", "Client", align("saClient") + kind("skClient") + bounds(4, 20, TW - 8, 96)
+        Obj("TSeSkinObject", "Client", align("saClient") + kind("skClient") + [("Masked", False)] + bounds(4, 20, TW - 8, 96)
             + [("Color", rgb(P["client"]))]),
         Obj("TSeTextObject", "Title", align("saText") + kind("skTitle") + bounds(6, 2, 80, 16)
             + [("Color", NONE)] + font("Font", P["text"], 8, True) + [("TextMarginLeft", 2), ("TextMarginRight", 2)]
@@ -799,7 +799,7 @@ def pebble():
                 + s.link("Bitmap", "side") + [("TileStyle", Ident("tsTile"))]),
             Obj("TSeBitmapSkinObject", "Right", align("saMostRight") + kind("skRight") + bounds(W - 4, 24, 4, 112)
                 + s.link("Bitmap", "side") + [("TileStyle", Ident("tsTile"))]),
-            Obj("TSeBitmapSkinObject", "Client", align("saClient") + kind("skClient") + bounds(4, 24, W - 8, 112)
+            Obj("TSeBitmapSkinObject", "Client", align("saClient") + kind("skClient") + [("Masked", False)] + bounds(4, 24, W - 8, 112)
                 + s.link("Bitmap", "client") + [("TileStyle", Ident("tsTile"))]),
             Obj("TSeSkinObject", "Title", align("saText") + kind("skTitle") + bounds(10, 4, 80, 16)
                 + [("Color", NONE)] + font("Font", PEB["shell"], 8, True) + [("TextMarginLeft", 2),
