@@ -358,7 +358,10 @@ def dusk():
     ctl = sheet("controls")
     five = ("normal", "hot", "pressed", "focused", "disabled")
     ctl.row([(f"button/{s}", state_face(40, 22, s, 4)) for s in five])
-    ctl.row([(f"edit/{s}", face(24, 20, P["field"], P["field"], STATES[s][2] if s != "normal" else P["violet"], 2))
+    # A disabled field is filled like the face around it: no longer a place to type.
+    ctl.row([(f"edit/{s}", face(24, 20, P["dusk"] if s == "disabled" else P["field"],
+                                P["dusk"] if s == "disabled" else P["field"],
+                                STATES[s][2] if s not in ("normal", "disabled") else P["violet"], 2))
              for s in five])
     ctl.row([(f"editbutton/{s}", state_face(16, 18, s, 2, "down")) for s in five])
     ctl.row([(f"header/{s}", state_face(30, 20, s, 0)) for s in five])
