@@ -328,8 +328,9 @@ def dusk():
     ImageDraw.Draw(side).line((0, 0, 0, 15), fill=P["ink"])
     ImageDraw.Draw(side).line((1, 0, 1, 15), fill=P["violet"])
     rside = side.transpose(Image.FLIP_LEFT_RIGHT)
+    bside = side.transpose(Image.ROTATE_90)  # a bottom edge for the tool window
     bottom = face(32, 8, P["dusk"], P["night"], P["ink"], 7, "bl br")
-    fr.row([("left", side), ("right", rside), ("bottom", bottom)])
+    fr.row([("left", side), ("right", rside), ("bottom", bottom), ("hside", bside)])
     buttons = []
     actions = ["close", "max", "restore", "min", "help", "rollup", "rolldown", "tray"]
     for action in actions:
@@ -348,8 +349,9 @@ def dusk():
         fr.row(row)
 
     tw = sheet("toolwindow")
-    tw.row([("caption/active", face(32, 20, P["lilac"], P["dusk"], P["ink"], 5, "tl tr", light=P["haze"])),
-            ("caption/inactive", face(32, 20, P["violet"], P["night"], P["ink"], 5, "tl tr")),
+    # Square: a bitmap skin object stretches the whole picture, corners too.
+    tw.row([("caption/active", face(32, 20, P["lilac"], P["dusk"], P["ink"], 0, light=P["haze"])),
+            ("caption/inactive", face(32, 20, P["violet"], P["night"], P["ink"], 0)),
             ("close/normal", state_face(16, 14, "normal", 3, "close")),
             ("close/hot", state_face(16, 14, "hot", 3, "close")),
             ("close/pressed", state_face(16, 14, "pressed", 3, "close"))])
@@ -526,7 +528,7 @@ def dusk():
             + S["toolwindow"].link("Bitmap", "caption/active") + [("TileStyle", Ident("tsStretch"))]
             + S["toolwindow"].link("InactiveBitmap", "caption/inactive")),
         Obj("TSeBitmapSkinObject", "Bottom", align("saMostBottom") + kind("skBottom") + bounds(0, 116, TW, 4)
-            + S["frame"].link("Bitmap", "left") + [("TileStyle", Ident("tsTile"))]),
+            + S["frame"].link("Bitmap", "hside") + [("TileStyle", Ident("tsTile"))]),
         Obj("TSeBitmapSkinObject", "Left", align("saMostLeft") + kind("skLeft") + bounds(0, 20, 4, 96)
             + S["frame"].link("Bitmap", "left")),
         Obj("TSeBitmapSkinObject", "Right", align("saMostRight") + kind("skRight") + bounds(TW - 4, 20, 4, 96)

@@ -13,6 +13,8 @@
 //                                    extension picks the filter
 //   themetool pack DIR OUT           a source folder to a stored variant
 //   themetool unpack IN DIR          a stored variant to a source folder
+//   themetool render SKIN OUT.png    (both builds) the skin's objects drawn by
+//                                    themselves: frames, caption buttons, states
 // pack and unpack need PNG support (the native build).
 // A bad file gives one line "themetool: FILE: reason" and exit code 1; wrong
 // usage exit code 2.
@@ -25,6 +27,7 @@
 #include "ThemeFiles.h"
 #include "ImageSheet.h"
 #include "SkinFiles.h"
+#include "SkinRender.h"
 #include "framework/core/StrUtils.h"
 #ifdef KESTRUNE_THEMETOOL_RENDER
 #include "ThemeRender.h"
@@ -51,6 +54,10 @@ int ConvertSkin(const std::string& In, const std::string& Out) {
 int Run(const std::string& Command, const std::string& In, const std::string& Out) {
   if (Command == "info" && themetool::IsSkinName(In)) {
     themetool::PrintSkinInfo(std::cout, themetool::LoadSkin(In));
+    return 0;
+  }
+  if (Command == "render" && themetool::IsSkinName(In)) {
+    std::printf("%s\n", themetool::RenderSkinSheet(*themetool::LoadSkin(In).Source, Out).c_str());
     return 0;
   }
   if (Command == "pack" || Command == "unpack" || (Command == "convert" && themetool::IsSkinName(In))) {
