@@ -371,8 +371,12 @@ def dusk():
             + [(f"flat/{s}", state_face(24, 22, s, 3) if s != "normal" else flat(24, 22, P["dusk"]))
                for s in five])
     ctl.row([(f"chevron/{s}", state_face(14, 22, s, 2, "chevron")) for s in five])
-    ctl.row([(f"tab/{s}", state_face(40, 22, s, 5) if s != "normal" else
-              face(40, 22, P["dusk"], P["night"], P["ink"], 5)) for s in five])
+    tabs = {s: state_face(40, 22, s, 5) if s != "normal" else face(40, 22, P["dusk"], P["night"], P["ink"], 5)
+            for s in five}
+    ctl.row([(f"tab/{s}", tabs[s]) for s in five])
+    # Tabs on the left and right sides: the top tab turned to face outwards.
+    ctl.row([(f"tableft/{s}", tabs[s].transpose(Image.ROTATE_90)) for s in five]
+            + [(f"tabright/{s}", tabs[s].transpose(Image.ROTATE_270)) for s in five])
     checks = sheet("checks")
     for mark in ("checked", "unchecked", "mixed"):
         row = []
@@ -656,6 +660,8 @@ def dusk():
             button_obj("TSeButtonBitmapBoxObject", "TabTop", C, "tab", 40, 22, (5, 5, 5, 2),
                        [("TileStyle", Ident("tsStretch")), ("BorderTileStyle", Ident("tsStretch"))]),
             button_obj("TSeButtonObject", "Tab", C, "tab", 40, 22, (5, 5, 5, 2), stretch),
+            button_obj("TSeButtonObject", "TabLeft", C, "tableft", 22, 40, (5, 5, 2, 5), stretch),
+            button_obj("TSeButtonObject", "TabRight", C, "tabright", 22, 40, (2, 5, 5, 5), stretch),
             button_obj("TSeButtonObject", "LeftButton", SC, "left", 16, 16, (4, 4, 4, 4), stretch),
             button_obj("TSeButtonObject", "RightButton", SC, "right", 16, 16, (4, 4, 4, 4), stretch)]),
         Obj("TSeSkinObject", "Container", kind("skNone") + bounds(0, 0, 100, 60) + [("Color", rgb(P["dusk"]))], [

@@ -25,7 +25,7 @@ std::span<const TSkinExpectation> SkinExpectations() {
       {"PopupMenu", {"Frame", "Item", "Separator", "UpButton", "DownButton"}},
       {"Header", {"Frame", "Section", "SectionFirst", "SectionLast"}},
       {"StatusBar", {"Frame", "Panel", "Gripper"}},
-      {"Tabs", {"Frame", "Tab", "TabTop", "LeftButton", "RightButton"}},
+      {"Tabs", {"Frame", "Tab", "TabTop", "TabLeft", "TabRight", "LeftButton", "RightButton"}},
       {"Container", {"Panel"}},
       {"ScrollBox", {"Frame"}},
       {"Splitter", {}},
