@@ -1,10 +1,10 @@
 #include "tests/skinauthor/SkinAuthorFixtures.h"
 
-#include <stdlib.h>
-
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "PictureFiles.h"
 #include "SkinSourceDir.h"
 
 namespace kestrune::skinauthor {
@@ -21,10 +21,19 @@ std::unique_ptr<TSeSkinSource> LoadPacked(const std::string& Skin, const std::st
   return source;
 }
 
+bool CanReadSources() { return preview::HavePng(); }
+
+std::unique_ptr<TSeSkinSource> LoadReference(const std::string& Skin) {
+  return CanReadSources() ? LoadSource(Skin) : LoadPacked(Skin, "mskn");
+}
+
 TTempFolder::TTempFolder(const std::string& Name) {
-  std::string pattern = (std::filesystem::temp_directory_path() / ("kestrune-" + Name + "-XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = std::filesystem::temp_directory_path() / ("kestrune-" + Name + "-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path_)) return;
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 
 TTempFolder::~TTempFolder() {

@@ -30,6 +30,11 @@ inline std::string PackedFile(const std::string& Skin, const std::string& Extens
 
 // Loads the source folder (throws on failure).
 std::unique_ptr<TSeSkinSource> LoadSource(const std::string& Skin);
+// The skin as authored: the source folder where this build reads PNG, else
+// the packed .mskn, which keeps every pixel and flag (the Windows build).
+std::unique_ptr<TSeSkinSource> LoadReference(const std::string& Skin);
+// Whether this build reads and writes source folders.
+bool CanReadSources();
 // Loads a packed variant through the source's own file loading.
 std::unique_ptr<TSeSkinSource> LoadPacked(const std::string& Skin, const std::string& Extension);
 

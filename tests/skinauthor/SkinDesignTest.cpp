@@ -67,7 +67,7 @@ bool SamePicture(const TteBitmapLink& A, const TteBitmapLink& B) {
 bool IsHole(TteColor Pixel) { return Pixel == kTransparentKey; }
 
 TEST(SkinDesign, DuskHasEveryObjectAndChildTheThemeAsksFor) {
-  const auto dusk = LoadSource("Dusk");
+  const auto dusk = LoadReference("Dusk");
   EXPECT_EQ(themetool::MissingSkinObjects(*dusk), std::vector<std::string>{});
   TSeSkinObject* custom = dusk->FindObject("CustomColors");
   ASSERT_NE(custom, nullptr);
@@ -77,7 +77,7 @@ TEST(SkinDesign, DuskHasEveryObjectAndChildTheThemeAsksFor) {
 }
 
 TEST(SkinDesign, DuskUsesEveryClassTileStyleAndTextEffect) {
-  const auto dusk = LoadSource("Dusk");
+  const auto dusk = LoadReference("Dusk");
   std::set<std::string> classes;
   WalkSkin(*dusk, [&](TSeSkinObject& object) { classes.insert(std::string(object.ClassName())); });
   for (TClass cls : SkinObjectClasses()) EXPECT_TRUE(classes.contains(std::string(cls->ClassName()))) << cls->ClassName();
@@ -90,7 +90,7 @@ TEST(SkinDesign, DuskUsesEveryClassTileStyleAndTextEffect) {
 }
 
 TEST(SkinDesign, DuskFrameHasATextTitleAndEveryCaptionButtonWithHotAndPressedLooks) {
-  const auto dusk = LoadSource("Dusk");
+  const auto dusk = LoadReference("Dusk");
   TSeSkinObject* form = dusk->FindObject("Form");
   ASSERT_NE(form, nullptr);
   TSeSkinObject* title = form->FindKind(TSeKind::skTitle);
@@ -115,7 +115,7 @@ TEST(SkinDesign, DuskFrameHasATextTitleAndEveryCaptionButtonWithHotAndPressedLoo
 // Every look an object offers for its states differs from its other looks.
 TEST(SkinDesign, StateLooksAreDistinct) {
   for (const std::string& skin : SkinNames()) {
-    const auto source = LoadSource(skin);
+    const auto source = LoadReference(skin);
     int checked = 0;
     WalkSkin(*source, [&](TSeSkinObject& object) {
       const auto links = SetLinks(object);
@@ -135,7 +135,7 @@ TEST(SkinDesign, StateLooksAreDistinct) {
 // and no colour lies near enough to magenta or the key to be keyed.
 TEST(SkinDesign, KeyColourOnlyInHoles) {
   for (const std::string& skin : SkinNames()) {
-    const auto source = LoadSource(skin);
+    const auto source = LoadReference(skin);
     for (std::int32_t i = 0; i < source->Bitmaps().Count(); ++i) {
       const TteBitmap& image = *source->Bitmaps().Bitmaps(i);
       TteBitmap keyed;
@@ -153,7 +153,7 @@ TEST(SkinDesign, KeyColourOnlyInHoles) {
 // Dusk's caption and bottom border cut their outer corners with holes, so the
 // frame's region is rounded; Pebble rounds its frame with a round mask.
 TEST(SkinDesign, FramesHaveRoundedCorners) {
-  const auto dusk = LoadSource("Dusk");
+  const auto dusk = LoadReference("Dusk");
   auto* caption = dynamic_cast<TSeBitmapObject*>(dusk->FindObject("Form")->FindKind(TSeKind::skCaption));
   ASSERT_NE(caption, nullptr);
   for (const TteBitmapLink* link : {&caption->Bitmap(), &static_cast<TSeActiveBitmap*>(caption)->ActiveBitmap()}) {
@@ -170,7 +170,7 @@ TEST(SkinDesign, FramesHaveRoundedCorners) {
   EXPECT_TRUE(duskRegion.Contains({200, 1}));
   EXPECT_TRUE(duskRegion.Contains({200, 150}));
 
-  const auto pebble = LoadSource("Pebble");
+  const auto pebble = LoadReference("Pebble");
   TSeSkinObject* pebbleForm = pebble->FindObject("Form");
   TSeSkinObject* mask = pebbleForm->FindKind(TSeKind::skRoundMask);
   ASSERT_NE(mask, nullptr);
@@ -186,7 +186,7 @@ TEST(SkinDesign, FramesHaveRoundedCorners) {
 
 // Pebble's frame is drawn by the bitmap skin classes alone.
 TEST(SkinDesign, PebbleFrameUsesTheBitmapSkinClasses) {
-  const auto pebble = LoadSource("Pebble");
+  const auto pebble = LoadReference("Pebble");
   int bitmapSkinObjects = 0;
   WalkSkin(*pebble, [&](TSeSkinObject& object) {
     if (dynamic_cast<TSeBitmapSkinObject*>(&object) != nullptr) {

@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_P(SkinVariants, KeepNamesPropertiesAndSets) {
-  const auto source = LoadSource(Skin());
+  const auto source = LoadReference(Skin());
   const auto packed = LoadPacked(Skin(), Ext());
   EXPECT_EQ(packed->SkinName(), Skin());
   EXPECT_EQ(packed->SkinName(), source->SkinName());
@@ -93,7 +93,7 @@ TEST_P(SkinVariants, KeepNamesPropertiesAndSets) {
 }
 
 TEST_P(SkinVariants, KeepPixelsAndFlags) {
-  const auto source = LoadSource(Skin());
+  const auto source = LoadReference(Skin());
   const auto packed = LoadPacked(Skin(), Ext());
   const bool flagsStored = Ext() == "mskn";
   ASSERT_EQ(packed->Bitmaps().Count(), source->Bitmaps().Count());
@@ -161,7 +161,7 @@ TEST(SkinVariantHeaders, SignatureZlibLevelAndImageWord) {
       for (int i = 0; i < 5; ++i) ReadLengthString(body, "name");
       word = static_cast<std::uint32_t>(ReadInt32(body));
     }
-    images = LoadSource("Dusk")->Bitmaps().Count();
+    images = LoadReference("Dusk")->Bitmaps().Count();
     if (row.FlagsMarker) {
       EXPECT_EQ(word & 0x00FFF000u, 0x00FFF000u);
       EXPECT_EQ(word & 0xFF000FFFu, static_cast<std::uint32_t>(images));
@@ -174,6 +174,7 @@ TEST(SkinVariantHeaders, SignatureZlibLevelAndImageWord) {
 // Unpacking a .mskn and packing the source again gives the same file; a
 // source written and read again stores the same skin.
 TEST(SkinSourceRoundTrip, MsknUnpackedAndPackedIsTheSameFile) {
+  if (!CanReadSources()) GTEST_SKIP() << "this build reads no PNG, so no source folders";
   for (const std::string& skin : SkinNames()) {
     SCOPED_TRACE(skin);
     TTempFolder temp("skin-roundtrip");
@@ -187,10 +188,11 @@ TEST(SkinSourceRoundTrip, MsknUnpackedAndPackedIsTheSameFile) {
 }
 
 TEST(SkinSourceRoundTrip, SourceWrittenAndReadKeepsEverything) {
+  if (!CanReadSources()) GTEST_SKIP() << "this build reads no PNG, so no source folders";
   for (const std::string& skin : SkinNames()) {
     SCOPED_TRACE(skin);
     TTempFolder temp("skin-source");
-    const auto source = LoadSource(skin);
+    const auto source = LoadReference(skin);
     themetool::SaveSkinSourceDir(*source, temp.Path());
     TSeSkinSource again;
     themetool::LoadSkinSourceDir(temp.Path(), again);
@@ -200,8 +202,9 @@ TEST(SkinSourceRoundTrip, SourceWrittenAndReadKeepsEverything) {
 
 // A broken source leaves the target as it was and names what is wrong.
 TEST(SkinSourceRoundTrip, BrokenSourceFailsAndKeepsTheTarget) {
+  if (!CanReadSources()) GTEST_SKIP() << "this build reads no PNG, so no source folders";
   TTempFolder temp("skin-broken");
-  const auto pebble = LoadSource("Pebble");
+  const auto pebble = LoadReference("Pebble");
   themetool::SaveSkinSourceDir(*pebble, temp.Path());
   {
     TFileStream objects(temp.Path("objects.txt"), TFileMode::fmCreate);
