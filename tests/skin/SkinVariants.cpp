@@ -134,20 +134,10 @@ std::vector<std::uint8_t> SkinBody(const TSeSkinSource& Source, const TSkinVaria
 std::vector<std::uint8_t> FrameSkinBody(const std::vector<std::uint8_t>& Body, const TSeSkinFilter& Filter,
                                         bool WithSignature) {
   TMemoryStream skin;
-  if (WithSignature) {
-    skin.WriteBuffer(Filter.Signature().data(), Filter.Signature().size());
-    const std::uint8_t zero = 0;
-    skin.WriteBuffer(&zero, 1);
-  }
-  if (const auto level = Filter.Compression()) {
-    skin.WriteBuffer(kSeCompressionMark.data(), kSeCompressionMark.size());
-    TCompressionStream compressor(*level, skin);
-    compressor.WriteBuffer(Body.data(), Body.size());
-    compressor.Finish();
-  } else {
-    skin.WriteBuffer(Body.data(), Body.size());
-  }
-  return skin.Bytes();
+  Filter.WriteFramed(skin, [&](TStream& Stored) { Stored.WriteBuffer(Body.data(), Body.size()); });
+  // Without its signature the skin begins at the mark (or the body).
+  const std::size_t skip = WithSignature ? 0 : Filter.Signature().size() + 1;
+  return {skin.Bytes().begin() + static_cast<std::ptrdiff_t>(skip), skin.Bytes().end()};
 }
 
 std::vector<std::uint8_t> SkinBytes(const TSeSkinSource& Source, const TSkinVariant& Variant) {

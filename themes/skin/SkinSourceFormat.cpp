@@ -222,8 +222,7 @@ void TSeSkinFilter::Read(TStream& Stream, TSeSkinSource& Target) const {
   ReadBody(bodyStream, *this, Target);
 }
 
-void TSeSkinFilter::Write(TStream& Stream, const TSeSkinSource& Source) const {
-  CheckWritable(Source, *this);
+void TSeSkinFilter::WriteFramed(TStream& Stream, const std::function<void(TStream& Body)>& WriteBody) const {
   const std::string_view signature = Signature();
   Stream.WriteBuffer(signature.data(), signature.size());
   const std::uint8_t zero = 0;
@@ -231,11 +230,16 @@ void TSeSkinFilter::Write(TStream& Stream, const TSeSkinSource& Source) const {
   if (const auto level = Compression()) {
     Stream.WriteBuffer(kSeCompressionMark.data(), kSeCompressionMark.size());
     TCompressionStream compressor(*level, Stream);
-    WriteBody(compressor, Source, *this);
+    WriteBody(compressor);
     compressor.Finish();
   } else {
-    WriteBody(Stream, Source, *this);
+    WriteBody(Stream);
   }
+}
+
+void TSeSkinFilter::Write(TStream& Stream, const TSeSkinSource& Source) const {
+  CheckWritable(Source, *this);
+  WriteFramed(Stream, [&](TStream& Body) { WriteBody(Body, Source, *this); });
 }
 
 }  // namespace kestrune
