@@ -114,7 +114,9 @@ TEST_P(SkinVariants, LoadingUnmasksClientsAndSetsTheDefaultCharset) {
   const auto packed = LoadPacked(Skin(), Ext());
   for (std::int32_t i = 0; i < packed->ObjectCount(); ++i) {
     TSeSkinObject& top = *packed->Objects(i);
-    if (TSeSkinObject* client = top.FindKind(TSeKind::skClient)) EXPECT_FALSE(client->Masked()) << top.Name();
+    if (TSeSkinObject* client = top.FindKind(TSeKind::skClient)) {
+      EXPECT_FALSE(client->Masked()) << top.Name();
+    }
     std::vector<std::int64_t> charsets;
     CollectCharsets(top, charsets);
     ASSERT_FALSE(charsets.empty());
