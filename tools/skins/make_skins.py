@@ -165,6 +165,17 @@ def face(w, h, top, bottom, border, r=0, corners="tl tr bl br", light=None, hori
     return img
 
 
+def strip(w, h, top, bottom, border, light=None):
+    """A horizontal band: a vertical gradient between a top and bottom edge
+    line, the same in every column."""
+    img = Image.new("RGBA", (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        c = border if y in (0, h - 1) else (light if light is not None and y == 1 else lerp(top, bottom, y / (h - 1)))
+        d.line((0, y, w - 1, y), fill=c)
+    return img
+
+
 def flat(w, h, color):
     return Image.new("RGBA", (w, h), color + (255,))
 
@@ -349,9 +360,10 @@ def dusk():
         fr.row(row)
 
     tw = sheet("toolwindow")
-    # Square: a bitmap skin object stretches the whole picture, corners too.
-    tw.row([("caption/active", face(32, 20, P["lilac"], P["dusk"], P["ink"], 0, light=P["haze"])),
-            ("caption/inactive", face(32, 20, P["violet"], P["night"], P["ink"], 0)),
+    # A bitmap skin object stretches the whole picture: rows only, no side
+    # edges or corners that stretching would smear.
+    tw.row([("caption/active", strip(32, 20, P["lilac"], P["dusk"], P["ink"], P["haze"])),
+            ("caption/inactive", strip(32, 20, P["violet"], P["night"], P["ink"])),
             ("close/normal", state_face(16, 14, "normal", 3, "close")),
             ("close/hot", state_face(16, 14, "hot", 3, "close")),
             ("close/pressed", state_face(16, 14, "pressed", 3, "close"))])
