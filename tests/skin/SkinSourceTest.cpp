@@ -2,6 +2,7 @@
 // keep damaged or hostile files out, and the file handling around them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -629,6 +630,21 @@ TEST(SkinSource, FilesAreSavedWithTheirExtensionsFilterAndReadBySignatureFirst) 
   WriteFile(folder.Path("damaged.kskn"), Truncated(good, good.size() - 3));
   EXPECT_THROW(kept.LoadFromFile(folder.Path("damaged.kskn")), EReadError);
   ExpectSame(Content(kept), Content(*fixture));
+}
+
+TEST(SkinSource, ARelativeNameMissingHereIsLookedForBesideTheProgram) {
+  const std::string folder = SkinExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  const std::string name = "kestrune-beside-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+                           ".uskn";
+  ASSERT_FALSE(FileExists(name));
+  const auto fixture = FixtureSkin();
+  ASSERT_TRUE(fixture->SaveToFile(folder + name));
+  TSeSkinSource loaded;
+  const bool read = loaded.LoadFromFile(name);
+  std::filesystem::remove(folder + name);
+  EXPECT_TRUE(read);
+  ExpectSame(Content(loaded), Content(*fixture));
 }
 
 TEST(SkinSource, AFailedSaveLeavesTheOldFileAndNoTemporary) {

@@ -23,9 +23,8 @@ TSeExecutableFolderProvider& FolderProvider() {
 
 std::filesystem::path ExecutablePath() {
 #ifdef _WIN32
-  char* path = nullptr;
-  if (_get_pgmptr(&path) != 0 || path == nullptr) return {};
-  return std::filesystem::path(path);
+  // The C runtime keeps the program's full path.
+  return _pgmptr != nullptr ? std::filesystem::path(_pgmptr) : std::filesystem::path();
 #else
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
