@@ -8,9 +8,6 @@
 
 namespace kestrune::testing {
 
-namespace {
-
-// A 32-bit section with its rows top first.
 TBitmapHandle TopDownSection(int width, int height, void*& bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -21,8 +18,6 @@ TBitmapHandle TopDownSection(int width, int height, void*& bits) {
   info.bmiHeader.biCompression = BI_RGB;
   return TBitmapHandle(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
 }
-
-}  // namespace
 
 TPixels TPixels::FromDC(HDC dc, int x, int y, int width, int height) {
   TPixels result;

@@ -8,8 +8,12 @@
 
 #include "framework/core/Colors.h"
 #include "framework/core/Geometry.h"
+#include "framework/win/Handles.h"
 
 namespace kestrune::testing {
+
+// A 32-bit device-independent section with its rows top first.
+TBitmapHandle TopDownSection(int width, int height, void*& bits);
 
 class TPixels {
 public:
