@@ -441,4 +441,11 @@ private:
 
 void RegisterFormSkinClasses();
 
+// The form painter, for the parent-background registry: the background of
+// form behind rect (client coordinates) into dc, whose origin is the
+// client's. A form carrying an active skinning component paints it through
+// that component; otherwise, and for a requester being designed, the form's
+// Color fills rect.
+void PaintFormBackground(TCustomForm& form, const TControl& requester, HDC dc, const TRect& rect);
+
 }  // namespace kestrune

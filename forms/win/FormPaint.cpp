@@ -7,6 +7,7 @@
 
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
+#include "framework/core/SysColors.h"
 #include "framework/win/GraphicControl.h"
 
 namespace kestrune {
@@ -270,6 +271,22 @@ void TTeDefaultForm::CMPaintFrame(TMessage& message) {
   }
   message.Result = 1;
   MarkHandled();
+}
+
+void PaintFormBackground(TCustomForm& form, const TControl& requester, HDC dc, const TRect& rect) {
+  if (!dc || rect.IsEmpty()) return;
+  if (!requester.ComponentState().Contains(TComponentState::csDesigning)) {
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+      auto* skin = dynamic_cast<TTeDefaultForm*>(form.Components(i));
+      if (skin && skin->Active()) {
+        skin->PaintBackgroundRequest(dc, rect);
+        return;
+      }
+    }
+  }
+  TBrushHandle brush(::CreateSolidBrush(ColorToRGB(form.Color())));
+  const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  ::FillRect(dc, &r, brush.get());
 }
 
 // ---- the window's shape

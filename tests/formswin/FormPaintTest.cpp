@@ -254,5 +254,33 @@ TEST_F(FormPaintTest, MessagesFromAnySenderLeaveTheFramePaintingRight) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(FormPaintTest, WindowlessControlGetsTheThemesFillForExactlyItsRectangle) {
+  Open();
+  const TRect place = Bounds(40, 30, 50, 20);
+  // A request as a windowless child makes it: its own device context with
+  // the origin at the form client's, clipped to the child.
+  const int width = 90, height = 60;
+  void* bits = nullptr;
+  TBitmapHandle section = testing::TopDownSection(width, height, bits);
+  TMemoryDC dc(::CreateCompatibleDC(nullptr));
+  TSelectedObject selected(dc.get(), section.get());
+  TBrushHandle magenta(::CreateSolidBrush(RGB(255, 0, 255)));
+  RECT all{0, 0, width, height};
+  ::FillRect(dc.get(), &all, magenta.get());
+  ::SetViewportOrgEx(dc.get(), -place.Left + 10, -place.Top + 10, nullptr);
+  PaintFormBackground(form, form, dc.get(), place);
+  ::SetViewportOrgEx(dc.get(), 0, 0, nullptr);
+  const TPixels p = TPixels::FromDC(dc.get(), 0, 0, width, height);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool in = x >= 10 && y >= 10 && x < 10 + place.Width() && y < 10 + place.Height();
+      (in ? inside : outside) += in ? p.At(x, y) == TFrameTestTheme::ClientColor() : p.At(x, y) == 0xFF00FFu;
+    }
+  }
+  EXPECT_EQ(inside, place.Width() * place.Height());
+  EXPECT_EQ(outside, width * height - place.Width() * place.Height());
+}
+
 }  // namespace
 }  // namespace kestrune
