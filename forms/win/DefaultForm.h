@@ -431,8 +431,10 @@ protected:
 private:
   void ThemeChanged(TMessage& message);
   void ThemeLinkChanged(TMessage& message);
-  // Window, caption and buttons from the theme.
-  void PaintThemeFrame(TCanvas& canvas);
+  // The theme's window, and with the caption its caption and buttons, for
+  // the piece of the window (window coordinates) at the canvas's origin.
+  void PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCaption);
+  void PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption);
   void ThemeReferenceChanged();
 
   TteCustomThemeLink* themeLink_ = nullptr;

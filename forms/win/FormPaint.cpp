@@ -3,6 +3,7 @@
 // background behind child controls and the window's shape.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/win/ThemeLookup.h"
@@ -19,10 +20,6 @@ constexpr TTeBorderIcon kPaintOrder[] = {TTeBorderIcon::kbiClose,   TTeBorderIco
                                          TTeBorderIcon::kbiMinimize, TTeBorderIcon::kbiMaximize,
                                          TTeBorderIcon::kbiHelp,     TTeBorderIcon::kbiRollup,
                                          TTeBorderIcon::kbiTray};
-
-// How far below the client's top the composed caption band reaches, so that
-// frame pieces overlapping the caption are drawn in one piece.
-constexpr int kCaptionBandExtra = 50;
 
 void ExcludeClip(HDC dc, const TRect& r) { ::ExcludeClipRect(dc, r.Left, r.Top, r.Right, r.Bottom); }
 
@@ -317,26 +314,51 @@ TRegionHandle TTeForm::CreateRegion() {
   return Theme()->GetWindowRegion(WindowKind(), Rect(0, 0, FormSize().X, FormSize().Y), ObjectNameInForce());
 }
 
-void TTeForm::PaintThemeFrame(TCanvas& canvas) {
+void TTeForm::PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCaption) {
   TteTheme& theme = *Theme();
   const std::string& name = ObjectNameInForce();
   const TteWindowSubclass kind = WindowKind();
-  const TteWindowInfo info = WindowInfo();
+  // The theme draws the window as if its top-left corner were at minus the
+  // piece's: the piece's own pixels land at the canvas's origin.
+  const int dx = -piece.Left;
+  const int dy = -piece.Top;
+  TteWindowInfo info = WindowInfo();
+  info.Rect = Rect(dx, dy, dx + FormSize().X, dy + FormSize().Y);
+  if (!withCaption) info.PaintRect = Rect(0, 0, piece.Width(), piece.Height());
   theme.DrawWindow(kind, canvas, info, name);
+  if (!withCaption) return;
   const TRect caption = theme.GetWindowCaptionRect(kind, info, name);
   if (!caption.IsEmpty()) theme.DrawWindowCaption(kind, canvas, caption, info, name);
   for (TTeBorderIcon icon : kPaintOrder) {
     if (!BorderIcons().Contains(icon)) continue;
-    const TRect r = GetButtonRect(icon);
+    const auto button = ButtonKindOfIcon(icon, WindowState());
+    if (!button) continue;
+    // The places from the same (moved) description of the window.
+    const TRect r = theme.GetWindowButtonRect(kind, info, *button, name);
     if (icon == TTeBorderIcon::kbiSystemMenu) {
       DrawIconCentred(canvas.Handle(), WindowIcon(), r);
       continue;
     }
-    const auto button = ButtonKindOfIcon(icon, WindowState());
-    if (!button) continue;
     const auto state = static_cast<std::uint8_t>(ButtonLook(AreaOfIcon(icon)));
     theme.DrawWindowButton(kind, canvas, WindowButtonInfo(r, *button, state), name);
   }
+}
+
+// One piece of the frame composed on a bitmap of its size and copied.
+void TTeForm::PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption) {
+  if (piece.IsEmpty()) return;
+  TPaintSurface surface = TPaintSurface::Own(piece.Width(), piece.Height());
+  if (!surface) {
+    TSavedDC saved(canvas.Handle());
+    ::IntersectClipRect(canvas.Handle(), piece.Left, piece.Top, piece.Right, piece.Bottom);
+    PaintThemeFrame(canvas, Rect(0, 0, 0, 0), withCaption);
+    return;
+  }
+  {
+    TScopedCanvas pieceCanvas(surface.DC());
+    PaintThemeFrame(*pieceCanvas, piece, withCaption);
+  }
+  ::BitBlt(canvas.Handle(), piece.Left, piece.Top, piece.Width(), piece.Height(), surface.DC(), 0, 0, SRCCOPY);
 }
 
 void TTeForm::PaintFrame(TCanvas& canvas) {
@@ -345,24 +367,21 @@ void TTeForm::PaintFrame(TCanvas& canvas) {
     return;
   }
   const TPoint size = FormSize();
-  const int bandHeight = std::min<std::int64_t>(std::int64_t{GetClientArea().Top} + kCaptionBandExtra, size.Y);
-  TPaintSurface band = ComposesCaptionBand() && bandHeight > 0 ? TPaintSurface::Own(size.X, bandHeight)
-                                                               : TPaintSurface();
-  if (!band) {
-    PaintThemeFrame(canvas);
+  if (!ComposesCaptionBand()) {
+    PaintThemeFrame(canvas, Rect(0, 0, size.X, size.Y), true);
     return;
   }
-  {
-    TScopedCanvas bandCanvas(band.DC());
-    PaintThemeFrame(*bandCanvas);
-  }
-  HDC dc = canvas.Handle();
-  {
-    TSavedDC saved(dc);
-    ::ExcludeClipRect(dc, 0, 0, size.X, bandHeight);
-    Theme()->DrawWindow(WindowKind(), canvas, WindowInfo(), ObjectNameInForce());
-  }
-  ::BitBlt(dc, 0, 0, size.X, bandHeight, band.DC(), 0, 0, SRCCOPY);
+  // Without a buffer the caption band is composed off-screen so that it
+  // does not flicker; the rest of the frame is composed strip by strip too,
+  // as blending the theme's pieces onto a window reads the window back,
+  // which costs far more than drawing them into bitmaps of the strips' size.
+  const TRect client = GetClientArea();
+  const int band = std::clamp(client.Top, 0, size.Y);
+  const int bottom = std::clamp(client.Bottom, band, size.Y);
+  PaintComposedPiece(canvas, Rect(0, 0, size.X, band), true);
+  PaintComposedPiece(canvas, Rect(0, band, client.Left, bottom), false);
+  PaintComposedPiece(canvas, Rect(client.Right, band, size.X, bottom), false);
+  PaintComposedPiece(canvas, Rect(0, bottom, size.X, size.Y), false);
 }
 
 void TTeForm::PaintClientBackground() {
