@@ -18,6 +18,7 @@
 // top-left corner: a screen point minus the window's top-left on the screen.
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -434,11 +435,14 @@ private:
   // The theme's window, and with the caption its caption and buttons, for
   // the piece of the window (window coordinates) at the canvas's origin.
   void PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCaption);
-  void PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption);
+  void PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption, int slot);
   void ThemeReferenceChanged();
 
   TteCustomThemeLink* themeLink_ = nullptr;
   std::string themeObject_ = "default";
+  // The frame's strips composed without a buffer: caption band, left, right
+  // and bottom.
+  std::array<std::unique_ptr<TteBitmap>, 4> stripBuffers_;
 };
 
 void RegisterFormSkinClasses();

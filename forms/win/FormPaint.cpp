@@ -344,16 +344,21 @@ void TTeForm::PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCapt
   }
 }
 
-// One piece of the frame composed on a bitmap of its size and copied.
-void TTeForm::PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption) {
+// One piece of the frame composed on a bitmap of its size (kept for the
+// next paint: the strips round a window are small) and copied.
+void TTeForm::PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption, int slot) {
   if (piece.IsEmpty()) return;
-  TPaintSurface surface = TPaintSurface::Own(piece.Width(), piece.Height());
+  std::unique_ptr<TteBitmap>& kept = stripBuffers_[static_cast<std::size_t>(slot)];
+  if (!kept || kept->Width() != piece.Width() || kept->Height() != piece.Height()) kept = std::make_unique<TteBitmap>();
+  TPaintSurface surface = TPaintSurface::Borrowed(*kept, piece.Width(), piece.Height());
   if (!surface) {
     TSavedDC saved(canvas.Handle());
     ::IntersectClipRect(canvas.Handle(), piece.Left, piece.Top, piece.Right, piece.Bottom);
     PaintThemeFrame(canvas, Rect(0, 0, 0, 0), withCaption);
     return;
   }
+  // See-through pixels of the theme show the same (nothing) at every paint.
+  surface.Bitmap().Fill(TteColor{0});
   {
     TScopedCanvas pieceCanvas(surface.DC());
     PaintThemeFrame(*pieceCanvas, piece, withCaption);
@@ -378,10 +383,10 @@ void TTeForm::PaintFrame(TCanvas& canvas) {
   const TRect client = GetClientArea();
   const int band = std::clamp(client.Top, 0, size.Y);
   const int bottom = std::clamp(client.Bottom, band, size.Y);
-  PaintComposedPiece(canvas, Rect(0, 0, size.X, band), true);
-  PaintComposedPiece(canvas, Rect(0, band, client.Left, bottom), false);
-  PaintComposedPiece(canvas, Rect(client.Right, band, size.X, bottom), false);
-  PaintComposedPiece(canvas, Rect(0, bottom, size.X, size.Y), false);
+  PaintComposedPiece(canvas, Rect(0, 0, size.X, band), true, 0);
+  PaintComposedPiece(canvas, Rect(0, band, client.Left, bottom), false, 1);
+  PaintComposedPiece(canvas, Rect(client.Right, band, size.X, bottom), false, 2);
+  PaintComposedPiece(canvas, Rect(0, bottom, size.X, size.Y), false, 3);
 }
 
 void TTeForm::PaintClientBackground() {
