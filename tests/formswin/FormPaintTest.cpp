@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "forms/win/FormImages.h"
 #include "framework/core/Messages.h"
 #include "tests/formswin/FormFrameFixture.h"
 #include "tests/support/win/Pixels.h"
@@ -280,6 +281,33 @@ TEST_F(FormPaintTest, WindowlessControlGetsTheThemesFillForExactlyItsRectangle) 
   }
   EXPECT_EQ(inside, place.Width() * place.Height());
   EXPECT_EQ(outside, width * height - place.Width() * place.Height());
+}
+
+TEST(FormButtonImages, SixSixteenPixelImagesWithMagentaSeeThrough) {
+  TCustomImageList& images = FormButtonImages();
+  ASSERT_EQ(images.Count(), 6);
+  EXPECT_EQ(images.Width(), 16);
+  EXPECT_EQ(images.Height(), 16);
+  for (int index = 0; index < images.Count(); ++index) {
+    void* bits = nullptr;
+    TBitmapHandle section = testing::TopDownSection(16, 16, bits);
+    TMemoryDC dc(::CreateCompatibleDC(nullptr));
+    TSelectedObject selected(dc.get(), section.get());
+    RECT all{0, 0, 16, 16};
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    images.Draw(dc.get(), 0, 0, index);
+    const TPixels p = TPixels::FromDC(dc.get(), 0, 0, 16, 16);
+    int ink = 0, see = 0, other = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const std::uint32_t c = p.At(x, y);
+        (c == 0 ? ink : c == 0xFFFFFFu ? see : other) += 1;
+      }
+    }
+    EXPECT_GT(ink, 3) << index;
+    EXPECT_GT(see, 100) << index;
+    EXPECT_EQ(other, 0) << index;
+  }
 }
 
 }  // namespace
