@@ -292,7 +292,11 @@ void TTeDefaultForm::UpdateRegion() {
   HWND window = FormWindow();
   if (!window) return;
   if (performance_ == TTeFormPerformance::ksfpPersistentBuffer) {
-    if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TteBitmap>();
+    // The window's size exactly: a window that shrank gives memory back.
+    if (!persistentBuffer_ || persistentBuffer_->Width() != windowSize_.X ||
+        persistentBuffer_->Height() != windowSize_.Y) {
+      persistentBuffer_ = std::make_unique<TteBitmap>();
+    }
     TPaintSurface::Borrowed(*persistentBuffer_, windowSize_.X, windowSize_.Y);
   }
   {
