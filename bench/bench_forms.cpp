@@ -6,6 +6,12 @@
 // unhooked: the hook's whole cost per message (target: at most 1.1 times).
 // WM_NCHITTEST answered by the skinned frame against the platform's own
 // answer for a window of the same size and style (target: at most 1.2).
+// A full frame repaint (as for each hover change) of the launcher's window
+// and of a 1920 x 1080 one under the launcher's theme, in each buffering
+// mode, against the platform's own WM_NCPAINT of an unhooked window of the
+// same size and style (target: at most 1.5 without a buffer and with the
+// shared one). The large window needs a screen of at least 1920 x 1200
+// (KESTRUNE_XVFB_SCREEN=1920x1200x24 for scripts/wine-up.sh).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -100,10 +106,14 @@ BENCHMARK(BM_MenuLayoutVsMeasuringCaptions)->UseManualTime()->Iterations(400)->U
 #ifdef _WIN32
 #include <windows.h>
 
+#include "engine/ThemeManager.h"
 #include "forms/win/DefaultForm.h"
 #include "forms/win/Hooks.h"
+#include "framework/core/Stream.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
+#include "resources/themes/RevUdavi/ThemeBuild.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace {
 
@@ -134,25 +144,32 @@ struct TForms {
   }
 };
 
-// Both windows in turn, batch by batch, so that both see the same machine.
-// The time reported is the hooked batch; "ratio" compares the fastest batch
-// of each (the least disturbed by other programs on a busy machine),
-// "median_ratio" the medians.
+// Baseline and measured batches in turn, so that both see the same machine.
+// The time reported is the measured batch; "ratio" compares the fastest
+// batch of each (the least disturbed by other programs on a busy machine),
+// "median_ratio" the medians; the named counters are each side's median per
+// operation, in units of a second (1e9: nanoseconds).
+template <typename Baseline, typename Measured>
+void CompareInTurn(benchmark::State& state, Baseline baseline, Measured measured, int operations,
+                   const char* baselineName, const char* measuredName, double unit) {
+  std::vector<double> base, measure;
+  for (auto _ : state) {
+    base.push_back(baseline());
+    measure.push_back(measured());
+    state.SetIterationTime(measure.back() / operations);
+  }
+  state.counters[baselineName] = Median(base) / operations * unit;
+  state.counters[measuredName] = Median(measure) / operations * unit;
+  state.counters["ratio"] = *std::min_element(measure.begin(), measure.end()) /
+                            *std::min_element(base.begin(), base.end());
+  state.counters["median_ratio"] = Median(measure) / Median(base);
+}
+
 void BM_UnhandledMessageHookedVsUnhooked(benchmark::State& state) {
   TForms forms;
-  std::vector<double> plain, hooked;
-  for (auto _ : state) {
-    const double p = SecondsFor(forms.plain->Handle());
-    const double h = SecondsFor(forms.hooked->Handle());
-    plain.push_back(p);
-    hooked.push_back(h);
-    state.SetIterationTime(h / kBatch);
-  }
-  state.counters["unhooked_ns"] = Median(plain) / kBatch * 1e9;
-  state.counters["hooked_ns"] = Median(hooked) / kBatch * 1e9;
-  state.counters["ratio"] = *std::min_element(hooked.begin(), hooked.end()) /
-                            *std::min_element(plain.begin(), plain.end());
-  state.counters["median_ratio"] = Median(hooked) / Median(plain);
+  CompareInTurn(
+      state, [&] { return SecondsFor(forms.plain->Handle()); }, [&] { return SecondsFor(forms.hooked->Handle()); },
+      kBatch, "unhooked_ns", "hooked_ns", 1e9);
 }
 BENCHMARK(BM_UnhandledMessageHookedVsUnhooked)->UseManualTime()->Iterations(100)->Unit(benchmark::kNanosecond);
 
@@ -198,6 +215,96 @@ void BM_HitTestSkinnedVsPlatform(benchmark::State& state) {
   state.counters["ratio"] = Median(skinned) / Median(plain);
 }
 BENCHMARK(BM_HitTestSkinnedVsPlatform)->UseManualTime()->Iterations(60)->Unit(benchmark::kNanosecond);
+
+// ---- full frame repaints
+
+// The launcher's theme made current, compiled from its source text.
+bool MakeRevUdaviCurrent() {
+  static const bool ready = [] {
+    try {
+      TFileStream text(KESTRUNE_SOURCE_DIR "/resources/themes/RevUdavi/RevUdavi.ini", TFileMode::fmOpenRead);
+      std::string ini(static_cast<std::size_t>(text.Size()), '\0');
+      text.ReadBuffer(ini.data(), ini.size());
+      TMsStylesData data;
+      revudavi::BuildThemeData(data, ini);
+      TMemoryStream stream(revudavi::ThemeStreamBytes(data));
+      auto theme = CreateTheme<TTeThemeMsStyles>();
+      if (!theme->LoadFromStream(stream)) return false;
+      SetCurrentTheme(std::move(theme));
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }();
+  return ready;
+}
+
+constexpr int kRepaints = 10;
+
+double RepaintSecondsFor(HWND window) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRepaints; ++i) ::SendMessageW(window, WM_NCPAINT, 1, 0);
+  ::GdiFlush();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The launcher's frame settings on a skinned form and the platform's dialog
+// frame on another, both width x height and shown.
+struct TRepaintPair {
+  std::unique_ptr<TForm> plain = std::make_unique<TForm>(nullptr);
+  std::unique_ptr<TForm> skinned = std::make_unique<TForm>(nullptr);
+  TRepaintPair(int width, int height, TTeFormPerformance mode) {
+    for (TForm* form : {plain.get(), skinned.get()}) {
+      form->SetBorderStyle(TFormBorderStyle::bsDialog);
+      form->SetBorderIcons({TBorderIcon::biSystemMenu, TBorderIcon::biMinimize});
+      form->SetCaption("Kestrune 2.1");
+      form->HandleNeeded();
+    }
+    auto* skin = new TTeForm(skinned.get());
+    skin->SetBorderStyle(TTeBorderStyle::kbsDialog);
+    skin->SetBorderIcons({TTeBorderIcon::kbiClose, TTeBorderIcon::kbiSystemMenu, TTeBorderIcon::kbiMinimize,
+                          TTeBorderIcon::kbiRollup, TTeBorderIcon::kbiTray});
+    skin->SetPerformance(mode);
+    skin->Loaded();
+    for (TForm* form : {plain.get(), skinned.get()}) {
+      form->SetBounds(0, 0, width, height);
+      form->Show();
+      ::UpdateWindow(form->Handle());
+    }
+  }
+  bool SameSize(int width, int height) const {
+    RECT a{}, b{};
+    ::GetWindowRect(plain->Handle(), &a);
+    ::GetWindowRect(skinned->Handle(), &b);
+    return a.right - a.left == width && b.right - b.left == width && a.bottom - a.top == height &&
+           b.bottom - b.top == height;
+  }
+};
+
+// Arguments: window width, height and the skinned form's Performance.
+void BM_FrameRepaintSkinnedVsPlatform(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  if (!MakeRevUdaviCurrent()) {
+    state.SkipWithError("the launcher's theme could not be made");
+    return;
+  }
+  TRepaintPair pair(width, height, static_cast<TTeFormPerformance>(state.range(2)));
+  if (!pair.SameSize(width, height)) {
+    state.SkipWithError("the two windows do not have the asked size (is the screen large enough?)");
+    return;
+  }
+  CompareInTurn(
+      state, [&] { return RepaintSecondsFor(pair.plain->Handle()); },
+      [&] { return RepaintSecondsFor(pair.skinned->Handle()); }, kRepaints, "platform_us", "skinned_us", 1e6);
+}
+BENCHMARK(BM_FrameRepaintSkinnedVsPlatform)
+    ->ArgNames({"width", "height", "mode"})
+    ->ArgsProduct({{752}, {537}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2, 3}})
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "engine/win/ThemeEngineWin.h"
+#include "forms/win/DefaultForm.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
@@ -71,8 +72,10 @@ void TfMain::Notification(TComponent* component, TOperation operation) {
 }
 
 void RegisterLauncherClasses() {
-  // The window's description carries a theme engine and a theme list.
+  // The window's description carries the skinning component, a theme
+  // engine and a theme list.
   StartThemeEngine();
+  RegisterFormSkinClasses();
   // The stored theme is a visual style: its class reads the "KSMSSTL" data.
   RegisterMsStylesTheme();
   RegisterClasses<TfMain>();

@@ -7,6 +7,9 @@
 #
 #   scripts/wine-up.sh [build-dir]      (default: build/win32)
 #
+# KESTRUNE_XVFB_SCREEN sets the display's size (default 1280x1024x24); the
+# frame benchmarks want 1920x1200x24.
+#
 # Quick when everything is up already. scripts/wine-down.sh stops it again.
 # The user's own ~/.wine and $DISPLAY are never used.
 set -euo pipefail
@@ -51,7 +54,7 @@ start_display() {
   local fdfile=$state/displayfd i
   rm -f "$fdfile"
   # -displayfd lets the server pick a free display number and tell us.
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  setsid Xvfb -displayfd 3 -screen 0 "${KESTRUNE_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
     3>"$fdfile" </dev/null >"$state/xvfb.log" 2>&1 9>&- &
   xvfb_pid=$!
   for i in $(seq 100); do

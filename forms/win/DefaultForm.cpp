@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bitmap/win/BitmapWinBinding.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
@@ -73,6 +74,9 @@ TTeDefaultForm::TTeDefaultForm(TComponent* owner)
       borderIcons_(kDefaultBorderIcons),
       clientCanvas_(std::make_unique<TCanvas>()),
       metrics_(ReadPlainFrameMetrics()) {
+  // The frame's buffers are platform pictures.
+  RegisterBitmapWinBinding();
+  ReadCaptionFonts();
   if (auto* form = dynamic_cast<TCustomForm*>(owner)) constraints_->Assign(form->Constraints());
   if (!Designing()) {
     hoverTimer_ = std::make_unique<TTimer>(nullptr);

@@ -18,6 +18,7 @@
 // top-left corner: a screen point minus the window's top-left on the screen.
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "forms/FormOptions.h"
 #include "forms/FormTypes.h"
 #include "forms/FrameGeometry.h"
+#include "forms/win/FormBuffers.h"
 #include "forms/win/Hooks.h"
 #include "framework/core/AlignLayout.h"
 #include "framework/core/Event.h"
@@ -45,6 +47,7 @@ class TIcon;
 class TteBitmap;
 class TteCustomThemeLink;
 class TteTheme;
+class TStyleParts;
 
 // Called before a window action with CallDefault true; false cancels it.
 using TTeFormActionEvent = TEvent<TObject*, bool&>;
@@ -172,6 +175,9 @@ public:
   // form, as the popup menus ask after covering it; rect in client
   // coordinates.
   void PaintBackgroundPart(HDC dc, const TRect& rect);
+  // The background behind a child control, as the form painter asks for it:
+  // rect in client coordinates, dc with its origin at the client's.
+  void PaintBackgroundRequest(HDC dc, const TRect& rect);
 
   // Attaches or detaches the hook; outside loading also lays the frame out
   // again and repaints the form.
@@ -248,6 +254,12 @@ protected:
 
   // Reads the platform's caption fonts the plain frame writes with.
   void ReadCaptionFonts();
+  // The plain frame: with the platform's visual style when one is in force,
+  // else drawn classic.
+  void PaintPlainFrame(TCanvas& canvas);
+  // The caption band of a frame painted straight onto a window is composed
+  // off-screen, so the caption does not flicker.
+  bool ComposesCaptionBand() const { return performance_ == TTeFormPerformance::ksfpNoBuffer; }
 
   // The client-area device context held while hooked, in a canvas.
   TCanvas& ClientCanvas() { return *clientCanvas_; }
@@ -289,6 +301,27 @@ private:
   void CMPaintFrame(TMessage& message);
   void AfterSetText(TMessage& message);
   void ApplyStateMessage(TMessage& message);
+
+  // Painting through the buffers.
+  bool FrameNeedsBitmap() const;
+  TPaintSurface FrameSurface(TPoint size);
+  TPaintSurface ClientSurface(TPoint size);
+  void PaintFrameOn(HDC dc, const TRect& client);
+  // The client background on dc with the client canvas pointed at it.
+  void PaintClientOn(HDC dc);
+  // The client background of part (client coordinates) into target,
+  // through the buffer Performance asks for.
+  void PaintClientInto(HDC target, const TRect& part);
+  void PaintClientContents();
+  // The erase-background handling: dc, else the client-area device context.
+  void EraseBackground(HDC dc);
+  // The steps that come with the window behaviours (drop shadow, translucent
+  // frame): until then the frame paints as with those options off.
+  void PaintShadow(TteBitmap& surface);
+  void BlendFrame(TteBitmap& surface);
+  // Plain frame pieces.
+  void PaintPlainCaptionBand(HDC dc, const TRect& band, const TStyleParts* style);
+  void PaintPlainButtons(HDC dc, const TStyleParts* style);
   std::int32_t DisabledAreaHitCode(TPoint windowPoint);
 
   // Attaching and the system menu.
@@ -336,6 +369,12 @@ private:
   TPoint systemMenuPos_;
   bool paintingEnabled_ = true;
   std::unique_ptr<TCanvas> clientCanvas_;
+  std::unique_ptr<TteBitmap> persistentBuffer_;
+  // Set while a child's request for the background behind it is answered.
+  bool backgroundRequest_ = false;
+  TRect requestRect_;
+  TFontHandle captionFont_;
+  TFontHandle smallCaptionFont_;
   HDC clientDC_ = nullptr;
   HWND clientDCWindow_ = nullptr;
   std::unique_ptr<TPopupMenu> systemMenu_;
@@ -393,12 +432,26 @@ protected:
 private:
   void ThemeChanged(TMessage& message);
   void ThemeLinkChanged(TMessage& message);
+  // The theme's window, and with the caption its caption and buttons, for
+  // the piece of the window (window coordinates) at the canvas's origin.
+  void PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCaption);
+  void PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption, int slot);
   void ThemeReferenceChanged();
 
   TteCustomThemeLink* themeLink_ = nullptr;
   std::string themeObject_ = "default";
+  // The frame's strips composed without a buffer: caption band, left, right
+  // and bottom.
+  std::array<std::unique_ptr<TteBitmap>, 4> stripBuffers_;
 };
 
 void RegisterFormSkinClasses();
+
+// The form painter, for the parent-background registry: the background of
+// form behind rect (client coordinates) into dc, whose origin is the
+// client's. A form carrying an active skinning component paints it through
+// that component; otherwise, and for a requester being designed, the form's
+// Color fills rect.
+void PaintFormBackground(TCustomForm& form, const TControl& requester, HDC dc, const TRect& rect);
 
 }  // namespace kestrune

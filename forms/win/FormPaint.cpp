@@ -1,12 +1,15 @@
-// TTeDefaultForm and TTeForm: painting of the frame, the client background
-// and the window shape, in their simplest form: the whole frame drawn
-// straight onto the window, the client background onto the erase message's
-// device context, the theme's region as the window's shape.
+// TTeDefaultForm and TTeForm: painting the frame and the client background
+// through the buffer Performance asks for, the answer to CM_TEPAINTFRAME, the
+// background behind child controls and the window's shape.
 #include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/SysColors.h"
+#include "framework/win/GraphicControl.h"
 
 namespace kestrune {
 
@@ -18,6 +21,8 @@ constexpr TTeBorderIcon kPaintOrder[] = {TTeBorderIcon::kbiClose,   TTeBorderIco
                                          TTeBorderIcon::kbiHelp,     TTeBorderIcon::kbiRollup,
                                          TTeBorderIcon::kbiTray};
 
+void ExcludeClip(HDC dc, const TRect& r) { ::ExcludeClipRect(dc, r.Left, r.Top, r.Right, r.Bottom); }
+
 void DrawIconCentred(HDC dc, HICON icon, const TRect& rect) {
   if (!icon || rect.IsEmpty()) return;
   const int width = ::GetSystemMetrics(SM_CXSMICON);
@@ -26,62 +31,166 @@ void DrawIconCentred(HDC dc, HICON icon, const TRect& rect) {
                height, 0, nullptr, DI_NORMAL);
 }
 
-}  // namespace
-
-void TTeDefaultForm::ReadCaptionFonts() {}
-
-void TTeDefaultForm::RepaintFrame(HRGN) {
-  HWND window = FormWindow();
-  if (!window || !Attachment() || !paintingEnabled_) return;
-  const TRect client = GetClientArea();
-  if (formSize_.X <= 0 || formSize_.Y <= 0) return;
-  if (client == Rect(0, 0, formSize_.X, formSize_.Y)) return;
-  TWindowDC dc = TWindowDC::Whole(window);
-  if (!dc) return;
-  TSavedDC saved(dc.get());
-  ::ExcludeClipRect(dc.get(), client.Left, client.Top, client.Right, client.Bottom);
-  TCanvas canvas;
-  canvas.SetHandle(dc.get());
-  try {
-    PaintFrame(canvas);
-  } catch (...) {
-    canvas.SetHandle(nullptr);
-    throw;
+// The canvas's device context pointed elsewhere for a while.
+class TCanvasRedirect {
+public:
+  TCanvasRedirect(TCanvas& canvas, HDC dc)
+      : canvas_(canvas), previous_(canvas.HandleAllocated() ? canvas.Handle() : nullptr) {
+    canvas_.SetHandle(dc);
   }
-  canvas.SetHandle(nullptr);
+  ~TCanvasRedirect() { canvas_.SetHandle(previous_); }
+  TCanvasRedirect(const TCanvasRedirect&) = delete;
+  TCanvasRedirect& operator=(const TCanvasRedirect&) = delete;
+
+private:
+  TCanvas& canvas_;
+  HDC previous_;
+};
+
+// The viewport origin moved by (dx, dy) for a while.
+class TOriginShift {
+public:
+  TOriginShift(HDC dc, int dx, int dy) : dc_(dc) { ::OffsetViewportOrgEx(dc, dx, dy, &previous_); }
+  ~TOriginShift() { ::SetViewportOrgEx(dc_, previous_.x, previous_.y, nullptr); }
+  TOriginShift(const TOriginShift&) = delete;
+  TOriginShift& operator=(const TOriginShift&) = delete;
+
+private:
+  HDC dc_;
+  POINT previous_{};
+};
+
+// A flag set for a while, put back also on an exception.
+class TFlagScope {
+public:
+  TFlagScope(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
+  ~TFlagScope() { flag_ = previous_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+  bool& flag_;
+  bool previous_;
+};
+
+bool IsDeviceContext(HDC dc) {
+  switch (::GetObjectType(dc)) {
+    case OBJ_DC:
+    case OBJ_MEMDC: return true;
+    default: return false;
+  }
 }
 
-void TTeDefaultForm::PaintFrame(TCanvas& canvas) {
-  if (borderStyle_ == TTeBorderStyle::kbsNone) return;
-  HDC dc = canvas.Handle();
-  const TRect window = Rect(0, 0, formSize_.X, formSize_.Y);
-  const TRect client = GetClientArea();
-  RECT whole{window.Left, window.Top, window.Right, window.Bottom};
-  ::FillRect(dc, &whole, ::GetSysColorBrush(COLOR_BTNFACE));
-  ::DrawEdge(dc, &whole, EDGE_RAISED, BF_RECT);
-  if (client.Top > metrics_.FrameWidth + 1) {
-    RECT band{client.Left, metrics_.FrameWidth + 1, client.Right, client.Top};
-    ::FillRect(dc, &band, ::GetSysColorBrush(mouse_.FrameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
-    const std::u16string caption = Caption();
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, ::GetSysColor(mouse_.FrameActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    band.left += band.bottom - band.top + 2;
-    ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(caption.c_str()), static_cast<int>(caption.size()), &band,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}  // namespace
+
+// ---- the frame
+
+bool TTeDefaultForm::FrameNeedsBitmap() const { return blending_->Enabled() || shadow_->Enabled(); }
+
+TPaintSurface TTeDefaultForm::FrameSurface(TPoint size) {
+  switch (performance_) {
+    case TTeFormPerformance::ksfpSharedBuffer: return TPaintSurface::Shared(size.X, size.Y);
+    case TTeFormPerformance::ksfpPersistentBuffer:
+      if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TteBitmap>();
+      return TPaintSurface::Borrowed(*persistentBuffer_, size.X, size.Y);
+    case TTeFormPerformance::ksfpNoBuffer:
+    case TTeFormPerformance::ksfpDoubleBuffer: break;
   }
-  DrawIconCentred(dc, WindowIcon(), GetButtonRect(TTeBorderIcon::kbiSystemMenu));
-  auto control = [&](TTeBorderIcon icon, UINT kind) {
-    const TRect r = GetButtonRect(icon);
-    if (r.IsEmpty()) return;
-    RECT rc{r.Left, r.Top, r.Right, r.Bottom};
-    UINT state = kind;
-    if (ButtonLook(AreaOfIcon(icon)) == TFrameButtonLook::kblPressed) state |= DFCS_PUSHED;
-    ::DrawFrameControl(dc, &rc, DFC_CAPTION, state);
-  };
-  control(TTeBorderIcon::kbiClose, DFCS_CAPTIONCLOSE);
-  control(TTeBorderIcon::kbiMinimize, DFCS_CAPTIONMIN);
-  control(TTeBorderIcon::kbiMaximize, DFCS_CAPTIONMAX);
-  control(TTeBorderIcon::kbiHelp, DFCS_CAPTIONHELP);
+  return TPaintSurface::Own(size.X, size.Y);
+}
+
+void TTeDefaultForm::RepaintFrame(HRGN) {
+  if (!paintingEnabled_) return;
+  HWND window = FormWindow();
+  if (!window || !Attachment()) return;
+  const TPoint size = windowSize_;
+  if (size.X <= 0 || size.Y <= 0) return;
+  const TRect client = GetClientArea();
+  if (client == Rect(0, 0, size.X, size.Y) && !shadow_->Enabled()) return;
+  TWindowDC dc = disabledNCArea_ ? TWindowDC::Client(window) : TWindowDC::Whole(window);
+  if (!dc) return;
+  const bool direct = performance_ == TTeFormPerformance::ksfpNoBuffer && !FrameNeedsBitmap();
+  TPaintSurface surface = direct ? TPaintSurface() : FrameSurface(size);
+  if (!surface) {
+    // Straight onto the window (also when no buffer could be had).
+    PaintFrameOn(dc.get(), client);
+    return;
+  }
+  if (shadow_->Enabled()) PaintShadow(surface.Bitmap());
+  PaintFrameOn(surface.DC(), client);
+  if (blending_->Enabled()) BlendFrame(surface.Bitmap());
+  CopyFrameStrips(surface.DC(), dc.get(), size, client);
+}
+
+void TTeDefaultForm::PaintFrameOn(HDC dc, const TRect& client) {
+  TSavedDC saved(dc);
+  ExcludeClip(dc, client);
+  TScopedCanvas canvas(dc);
+  PaintFrame(*canvas);
+}
+
+void TTeDefaultForm::PaintShadow(TteBitmap&) {}
+void TTeDefaultForm::BlendFrame(TteBitmap&) {}
+
+void TTeDefaultForm::PaintFrame(TCanvas& canvas) { PaintPlainFrame(canvas); }
+
+// ---- the client background
+
+TPaintSurface TTeDefaultForm::ClientSurface(TPoint size) {
+  if (performance_ == TTeFormPerformance::ksfpNoBuffer && blending_->Enabled()) {
+    return TPaintSurface::Own(size.X, size.Y);
+  }
+  return FrameSurface(size);
+}
+
+void TTeDefaultForm::PaintClientContents() {
+  if (disabledNCArea_) {
+    // The frame is the client's background; the windowless controls paint
+    // over it themselves and are kept clear of it.
+    HDC dc = clientCanvas_->Handle();
+    TSavedDC saved(dc);
+    if (!backgroundRequest_) {
+      if (TCustomForm* form = OwnerForm()) {
+        for (int i = 0; i < form->ControlCount(); ++i) {
+          TControl* child = form->Controls(i);
+          if (dynamic_cast<TGraphicControl*>(child) && child->Visible()) ExcludeClip(dc, child->BoundsRect());
+        }
+      }
+    }
+    PaintFrame(*clientCanvas_);
+    return;
+  }
+  if (OnPaint && !Loading()) {
+    OnPaint(this);
+  } else {
+    PaintClientBackground();
+  }
+}
+
+void TTeDefaultForm::PaintClientOn(HDC dc) {
+  TCanvasRedirect redirect(*clientCanvas_, dc);
+  PaintClientContents();
+}
+
+void TTeDefaultForm::PaintClientInto(HDC target, const TRect& part) {
+  TCustomForm* form = OwnerForm();
+  if (!form || part.IsEmpty()) return;
+  const TPoint size{form->ClientWidth(), form->ClientHeight()};
+  if (size.X <= 0 || size.Y <= 0) return;
+  const bool direct = performance_ == TTeFormPerformance::ksfpNoBuffer && !blending_->Enabled();
+  TPaintSurface surface = direct ? TPaintSurface() : ClientSurface(size);
+  if (!surface) {
+    TSavedDC saved(target);
+    ::IntersectClipRect(target, part.Left, part.Top, part.Right, part.Bottom);
+    PaintClientOn(target);
+    return;
+  }
+  {
+    TSavedDC saved(surface.DC());
+    ::IntersectClipRect(surface.DC(), part.Left, part.Top, part.Right, part.Bottom);
+    PaintClientOn(surface.DC());
+  }
+  ::BitBlt(target, part.Left, part.Top, part.Width(), part.Height(), surface.DC(), part.Left, part.Top, SRCCOPY);
 }
 
 void TTeDefaultForm::PaintClientBackground() {
@@ -93,92 +202,113 @@ void TTeDefaultForm::PaintClientBackground() {
 
 void TTeDefaultForm::PaintSizeGrip(TCanvas&) {}
 
-TRegionHandle TTeDefaultForm::CreateRegion() { return {}; }
+void TTeDefaultForm::WMEraseBkgnd(TMessage& message) {
+  // lParam is never read: any process may send any value. Partial paints
+  // come through PaintBackgroundPart.
+  message.Result = 1;
+  MarkHandled();
+  EraseBackground(reinterpret_cast<HDC>(message.WParam));
+}
+
+void TTeDefaultForm::EraseBackground(HDC dc) {
+  TCustomForm* form = OwnerForm();
+  if (!form) return;
+  if (!dc) dc = clientDC_;
+  if (!dc) return;
+  if (backgroundRequest_ && disabledNCArea_ && OnPaintBackground) {
+    OnPaintBackground(this, dc, requestRect_);
+    return;
+  }
+  if (!paintingEnabled_) return;
+  PaintClientInto(dc, backgroundRequest_ ? requestRect_ : Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
+}
+
+void TTeDefaultForm::PaintBackgroundPart(HDC dc, const TRect& rect) {
+  if (!dc || !paintingEnabled_ || !OwnerForm()) return;
+  PaintClientInto(dc, rect);
+}
+
+void TTeDefaultForm::PaintBackgroundRequest(HDC dc, const TRect& rect) {
+  if (!dc) return;
+  TFlagScope request(backgroundRequest_, true);
+  requestRect_ = rect;
+  EraseBackground(dc);
+}
+
+void TTeDefaultForm::WMPaint(TMessage&) {
+  // The form paints its contents itself (beginning the paint when the
+  // message carries no device context); the component only tells when the
+  // form was first shown.
+  if (shown_) return;
+  shown_ = true;
+  OnFormShown(this);
+}
+
+// CM_TEPAINTFRAME: frame and client background into a device context of
+// this process at an offset, drawn as an active frame.
+void TTeDefaultForm::CMPaintFrame(TMessage& message) {
+  auto dc = reinterpret_cast<HDC>(message.LParam);
+  message.Result = 0;
+  if (!dc || !IsDeviceContext(dc)) return;
+  const int dx = static_cast<std::int16_t>(LOWORD(message.WParam));
+  const int dy = static_cast<std::int16_t>(HIWORD(message.WParam));
+  TFlagScope active(mouse_.FrameActive, true);
+  TSavedDC saved(dc);
+  const TRect client = GetClientArea();
+  {
+    TOriginShift shift(dc, dx, dy);
+    TScopedCanvas canvas(dc);
+    PaintFrame(*canvas);
+  }
+  {
+    TOriginShift shift(dc, dx + client.Left, dy + client.Top);
+    TSavedDC clip(dc);
+    ::IntersectClipRect(dc, 0, 0, client.Width(), client.Height());
+    PaintClientOn(dc);
+  }
+  message.Result = 1;
+  MarkHandled();
+}
+
+void PaintFormBackground(TCustomForm& form, const TControl& requester, HDC dc, const TRect& rect) {
+  if (!dc || rect.IsEmpty()) return;
+  if (!requester.ComponentState().Contains(TComponentState::csDesigning)) {
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+      auto* skin = dynamic_cast<TTeDefaultForm*>(form.Components(i));
+      if (skin && skin->Active()) {
+        skin->PaintBackgroundRequest(dc, rect);
+        return;
+      }
+    }
+  }
+  TBrushHandle brush(::CreateSolidBrush(ColorToRGB(form.Color())));
+  const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  ::FillRect(dc, &r, brush.get());
+}
+
+// ---- the window's shape
 
 void TTeDefaultForm::UpdateRegion() {
   HWND window = FormWindow();
   if (!window) return;
-  const bool painting = paintingEnabled_;
-  paintingEnabled_ = false;
-  try {
+  if (performance_ == TTeFormPerformance::ksfpPersistentBuffer) {
+    // The window's size exactly: a window that shrank gives memory back.
+    if (!persistentBuffer_ || persistentBuffer_->Width() != windowSize_.X ||
+        persistentBuffer_->Height() != windowSize_.Y) {
+      persistentBuffer_ = std::make_unique<TteBitmap>();
+    }
+    TPaintSurface::Borrowed(*persistentBuffer_, windowSize_.X, windowSize_.Y);
+  }
+  {
+    TFlagScope painting(paintingEnabled_, false);
     TRegionHandle region = CreateRegion();
     if (region) {
       if (::SetWindowRgn(window, region.get(), TRUE)) region.release();
     } else {
       ::SetWindowRgn(window, nullptr, TRUE);
     }
-  } catch (...) {
-    paintingEnabled_ = painting;
-    throw;
   }
-  paintingEnabled_ = painting;
   OnResize(this);
-}
-
-void TTeDefaultForm::PaintBackgroundPart(HDC dc, const TRect& rect) {
-  if (!dc) return;
-  TSavedDC saved(dc);
-  ::IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
-  HDC own = clientCanvas_->HandleAllocated() ? clientCanvas_->Handle() : nullptr;
-  clientCanvas_->SetHandle(dc);
-  try {
-    PaintClientBackground();
-  } catch (...) {
-    clientCanvas_->SetHandle(own);
-    throw;
-  }
-  clientCanvas_->SetHandle(own);
-}
-
-void TTeDefaultForm::WMPaint(TMessage& message) {
-  if (!shown_) {
-    shown_ = true;
-    OnFormShown(this);
-  }
-  (void)message;
-}
-
-void TTeDefaultForm::WMEraseBkgnd(TMessage& message) {
-  // lParam is never read: any process may send any value.
-  auto dc = reinterpret_cast<HDC>(message.WParam);
-  if (!dc || !paintingEnabled_) return;
-  TCustomForm* form = OwnerForm();
-  if (!form) return;
-  PaintBackgroundPart(dc, Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
-  message.Result = 1;
-  MarkHandled();
-}
-
-void TTeDefaultForm::CMPaintFrame(TMessage& message) {
-  auto dc = reinterpret_cast<HDC>(message.LParam);
-  // Only a device context of this process is painted into.
-  if (!dc || ::GetObjectType(dc) == 0) {
-    message.Result = 0;
-    return;
-  }
-  const int dx = static_cast<std::int16_t>(LOWORD(message.WParam));
-  const int dy = static_cast<std::int16_t>(HIWORD(message.WParam));
-  const bool active = mouse_.FrameActive;
-  mouse_.FrameActive = true;
-  TSavedDC saved(dc);
-  try {
-    POINT old{};
-    ::OffsetViewportOrgEx(dc, dx, dy, &old);
-    TCanvas canvas;
-    canvas.SetHandle(dc);
-    PaintFrame(canvas);
-    canvas.SetHandle(nullptr);
-    const TRect client = GetClientArea();
-    ::OffsetViewportOrgEx(dc, client.Left, client.Top, nullptr);
-    TCustomForm* form = OwnerForm();
-    if (form) PaintBackgroundPart(dc, Rect(0, 0, client.Width(), client.Height()));
-  } catch (...) {
-    mouse_.FrameActive = active;
-    throw;
-  }
-  mouse_.FrameActive = active;
-  message.Result = 1;
-  MarkHandled();
 }
 
 // ---- with a theme
@@ -188,30 +318,79 @@ TRegionHandle TTeForm::CreateRegion() {
   return Theme()->GetWindowRegion(WindowKind(), Rect(0, 0, FormSize().X, FormSize().Y), ObjectNameInForce());
 }
 
+void TTeForm::PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCaption) {
+  TteTheme& theme = *Theme();
+  const std::string& name = ObjectNameInForce();
+  const TteWindowSubclass kind = WindowKind();
+  // The theme draws the window as if its top-left corner were at minus the
+  // piece's: the piece's own pixels land at the canvas's origin.
+  const int dx = -piece.Left;
+  const int dy = -piece.Top;
+  TteWindowInfo info = WindowInfo();
+  info.Rect = Rect(dx, dy, dx + FormSize().X, dy + FormSize().Y);
+  if (!withCaption) info.PaintRect = Rect(0, 0, piece.Width(), piece.Height());
+  theme.DrawWindow(kind, canvas, info, name);
+  if (!withCaption) return;
+  const TRect caption = theme.GetWindowCaptionRect(kind, info, name);
+  if (!caption.IsEmpty()) theme.DrawWindowCaption(kind, canvas, caption, info, name);
+  for (TTeBorderIcon icon : kPaintOrder) {
+    if (!BorderIcons().Contains(icon)) continue;
+    const auto button = ButtonKindOfIcon(icon, WindowState());
+    if (!button) continue;
+    // The places from the same (moved) description of the window.
+    const TRect r = theme.GetWindowButtonRect(kind, info, *button, name);
+    if (icon == TTeBorderIcon::kbiSystemMenu) {
+      DrawIconCentred(canvas.Handle(), WindowIcon(), r);
+      continue;
+    }
+    const auto state = static_cast<std::uint8_t>(ButtonLook(AreaOfIcon(icon)));
+    theme.DrawWindowButton(kind, canvas, WindowButtonInfo(r, *button, state), name);
+  }
+}
+
+// One piece of the frame composed on a bitmap of its size (kept for the
+// next paint: the strips round a window are small) and copied.
+void TTeForm::PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withCaption, int slot) {
+  if (piece.IsEmpty()) return;
+  std::unique_ptr<TteBitmap>& kept = stripBuffers_[static_cast<std::size_t>(slot)];
+  if (!kept || kept->Width() != piece.Width() || kept->Height() != piece.Height()) kept = std::make_unique<TteBitmap>();
+  TPaintSurface surface = TPaintSurface::Borrowed(*kept, piece.Width(), piece.Height());
+  if (!surface) {
+    TSavedDC saved(canvas.Handle());
+    ::IntersectClipRect(canvas.Handle(), piece.Left, piece.Top, piece.Right, piece.Bottom);
+    PaintThemeFrame(canvas, Rect(0, 0, 0, 0), withCaption);
+    return;
+  }
+  // See-through pixels of the theme show the same (nothing) at every paint.
+  surface.Bitmap().Fill(TteColor{0});
+  {
+    TScopedCanvas pieceCanvas(surface.DC());
+    PaintThemeFrame(*pieceCanvas, piece, withCaption);
+  }
+  ::BitBlt(canvas.Handle(), piece.Left, piece.Top, piece.Width(), piece.Height(), surface.DC(), 0, 0, SRCCOPY);
+}
+
 void TTeForm::PaintFrame(TCanvas& canvas) {
   if (!ThemeAvailable()) {
     inherited::PaintFrame(canvas);
     return;
   }
-  TteTheme& theme = *Theme();
-  const std::string& name = ObjectNameInForce();
-  const TteWindowSubclass kind = WindowKind();
-  const TteWindowInfo info = WindowInfo();
-  theme.DrawWindow(kind, canvas, info, name);
-  const TRect caption = theme.GetWindowCaptionRect(kind, info, name);
-  if (!caption.IsEmpty()) theme.DrawWindowCaption(kind, canvas, caption, info, name);
-  for (TTeBorderIcon icon : kPaintOrder) {
-    if (!BorderIcons().Contains(icon)) continue;
-    const TRect r = GetButtonRect(icon);
-    if (icon == TTeBorderIcon::kbiSystemMenu) {
-      DrawIconCentred(canvas.Handle(), WindowIcon(), r);
-      continue;
-    }
-    const auto button = ButtonKindOfIcon(icon, WindowState());
-    if (!button) continue;
-    const auto state = static_cast<std::uint8_t>(ButtonLook(AreaOfIcon(icon)));
-    theme.DrawWindowButton(kind, canvas, WindowButtonInfo(r, *button, state), name);
+  const TPoint size = FormSize();
+  if (!ComposesCaptionBand()) {
+    PaintThemeFrame(canvas, Rect(0, 0, size.X, size.Y), true);
+    return;
   }
+  // Without a buffer the caption band is composed off-screen so that it
+  // does not flicker; the rest of the frame is composed strip by strip too,
+  // as blending the theme's pieces onto a window reads the window back,
+  // which costs far more than drawing them into bitmaps of the strips' size.
+  const TRect client = GetClientArea();
+  const int band = std::clamp(client.Top, 0, size.Y);
+  const int bottom = std::clamp(client.Bottom, band, size.Y);
+  PaintComposedPiece(canvas, Rect(0, 0, size.X, band), true, 0);
+  PaintComposedPiece(canvas, Rect(0, band, client.Left, bottom), false, 1);
+  PaintComposedPiece(canvas, Rect(client.Right, band, size.X, bottom), false, 2);
+  PaintComposedPiece(canvas, Rect(0, bottom, size.X, size.Y), false, 3);
 }
 
 void TTeForm::PaintClientBackground() {
@@ -221,8 +400,8 @@ void TTeForm::PaintClientBackground() {
   }
   TCustomForm* form = OwnerForm();
   if (!form) return;
-  Theme()->DrawWindowClient(WindowKind(), ClientCanvas(), Rect(0, 0, form->ClientWidth(), form->ClientHeight()),
-                            ObjectNameInForce());
+  const TRect whole = Rect(0, 0, form->ClientWidth(), form->ClientHeight());
+  Theme()->DrawWindowClient(WindowKind(), ClientCanvas(), whole, ObjectNameInForce());
 }
 
 void TTeForm::PaintSizeGrip(TCanvas& canvas) { inherited::PaintSizeGrip(canvas); }

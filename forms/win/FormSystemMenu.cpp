@@ -2,6 +2,7 @@
 // themed menus exist: the built-in items (with a linked menu's items merged
 // in), or the linked menu itself.
 #include "forms/win/DefaultForm.h"
+#include "forms/win/FormImages.h"
 
 #include <string>
 
@@ -48,6 +49,7 @@ void TTeDefaultForm::PopupSystemMenu() {
   }
   // A fresh tree each time: the items follow the icons and the state.
   systemMenu_ = std::make_unique<TPopupMenu>(nullptr);
+  systemMenu_->SetImages(&FormButtonImages());
   BuildSystemMenu(*systemMenu_);
   systemMenu_->Popup(at.X, at.Y);
 }

@@ -28,106 +28,10 @@
 #include "tests/support/win/FrameTestTheme.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pump.h"
+#include "tests/formswin/FormFrameFixture.h"
 
 namespace kestrune {
 namespace {
-
-using testing::TFrameTestMargins;
-using testing::TFrameTestTheme;
-
-constexpr int kClientWidth = 320;
-constexpr int kClientHeight = 240;
-
-// The launcher's frame settings on a small form.
-std::string Description(const std::string& skinClass, const std::string& borderStyle, const std::string& extra) {
-  return "object fSkinned: TForm\n"
-         "  Left = 120\n"
-         "  Top = 90\n"
-         "  Caption = 'Frame test'\n"
-         "  ClientHeight = 240\n"
-         "  ClientWidth = 320\n"
-         "  object TeForm1: " +
-         skinClass +
-         "\n"
-         "    BorderIcons = [kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray]\n"
-         "    BorderStyle = " +
-         borderStyle +
-         "\n"
-         "    Dragging.Sizeable = False\n"
-         "    Gravitation.OwnedForm = False\n"
-         "    SystemMenuLinkMerge = False\n"
-         "    SystemMenuLinkMergeAtFirst = False\n"
-         "    Performance = ksfpNoBuffer\n" +
-         extra +
-         "  end\n"
-         "end\n";
-}
-
-// Counts the close requests and refuses them unless told to let them pass.
-struct TCloseLog {
-  int asked = 0;
-  bool allow = false;
-  void OnClose(TObject*, bool& callDefault) {
-    ++asked;
-    callDefault = allow;
-  }
-};
-
-class FormFrameTest : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    RegisterCoreClasses();
-    RegisterWinClasses();
-    RegisterFormSkinClasses();
-  }
-
-  void Open(const std::string& skinClass = "TTeForm", const std::string& borderStyle = "kbsDialog",
-            const std::string& extra = "") {
-    std::string text = Description(skinClass, borderStyle, extra);
-    TReadOnlyMemoryStream stream(text.data(), text.size());
-    ReadForm(form, stream);
-    skin = dynamic_cast<TTeDefaultForm*>(form.FindComponent("TeForm1"));
-    ASSERT_NE(skin, nullptr);
-    skin->OnClose = TTeFormActionEvent::Bind<&TCloseLog::OnClose>(&closes);
-    form.Show();
-    ::SetForegroundWindow(form.Handle());
-    testing::Flush(form.Handle());
-  }
-
-  void SetUp() override { SetCurrentTheme(std::make_unique<TFrameTestTheme>()); }
-  void TearDown() override {
-    if (HWND menu = ::FindWindowA("#32768", nullptr); menu && ::IsWindowVisible(menu)) ::EndMenu();
-    testing::MouseButton(true, false);
-    RemoveCurrentTheme();
-  }
-
-  RECT WindowRect() const {
-    RECT r{};
-    ::GetWindowRect(form.HandleIfAllocated(), &r);
-    return r;
-  }
-  TPoint ScreenOf(TPoint windowPoint) const {
-    RECT r = WindowRect();
-    return {r.left + windowPoint.X, r.top + windowPoint.Y};
-  }
-  LRESULT HitAt(TPoint windowPoint) const {
-    TPoint s = ScreenOf(windowPoint);
-    return ::SendMessageW(form.HandleIfAllocated(), WM_NCHITTEST, 0, MAKELPARAM(s.X, s.Y));
-  }
-  TRect ThemeButton(TteWindowButton button) const {
-    RECT r = WindowRect();
-    TteWindowButtons shown = FrameButtonSet(skin->BorderStyle(), skin->BorderIcons(), skin->WindowState());
-    return TFrameTestTheme(margins).ButtonRect(r.right - r.left, r.bottom - r.top, shown, button);
-  }
-  static TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
-  bool Pump(const std::function<bool()>& done) { return testing::PumpUntil(done, std::chrono::seconds(5)); }
-
-  testing::TApplicationErrors errors;
-  TForm form{nullptr};
-  TTeDefaultForm* skin = nullptr;
-  TCloseLog closes;
-  TFrameTestMargins margins;
-};
 
 // ---- geometry
 

@@ -8,5 +8,6 @@ if ! /usr/bin/python3 -c "import PIL" 2>/dev/null || [ ! -f /usr/share/fonts/tru
   $sudo_cmd apt-get install -y -qq python3-pil fonts-dejavu-core >/dev/null
 fi
 /usr/bin/python3 "$here/make_artwork.py" "$here/../../resources/artwork"
+/usr/bin/python3 "$here/make_form_images.py"
 /usr/bin/python3 "$here/make_description.py"
 echo "artwork written to resources/artwork"

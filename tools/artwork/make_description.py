@@ -77,6 +77,18 @@ def main():
         "  OnCreate = FormCreate",
         "  PixelsPerInch = 96",
         "  TextHeight = 13",
+        # The skinning component comes first: it is attached when the
+        # description has been read, before the engine makes the stored
+        # theme current and the frame follows the theme.
+        "  object TeForm1: TTeForm",
+        "    BorderIcons = [kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray]",
+        "    BorderStyle = kbsDialog",
+        "    Dragging.Sizeable = False",
+        "    Gravitation.OwnedForm = False",
+        "    SystemMenuLinkMerge = False",
+        "    SystemMenuLinkMergeAtFirst = False",
+        "    Performance = ksfpNoBuffer",
+        "  end",
         # The theme engine selects the list's stored theme once the
         # description has been read; the item holds no theme yet.
         "  object TeThemeEngine1: TTeThemeEngine",

@@ -33,12 +33,22 @@ void ClickAt(TPoint screen, bool left) {
   MouseButton(left, false);
 }
 
-void TypeKey(WORD key) {
-  INPUT inputs[2]{};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, inputs, sizeof(INPUT));
+void TypeKey(WORD key) { TypeKeyHolding(0, key); }
+
+void TypeKeyHolding(WORD modifier, WORD key) {
+  INPUT inputs[4]{};
+  UINT count = 0;
+  auto add = [&](WORD vk, DWORD flags) {
+    inputs[count].type = INPUT_KEYBOARD;
+    inputs[count].ki.wVk = vk;
+    inputs[count].ki.dwFlags = flags;
+    ++count;
+  };
+  if (modifier) add(modifier, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (modifier) add(modifier, KEYEVENTF_KEYUP);
+  ::SendInput(count, inputs, sizeof(INPUT));
 }
 
 }  // namespace kestrune::testing

@@ -15,5 +15,7 @@ void MouseButton(bool left, bool down);
 void ClickAt(TPoint screen, bool left = true);
 // Presses and releases a virtual key.
 void TypeKey(WORD key);
+// Presses and releases a key while a modifier key (e.g. VK_MENU) is held.
+void TypeKeyHolding(WORD modifier, WORD key);
 
 }  // namespace kestrune::testing

@@ -2,23 +2,28 @@
 
 #include <cstdlib>
 
+#include "framework/core/Messages.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Handles.h"
 
 namespace kestrune::testing {
 
-TPixels TPixels::FromDC(HDC dc, int x, int y, int width, int height) {
-  TPixels result;
-  if (width <= 0 || height <= 0) return result;
+TBitmapHandle TopDownSection(int width, int height, void*& bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return TBitmapHandle(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+}
+
+TPixels TPixels::FromDC(HDC dc, int x, int y, int width, int height) {
+  TPixels result;
+  if (width <= 0 || height <= 0) return result;
   void* bits = nullptr;
-  TBitmapHandle section(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  TBitmapHandle section = TopDownSection(width, height, bits);
   TMemoryDC memory(::CreateCompatibleDC(nullptr));
   if (!section || !memory || !bits) return result;
   TSelectedObject selected(memory.get(), section.get());
@@ -42,6 +47,39 @@ TPixels TPixels::Client(HWND window) {
 TPixels TPixels::Screen(int left, int top, int width, int height) {
   TWindowDC screen = TWindowDC::Client(nullptr);
   return FromDC(screen.get(), left, top, width, height);
+}
+
+TPixels TPixels::Window(HWND window) {
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  TWindowDC source = TWindowDC::Whole(window);
+  return FromDC(source.get(), 0, 0, r.right - r.left, r.bottom - r.top);
+}
+
+TPixels TPixels::FromPaintFrame(HWND window, int width, int height, int dx, int dy, std::uint32_t fill,
+                                LRESULT* answer) {
+  void* bits = nullptr;
+  TBitmapHandle section = TopDownSection(width, height, bits);
+  TMemoryDC memory(::CreateCompatibleDC(nullptr));
+  if (!section || !memory) return {};
+  TSelectedObject selected(memory.get(), section.get());
+  TBrushHandle brush(::CreateSolidBrush(RGB((fill >> 16) & 0xFF, (fill >> 8) & 0xFF, fill & 0xFF)));
+  RECT all{0, 0, width, height};
+  ::FillRect(memory.get(), &all, brush.get());
+  const WPARAM offset = MAKEWPARAM(static_cast<WORD>(dx), static_cast<WORD>(dy));
+  const LRESULT result = ::SendMessageW(window, CM_TEPAINTFRAME, offset, reinterpret_cast<LPARAM>(memory.get()));
+  if (answer) *answer = result;
+  return FromDC(memory.get(), 0, 0, width, height);
+}
+
+int CountDifferent(const TPixels& a, const TPixels& b, const TRect& area, int dx, int dy, int tolerance) {
+  int count = 0;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (!NearColor(a.At(x, y), b.At(x + dx, y + dy), tolerance)) ++count;
+    }
+  }
+  return count;
 }
 
 std::uint32_t TPixels::At(int x, int y) const {

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "framework/core/Colors.h"
+#include "framework/core/Geometry.h"
+#include "framework/win/Handles.h"
 
 namespace kestrune::testing {
+
+// A 32-bit device-independent section with its rows top first.
+TBitmapHandle TopDownSection(int width, int height, void*& bits);
 
 class TPixels {
 public:
@@ -18,6 +23,13 @@ public:
   static TPixels Client(HWND window);
   // A rectangle of the screen.
   static TPixels Screen(int left, int top, int width, int height);
+  // The whole window, frame included, read from its window DC.
+  static TPixels Window(HWND window);
+  // What a window paints for CM_TEPAINTFRAME into a width x height memory
+  // bitmap first filled with fill (0x00RRGGBB), at the offset (dx, dy);
+  // answer receives the message's result.
+  static TPixels FromPaintFrame(HWND window, int width, int height, int dx = 0, int dy = 0,
+                                std::uint32_t fill = 0xFF00FF, LRESULT* answer = nullptr);
 
   // 0x00RRGGBB; 0xFFFFFFFF outside the area read.
   std::uint32_t At(int x, int y) const;
@@ -29,6 +41,11 @@ private:
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
 };
+
+// The pixels of area (a's coordinates) that differ between a and b, b read
+// at the same place moved by (dx, dy); beyond tolerance per channel.
+int CountDifferent(const TPixels& a, const TPixels& b, const TRect& area, int dx = 0, int dy = 0,
+                   int tolerance = 0);
 
 // 0x00RRGGBB of a TColor (system colours resolved), as TPixels reports it.
 std::uint32_t ScreenRgb(TColor color);
