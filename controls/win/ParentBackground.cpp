@@ -63,11 +63,26 @@ void PaintParentItself(TWinControl& parent, TControl& control, HDC dc) {
   ::BitBlt(dc, 0, 0, control.Width(), control.Height(), memory.get(), 0, 0, SRCCOPY);
 }
 
+bool HasPainterFor(TClass cls) {
+  const auto& registry = BackgroundPainters();
+  for (std::size_t i = 0; i < registry.Count(); ++i) {
+    if (registry.ClassAt(i) == cls) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void RegisterStandardBackgroundPainters(std::initializer_list<TteBackgroundPainterEntry> formPainters) {
   static bool registered = false;
-  if (registered) return;
+  if (registered) {
+    // The form unit may start after something else registered the standard
+    // painters: its painters still come in, once each.
+    for (const TteBackgroundPainterEntry& entry : formPainters) {
+      if (!HasPainterFor(entry.Class)) RegisterBackgroundPainter(entry.Class, entry.Painter);
+    }
+    return;
+  }
   registered = true;
   RegisterBackgroundPainter(&TTeControl::StaticClassInfo(), &PaintThemedControlBackground);
   RegisterBackgroundPainter(&TPage::StaticClassInfo(), &PaintNotebookPageBackground);

@@ -2,6 +2,7 @@
 // has a window object for the form's window kind; the plain frame otherwise.
 #include <windows.h>
 
+#include "controls/win/ParentBackground.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
@@ -138,6 +139,20 @@ void TTeForm::ThemeLinkChanged(TMessage& message) {
   if (!Loading() && Attached()) RelayoutFrame();
 }
 
-void RegisterFormSkinClasses() { RegisterClasses<TTeDefaultForm, TTeForm>(); }
+namespace {
+
+void PaintSkinnedFormBackground(TCanvas& canvas, const TteBackgroundRequest& request) {
+  auto* form = dynamic_cast<TCustomForm*>(request.Parent);
+  if (form && request.Control) PaintFormBackground(*form, *request.Control, canvas.Handle(), request.Rect);
+}
+
+}  // namespace
+
+// Controls that look through to a form get the skinned client behind them,
+// so the forms' painter joins the parent-background registry here.
+void RegisterFormSkinClasses() {
+  RegisterClasses<TTeDefaultForm, TTeForm>();
+  RegisterStandardBackgroundPainters({{&TCustomForm::StaticClassInfo(), &PaintSkinnedFormBackground}});
+}
 
 }  // namespace kestrune

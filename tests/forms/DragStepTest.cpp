@@ -4,10 +4,9 @@
 
 #include "forms/DragStep.h"
 #include "forms/Gravitation.h"
+#include "tests/support/GeometryPrint.h"
 
 namespace kestrune {
-
-void PrintTo(const TRect& r, std::ostream* out);
 
 namespace {
 

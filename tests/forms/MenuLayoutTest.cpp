@@ -6,10 +6,9 @@
 #include <string>
 
 #include "forms/menus/MenuLayout.h"
+#include "tests/support/GeometryPrint.h"
 
 namespace kestrune {
-
-void PrintTo(const TRect& r, std::ostream* out);
 
 namespace {
 
