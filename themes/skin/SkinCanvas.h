@@ -22,6 +22,9 @@ public:
   TSeCanvas(TteBitmap& Bitmap, const TRect& ClipRect, std::int64_t OffsetX = 0, std::int64_t OffsetY = 0);
 
   TteBitmap& Bitmap() const { return bitmap_; }
+  // What is added to object coordinates to reach the bitmap's.
+  std::int64_t OffsetX() const { return offsetX_; }
+  std::int64_t OffsetY() const { return offsetY_; }
   // The clip in object coordinates; empty when nothing is clipped.
   const TRect& ClipRect() const { return objectClip_; }
   // R (object coordinates) meets the clip; always true without one.
