@@ -1,0 +1,143 @@
+// The skin-file theme's class-level and life-cycle operations, and the
+// bridge from canvases to skin canvases.
+#include "themes/skin/win/SkinFileTheme.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/ThemeManager.h"
+#include "themes/skin/win/SkinTextGdi.h"
+
+namespace kestrune {
+
+TTeSkinFile::TTeSkinFile() = default;
+TTeSkinFile::~TTeSkinFile() = default;
+
+TteThemeConfig TTeSkinFile::GetConfig() {
+  TteThemeConfig config;
+  config.Builtin = false;
+  config.CanSave = true;
+  config.CanLoadFile = true;
+  config.Filter = SkinFilterList();
+  config.DefaultExt = "mskn";
+  return config;
+}
+
+bool TTeSkinFile::CanLoadFromStream(TStream& Stream) {
+  try {
+    return TSeSkinSource::CanLoadFromStream(Stream);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void TTeSkinFile::Assign(const TPersistent& Source) {
+  if (&Source == this) return;
+  inherited::Assign(Source);
+  if (const auto* other = dynamic_cast<const TTeSkinFile*>(&Source)) {
+    skins_.Assign(other->skins_);
+    UpdateAll();
+  }
+}
+
+bool TTeSkinFile::LoadFromStream(TStream& Stream) {
+  if (!skins_.LoadFromStream(Stream)) return false;
+  UpdateAll();
+  return true;
+}
+
+bool TTeSkinFile::LoadFromFile(const std::string& FileName) {
+  if (!skins_.LoadFromFile(FileName)) return false;
+  SetFileName(FileName);
+  UpdateAll();
+  return true;
+}
+
+bool TTeSkinFile::SaveToStream(TStream& Stream) {
+  return skins_.SaveToStream(Stream, SavesSets() ? &Colors() : nullptr, SavesSets() ? &Fonts() : nullptr);
+}
+
+bool TTeSkinFile::SaveToFile(const std::string& FileName) {
+  return skins_.SaveToFile(FileName, SavesSets() ? &Colors() : nullptr, SavesSets() ? &Fonts() : nullptr);
+}
+
+void TTeSkinFile::Prepare() {
+  skins_.SetTextPainter(&GdiTextPainter());
+  skins_.Update(DeltaHue(), DeltaBrightness());
+}
+
+void TTeSkinFile::UpdateAll() {
+  if (skins_.HasObjects()) {
+    Prepare();
+    SetName(skins_.Loaded().SkinName());
+  }
+  inherited::UpdateAll();
+}
+
+void TTeSkinFile::UpdateColors() {
+  if (!skins_.HasObjects()) {
+    inherited::UpdateColors();
+    return;
+  }
+  Colors().Assign(skins_.Working().Colors());
+  Colors().ChangeHue(DeltaHue());
+  Colors().ChangeBrightness(DeltaBrightness());
+}
+
+void TTeSkinFile::UpdateSysColors() {
+  if (!skins_.HasObjects()) {
+    inherited::UpdateSysColors();
+    return;
+  }
+  SysColors().Assign(skins_.Working().SysColors());
+}
+
+void TTeSkinFile::UpdateFonts() {
+  if (!skins_.HasObjects()) {
+    inherited::UpdateFonts();
+    return;
+  }
+  Fonts().Assign(skins_.Working().Fonts());
+  Fonts().ChangeHue(DeltaHue());
+  Fonts().ChangeBrightness(DeltaBrightness());
+}
+
+void TTeSkinFile::AssignFont(TteFont& Target, int FontIndex, const std::string& ObjectName) {
+  inherited::AssignFont(Target, FontIndex, ObjectName);
+  const bool staticText = FontIndex >= TteThemeFonts::StaticTextNormal && FontIndex <= TteThemeFonts::StaticTextDisabled;
+  if (!staticText) return;
+  if (TSeSkinObject* object = Core().Named(ObjectName)) object->GetFont().AssignToThemeFont(Target);
+}
+
+bool TTeSkinFile::PaintSkin(TCanvas& Canvas, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint) {
+  HDC dc = Canvas.Handle();
+  if (dc == nullptr || Area.IsEmpty()) return false;
+  // Only what the device context can show is read and written back, however
+  // large the rectangle asked for.
+  RECT box{};
+  if (::GetClipBox(dc, &box) == ERROR) return false;
+  const TRect area{std::max<std::int32_t>(Area.Left, box.left), std::max<std::int32_t>(Area.Top, box.top),
+                   std::min<std::int32_t>(Area.Right, box.right), std::min<std::int32_t>(Area.Bottom, box.bottom)};
+  // Nothing of it shows: there is nothing to draw, and nothing to fall back to.
+  if (area.IsEmpty()) return true;
+  TteBitmap scratch;
+  scratch.SetSize(area.Width(), area.Height());
+  auto scratchDC = static_cast<HDC>(scratch.DC());
+  if (scratchDC == nullptr) return false;
+  ::BitBlt(scratchDC, 0, 0, area.Width(), area.Height(), dc, area.Left, area.Top, SRCCOPY);
+  ::GdiFlush();
+  scratch.SetAlpha(255);
+  TSeCanvas canvas(scratch, kNoRect, -std::int64_t{area.Left}, -std::int64_t{area.Top});
+  const bool drew = Paint(canvas);
+  if (drew) ::BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), scratchDC, 0, 0, SRCCOPY);
+  return drew;
+}
+
+void RegisterSkinFileTheme() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterThemeClass(ThemeClassOf<TTeSkinFile>());
+}
+
+}  // namespace kestrune
