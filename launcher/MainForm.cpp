@@ -8,6 +8,7 @@
 #include "framework/core/StrUtils.h"
 #include "launcher/ToolLaunch.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
+#include "themes/skin/win/SkinFileTheme.h"
 
 namespace kestrune {
 
@@ -73,6 +74,8 @@ void TfMain::Notification(TComponent* component, TOperation operation) {
 void RegisterLauncherClasses() {
   // The window's description carries a theme engine and a theme list.
   StartThemeEngine();
+  // Skin files are the second class asked, before visual styles.
+  RegisterSkinFileTheme();
   // The stored theme is a visual style: its class reads the "KSMSSTL" data.
   RegisterMsStylesTheme();
   RegisterClasses<TfMain>();

@@ -47,6 +47,9 @@ void TSeSkinThemeCore::Prepare(TSeThemeSkin* Skin) {
   Clear();
   if (Skin == nullptr || Skin->ObjectCount() <= 0) return;
   skin_ = Skin;
+  // Bounds read from a file are taken without a layout: lay every object out
+  // once, so that what is drawn or measured at the same bounds is placed.
+  for (std::int32_t i = 0; i < skin_->ObjectCount(); ++i) skin_->Objects(i)->RealignAll();
   PrepareWindow(form_, "Form");
   PrepareWindow(toolWindow_, "ToolWindow");
   for (int i = 0; i < kSeTableObjectCount; ++i) table_[static_cast<std::size_t>(i)] = skin_->FindObject(kTableNames[i]);
@@ -66,11 +69,13 @@ void TSeSkinThemeCore::PrepareWindow(TSeWindowEntry& Entry, std::string_view Nam
   placeholder->SetAlign(align);
   placeholder->SetKind(TSeKind::skClient);
   Entry.ClientPlaceholder = &parent->AddChild(std::move(placeholder));
+  Entry.Object->RealignAll();
   Entry.CopyA = Entry.Object->Clone();
   Entry.CopyB = Entry.Object->Clone();
   for (TSeAction action : kFrameButtonActions) {
     if (TSeSkinObject* button = Entry.Object->FindAction(action)) button->SetVisible(false);
   }
+  Entry.Object->RealignAll();
 }
 
 TSeSkinObject* TSeSkinThemeCore::Named(const std::string& ObjectName) const {
