@@ -5,12 +5,21 @@
 #include <algorithm>
 #include <exception>
 
+#include "bitmap/win/BitmapWinBinding.h"
 #include "engine/ThemeManager.h"
+#include "framework/core/ClassInfo.h"
+#include "themes/skin/SkinObjects.h"
 #include "themes/skin/win/SkinTextGdi.h"
 
 namespace kestrune {
 
-TTeSkinFile::TTeSkinFile() = default;
+KESTRUNE_IMPLEMENT_CLASS(TTeSkinFile)
+
+TTeSkinFile::TTeSkinFile() {
+  // The theme paints through bitmaps with device contexts.
+  static const bool bound = (RegisterBitmapWinBinding(), true);
+  (void)bound;
+}
 TTeSkinFile::~TTeSkinFile() = default;
 
 TteThemeConfig TTeSkinFile::GetConfig() {
@@ -137,6 +146,8 @@ void RegisterSkinFileTheme() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  // Skins name their objects' classes.
+  RegisterSkinObjectClasses();
   RegisterThemeClass(ThemeClassOf<TTeSkinFile>());
 }
 
