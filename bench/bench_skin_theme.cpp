@@ -153,6 +153,29 @@ void BM_UpdateHue30VsChangeHueImages(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateHue30VsChangeHueImages)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
+// The frame's pixel work alone (the portable drawing onto a bitmap, no
+// device contexts) against copying a window-sized bitmap.
+void BM_DrawFrameOntoBitmap744x504VsCopy(benchmark::State& state) {
+  TSeSkinThemeSkins skins;
+  skins.Loaded().Assign(*FrameSkin());
+  skins.Update(0, 0);
+  TteBitmap target;
+  target.SetSize(744, 504);
+  TteBitmap window;
+  window.SetSize(744, 504);
+  TteWindowInfo info;
+  info.Rect = {0, 0, 744, 504};
+  info.Active = true;
+  Paired(
+      state, [&] { window.Draw(target, 0, 0); },
+      [&] {
+        TSeCanvas canvas(target, kNoRect);
+        skins.Core().DrawWindow(TteWindowSubclass::kwscNormal, canvas, info, "default");
+      },
+      5);
+}
+BENCHMARK(BM_DrawFrameOntoBitmap744x504VsCopy)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+
 #ifdef _WIN32
 
 std::unique_ptr<TTeSkinFile> FrameTheme() {

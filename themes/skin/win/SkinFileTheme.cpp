@@ -129,14 +129,19 @@ bool TTeSkinFile::PaintSkin(TCanvas& Canvas, const TRect& Area, const std::funct
                    std::min<std::int32_t>(Area.Right, box.right), std::min<std::int32_t>(Area.Bottom, box.bottom)};
   // Nothing of it shows: there is nothing to draw, and nothing to fall back to.
   if (area.IsEmpty()) return true;
-  TteBitmap scratch;
-  scratch.SetSize(area.Width(), area.Height());
+  // One scratch bitmap serves every paint (a new device-independent section
+  // per paint costs more than the drawing); it only grows.
+  static TteBitmap scratch;
+  if (scratch.Width() < area.Width() || scratch.Height() < area.Height()) {
+    scratch.SetSize(std::max(scratch.Width(), area.Width()), std::max(scratch.Height(), area.Height()));
+  }
   auto scratchDC = static_cast<HDC>(scratch.DC());
   if (scratchDC == nullptr) return false;
+  const TRect used{0, 0, area.Width(), area.Height()};
   ::BitBlt(scratchDC, 0, 0, area.Width(), area.Height(), dc, area.Left, area.Top, SRCCOPY);
   ::GdiFlush();
-  scratch.SetAlpha(255);
-  TSeCanvas canvas(scratch, kNoRect, -std::int64_t{area.Left}, -std::int64_t{area.Top});
+  scratch.SetAlpha(255, used);
+  TSeCanvas canvas(scratch, used, -std::int64_t{area.Left}, -std::int64_t{area.Top});
   const bool drew = Paint(canvas);
   if (drew) ::BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), scratchDC, 0, 0, SRCCOPY);
   return drew;
