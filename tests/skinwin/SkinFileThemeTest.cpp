@@ -131,6 +131,19 @@ TEST(SkinFileTheme, AssignCopiesTheSkin) {
   EXPECT_EQ(SplitterPixel(*copy), LooksOf("Splitter").Normal);
 }
 
+TEST(SkinFileTheme, StaticTextFontsBoundsAndCustomColoursComeFromNamedObjects) {
+  auto theme = ColouredTheme();
+  theme->Core().Named("Splitter")->Font().SetName("Courier New");
+  TteFont font;
+  theme->AssignFont(font, TteThemeFonts::StaticTextHot, "Splitter");
+  EXPECT_EQ(font.Name(), "Courier New");
+  theme->AssignFont(font, TteThemeFonts::ButtonTextNormal, "Splitter");
+  EXPECT_EQ(font.Name(), theme->Fonts().Fonts(TteThemeFonts::ButtonTextNormal).Name());
+  EXPECT_EQ(theme->GetObjectBounds("Picture"), (TRect{1, 2, 30, 40}));
+  EXPECT_EQ(theme->GetCustomColor("Accent"), TeColorToColor(LooksOf("CustomColors\\Accent").Normal));
+  EXPECT_EQ(theme->GetCustomColor("Nowhere"), clNone);
+}
+
 // --- A skin current on a form.
 
 constexpr int kClientWidth = 320;
