@@ -33,20 +33,16 @@ struct TMaskFlags {
   bool Border = false;
   bool Corner = false;
   bool Center = false;
-  void Mark(bool edgeX, bool edgeY) {
-    if (edgeX && edgeY) {
-      Corner = true;
-    } else if (edgeX || edgeY) {
-      Border = true;
-    } else {
-      Center = true;
-    }
-  }
+  bool& Of(bool edgeX, bool edgeY) { return edgeX && edgeY ? Corner : (edgeX || edgeY ? Border : Center); }
+  void Mark(bool edgeX, bool edgeY) { Of(edgeX, edgeY) = true; }
 };
 
-bool IsEdge(const std::vector<TSpan>& spans, std::int64_t position) {
-  for (const TSpan& span : spans) {
-    if (position >= span.Begin && position < span.End) return span.Edge;
+// Whether the bitmap's pixels in columns x0..x1, rows y0..y1 (inside it)
+// hold a see-through one; stops at the first.
+bool HasSeeThrough(const TteBitmap& Bitmap, std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
+  for (std::int64_t y = y0; y < y1; ++y) {
+    const TteColor* line = Bitmap.ScanLine(static_cast<std::int32_t>(y));
+    if (std::any_of(line + x0, line + x1, IsSeeThrough)) return true;
   }
   return false;
 }
@@ -95,23 +91,15 @@ void TteBitmapLink::CheckingMasked(const TRect& Margins) {
 
   // Pixels of the rectangle outside the bitmap read as 0 and are all
   // see-through, so each zone reaching outside is marked without visiting
-  // them: a huge rectangle costs no more than the bitmap it lies on.
+  // them: a huge rectangle costs no more than the bitmap it lies on. A zone
+  // whose flag is already set is not scanned again.
   for (const TSpan& column : columns) {
     for (const TSpan& row : rows) {
-      if (column.IsEmpty() || row.IsEmpty()) continue;
-      const bool reachesOutside = left + column.Begin < 0 || top + row.Begin < 0 ||
-                                  left + column.End > bitmapWidth || top + row.End > bitmapHeight;
-      if (reachesOutside) flags.Mark(column.Edge, row.Edge);
-    }
-  }
-
-  const std::int64_t x0 = std::max<std::int64_t>(left, 0), x1 = std::min(left + width, bitmapWidth);
-  const std::int64_t y0 = std::max<std::int64_t>(top, 0), y1 = std::min(top + height, bitmapHeight);
-  for (std::int64_t y = y0; y < y1; ++y) {
-    const TteColor* line = bitmap_->ScanLine(static_cast<std::int32_t>(y));
-    const bool edgeY = IsEdge(rows, y - top);
-    for (std::int64_t x = x0; x < x1; ++x) {
-      if (IsSeeThrough(line[x])) flags.Mark(IsEdge(columns, x - left), edgeY);
+      if (column.IsEmpty() || row.IsEmpty() || flags.Of(column.Edge, row.Edge)) continue;
+      const std::int64_t x0 = left + column.Begin, x1 = left + column.End;
+      const std::int64_t y0 = top + row.Begin, y1 = top + row.End;
+      const bool reachesOutside = x0 < 0 || y0 < 0 || x1 > bitmapWidth || y1 > bitmapHeight;
+      if (reachesOutside || HasSeeThrough(*bitmap_, x0, x1, y0, y1)) flags.Mark(column.Edge, row.Edge);
     }
   }
   maskedBorder_ = flags.Border;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bitmap/BitmapList.h"
 #include "bitmap/TteBitmap.h"
@@ -50,5 +51,12 @@ std::unique_ptr<TteBitmap> Canvas(std::int32_t Width, std::int32_t Height);
 
 // The platform colour of a pixel constant, for Color properties.
 TColor AsColor(std::uint32_t Pixel);
+
+// Gives every published property of Object (and of its sub-objects) a value
+// unlike its new value, derived from Seed so that objects differ.
+void FillProperties(TObject& Object, int Seed);
+// Every published value as "path = value", sub-objects by dotted paths,
+// children after their parent; Charset values are left out (loading sets them).
+std::vector<std::string> Dump(const TObject& Object);
 
 }  // namespace kestrune::skintest

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -20,13 +21,24 @@ TSeExecutableFolderProvider& FolderProvider() {
   return provider;
 }
 
+std::filesystem::path ExecutablePath() {
+#ifdef _WIN32
+  // The C runtime keeps the program's full path.
+  return _pgmptr != nullptr ? std::filesystem::path(_pgmptr) : std::filesystem::path();
+#else
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : path;
+#endif
+}
+
 // The folder of the running program, with a trailing separator.
 std::string NativeExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || exe.empty()) return {};
+  const std::filesystem::path exe = ExecutablePath();
+  if (exe.empty()) return {};
   std::string folder = exe.parent_path().string();
-  if (!folder.empty() && folder.back() != '/') folder += '/';
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+  if (!folder.empty() && folder.back() != separator) folder += separator;
   return folder;
 }
 

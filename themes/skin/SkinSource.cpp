@@ -145,7 +145,15 @@ void TSeSkinSource::LoadFromStream(TStream& Stream, const TSeSkinFilter& Filter)
   fresh.colors_.Assign(colors_);
   fresh.sysColors_.Assign(sysColors_);
   fresh.fonts_.Assign(fonts_);
-  Filter.Read(Stream, fresh);
+  try {
+    Filter.Read(Stream, fresh);
+  } catch (const EReadError&) {
+    throw;
+  } catch (const Exception& error) {
+    // Whatever the parts of a skin refuse (a bad name, a bad number, a
+    // picture too large) is a malformed skin to the caller.
+    throw EReadError(error.what());
+  }
   fresh.UnmaskClients();
   Adopt(fresh);
 }

@@ -91,6 +91,9 @@ public:
   // refuse (counts the marker bits cannot hold, too many objects, nesting
   // too deep); what was written by then is not a skin.
   void Write(TStream& Stream, const TSeSkinSource& Source) const;
+  // The framing alone: signature, then for compressed filters the mark and
+  // a compressing writer that WriteBody writes the body into.
+  void WriteFramed(TStream& Stream, const std::function<void(TStream& Body)>& WriteBody) const;
 
 protected:
   TSeSkinFilter() = default;

@@ -1,7 +1,10 @@
 // The body of a skin and the filters' framing around it.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#include <zlib.h>
 
 #include "bitmap/BitmapResourceFormat.h"
 #include "bitmap/TteColor.h"
@@ -149,24 +152,80 @@ void ReadBody(TStream& Body, const TSeSkinFilter& Filter, TSeSkinSource& Target)
   }
 }
 
-// The whole inflated body, refused once it passes the cap: a bomb costs the
-// cap in memory and the time to inflate that much, never more.
-std::vector<std::uint8_t> InflateBody(TStream& Stream) {
-  TDecompressionStream inflater(Stream);
-  std::vector<std::uint8_t> body;
-  std::vector<std::uint8_t> chunk(TDecompressionStream::kChunkSize);
-  for (;;) {
-    const std::size_t got = inflater.Read(chunk.data(), chunk.size());
-    if (got == 0) break;
-    if (static_cast<std::int64_t>(body.size() + got) > kMaxSkinBodyBytes) {
-      throw EReadError("Skin body is larger than allowed");
-    }
-    if (body.size() + got > body.capacity()) {
-      body.reserve(static_cast<std::size_t>(
-          std::min<std::int64_t>(kMaxSkinBodyBytes, std::max<std::int64_t>(body.size() + got, 2 * body.capacity()))));
-    }
-    body.insert(body.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+// Frees a zlib inflater on every path.
+struct TInflater {
+  z_stream Z{};
+  TInflater() {
+    if (inflateInit(&Z) != Z_OK) throw EReadError("Cannot start decompressing a skin");
   }
+  ~TInflater() { inflateEnd(&Z); }
+  TInflater(const TInflater&) = delete;
+  TInflater& operator=(const TInflater&) = delete;
+};
+
+// Bytes inflated so far, in storage that is neither zero-filled nor copied
+// more than once per doubling.
+class TBodyBuffer {
+public:
+  explicit TBodyBuffer(std::size_t Capacity)
+      : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(Capacity)), capacity_(Capacity) {}
+  std::uint8_t* Free() { return bytes_.get() + size_; }
+  std::size_t FreeBytes() const { return capacity_ - size_; }
+  std::size_t Size() const { return size_; }
+  const std::uint8_t* Data() const { return bytes_.get(); }
+  void Commit(std::size_t Count) { size_ += Count; }
+  void Grow(std::size_t Capacity) {
+    auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(Capacity);
+    std::memcpy(larger.get(), bytes_.get(), size_);
+    bytes_ = std::move(larger);
+    capacity_ = Capacity;
+  }
+
+private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t capacity_;
+  std::size_t size_ = 0;
+};
+
+// The whole inflated body, refused once it passes the cap: a bomb costs the
+// cap in memory and the time to inflate that much, never more. Inflates
+// straight into the body (the decompression stream would copy every byte
+// through its window). The stream is left just after the compressed data.
+TBodyBuffer InflateBody(TStream& Stream) {
+  constexpr std::size_t kInputChunk = 64 * 1024;
+  // Skin bodies compress about four to one; the first guess is that.
+  constexpr std::int64_t kFirstGuessRatio = 4;
+  constexpr std::int64_t kSmallestOutput = 64 * 1024;
+  // One byte past the cap tells a body of exactly the cap from a larger one.
+  constexpr std::int64_t kLargestOutput = kMaxSkinBodyBytes + 1;
+  TInflater inflater;
+  z_stream& z = inflater.Z;
+  std::vector<std::uint8_t> input(kInputChunk);
+  TBodyBuffer body(static_cast<std::size_t>(std::clamp(
+      kFirstGuessRatio * std::min<std::int64_t>(Stream.Remaining(), kMaxSkinBodyBytes), kSmallestOutput,
+      kLargestOutput)));
+  int result = Z_OK;
+  while (result != Z_STREAM_END) {
+    if (z.avail_in == 0) {
+      const std::size_t got = Stream.Read(input.data(), input.size());
+      if (got == 0) throw EReadError("Skin body is cut short", Stream.Position());
+      z.next_in = input.data();
+      z.avail_in = static_cast<uInt>(got);
+    }
+    if (body.FreeBytes() == 0) {
+      if (static_cast<std::int64_t>(body.Size()) >= kLargestOutput) {
+        throw EReadError("Skin body is larger than allowed");
+      }
+      body.Grow(static_cast<std::size_t>(std::min<std::int64_t>(kLargestOutput, 2 * static_cast<std::int64_t>(body.Size()))));
+    }
+    z.next_out = body.Free();
+    z.avail_out = static_cast<uInt>(body.FreeBytes());
+    result = inflate(&z, Z_NO_FLUSH);
+    body.Commit(body.FreeBytes() - z.avail_out);
+    if (result != Z_OK && result != Z_STREAM_END) throw EReadError("Skin body is corrupt", Stream.Position());
+    if (static_cast<std::int64_t>(body.Size()) > kMaxSkinBodyBytes) throw EReadError("Skin body is larger than allowed");
+  }
+  Stream.Seek(-static_cast<std::int64_t>(z.avail_in), TSeekOrigin::soCurrent);
   return body;
 }
 
@@ -217,13 +276,12 @@ void TSeSkinFilter::Read(TStream& Stream, TSeSkinSource& Target) const {
   }
   char mark[4];
   Stream.ReadBuffer(mark, sizeof mark);
-  const std::vector<std::uint8_t> body = InflateBody(Stream);
-  TReadOnlyMemoryStream bodyStream(body.data(), body.size());
+  const TBodyBuffer body = InflateBody(Stream);
+  TReadOnlyMemoryStream bodyStream(body.Data(), body.Size());
   ReadBody(bodyStream, *this, Target);
 }
 
-void TSeSkinFilter::Write(TStream& Stream, const TSeSkinSource& Source) const {
-  CheckWritable(Source, *this);
+void TSeSkinFilter::WriteFramed(TStream& Stream, const std::function<void(TStream& Body)>& WriteBody) const {
   const std::string_view signature = Signature();
   Stream.WriteBuffer(signature.data(), signature.size());
   const std::uint8_t zero = 0;
@@ -231,11 +289,16 @@ void TSeSkinFilter::Write(TStream& Stream, const TSeSkinSource& Source) const {
   if (const auto level = Compression()) {
     Stream.WriteBuffer(kSeCompressionMark.data(), kSeCompressionMark.size());
     TCompressionStream compressor(*level, Stream);
-    WriteBody(compressor, Source, *this);
+    WriteBody(compressor);
     compressor.Finish();
   } else {
-    WriteBody(Stream, Source, *this);
+    WriteBody(Stream);
   }
+}
+
+void TSeSkinFilter::Write(TStream& Stream, const TSeSkinSource& Source) const {
+  CheckWritable(Source, *this);
+  WriteFramed(Stream, [&](TStream& Body) { WriteBody(Body, Source, *this); });
 }
 
 }  // namespace kestrune
