@@ -69,9 +69,60 @@ void SavePng(const std::string& FileName, const TteBitmap& Picture) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
 }
+
+// The largest picture a PNG may bring in, in pixels.
+constexpr std::uint64_t kMaxPngPixels = std::uint64_t{1} << 26;
 #endif
 
 }  // namespace
+
+bool HavePng() {
+#ifdef KESTRUNE_HAVE_PNG
+  return true;
+#else
+  return false;
+#endif
+}
+
+// The picture's memory order (blue, green, red, alpha) is libpng's BGRA, so
+// rows go through unchanged.
+void LoadPng32([[maybe_unused]] const std::string& FileName, [[maybe_unused]] TteBitmap& Picture) {
+#ifdef KESTRUNE_HAVE_PNG
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, FileName.c_str())) throw Exception("Cannot read " + FileName);
+  if (image.width == 0 || image.height == 0 ||
+      std::uint64_t{image.width} * std::uint64_t{image.height} > kMaxPngPixels) {
+    png_image_free(&image);
+    throw Exception("Picture too large: " + FileName);
+  }
+  image.format = PNG_FORMAT_BGRA;
+  TteBitmap read;
+  read.SetSize(static_cast<std::int32_t>(image.width), static_cast<std::int32_t>(image.height));
+  if (!png_image_finish_read(&image, nullptr, read.Bits(), 0, nullptr)) {
+    png_image_free(&image);
+    throw Exception("Cannot read " + FileName);
+  }
+  Picture.Assign(read);
+#else
+  throw Exception("This build reads no PNG");
+#endif
+}
+
+void SavePng32([[maybe_unused]] const std::string& FileName, [[maybe_unused]] const TteBitmap& Picture) {
+#ifdef KESTRUNE_HAVE_PNG
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(Picture.Width());
+  image.height = static_cast<png_uint_32>(Picture.Height());
+  image.format = PNG_FORMAT_BGRA;
+  if (!png_image_write_to_file(&image, FileName.c_str(), 0, Picture.Bits(), 0, nullptr)) {
+    throw Exception("Cannot write " + FileName);
+  }
+#else
+  throw Exception("This build writes no PNG");
+#endif
+}
 
 void LoadBmp(const std::string& FileName, TteBitmap& Picture) {
   TFileStream file(FileName, TFileMode::fmOpenRead);

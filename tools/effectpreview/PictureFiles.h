@@ -12,4 +12,10 @@ void LoadBmp(const std::string& FileName, TteBitmap& Picture);
 // Returns the name written (".png" becomes ".bmp" where PNG is missing).
 std::string SavePicture(const std::string& FileName, const TteBitmap& Picture);
 
+// 32-bit pictures with their alpha as PNG, both ways, where the build has
+// libpng (HavePng); elsewhere both throw.
+bool HavePng();
+void LoadPng32(const std::string& FileName, TteBitmap& Picture);
+void SavePng32(const std::string& FileName, const TteBitmap& Picture);
+
 }  // namespace kestrune::preview

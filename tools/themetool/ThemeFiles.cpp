@@ -56,19 +56,23 @@ void PrintInfo(std::ostream& Out, const TLoadedTheme& Theme) {
   Out << "name: " << data.ThemeName() << "\n";
   Out << "kind: " << (Theme.Kind == TFileKind::fkModule ? "visual-style module" : "theme file (KSMSSTL stream)") << "\n";
   Out << "sections: " << SectionNames(data).size() << "\n";
-  Out << "images: " << data.Bitmaps().Count() << "\n";
-  for (int i = 0; i < data.Bitmaps().Count(); ++i) {
-    const TteBitmap& image = *data.Bitmaps().Bitmaps(i);
+  PrintImages(Out, data.Bitmaps());
+  if (Theme.Kind != TFileKind::fkModule) return;
+  PrintList(Out, "colours", data.ColorNames());
+  PrintList(Out, "sizes", data.SizeNames());
+  PrintList(Out, "text resources", data.ResourceNames());
+}
+
+void PrintImages(std::ostream& Out, const TteBitmapList& Images) {
+  Out << "images: " << Images.Count() << "\n";
+  for (int i = 0; i < Images.Count(); ++i) {
+    const TteBitmap& image = *Images.Bitmaps(i);
     Out << "  " << image.Name() << " " << image.Width() << "x" << image.Height();
     if (image.Transparent()) Out << " transparent";
     if (image.AlphaBlend()) Out << " alpha-blend";
     if (image.Empty()) Out << " (unreadable)";
     Out << "\n";
   }
-  if (Theme.Kind != TFileKind::fkModule) return;
-  PrintList(Out, "colours", data.ColorNames());
-  PrintList(Out, "sizes", data.SizeNames());
-  PrintList(Out, "text resources", data.ResourceNames());
 }
 
 }  // namespace kestrune::themetool

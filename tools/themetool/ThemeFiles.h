@@ -25,5 +25,7 @@ std::vector<std::string> SectionNames(const TMsStylesData& Data);
 // Name, kind, sections, images with size and flags; for a module its colour,
 // size and text-resource names.
 void PrintInfo(std::ostream& Out, const TLoadedTheme& Theme);
+// "images: N", then each image's name, size and flags.
+void PrintImages(std::ostream& Out, const TteBitmapList& Images);
 
 }  // namespace kestrune::themetool

@@ -5,6 +5,17 @@
 //   themetool render FILE OUT.bmp    (Windows build) a labelled contact sheet drawn
 //                                    through the abstract theme's operations
 //   themetool png IN.bmp OUT.png     a BMP picture as PNG (where the build has libpng)
+// Skins (the four stored variants .uskn .kskn .xskn .mskn, and the editable
+// source folder with skin.ini, objects.txt and images/):
+//   themetool info SKIN              variant, names, images, object tree and the
+//                                    objects the skin-file theme would miss
+//   themetool convert IN OUT         any variant or source to any other; OUT's
+//                                    extension picks the filter
+//   themetool pack DIR OUT           a source folder to a stored variant
+//   themetool unpack IN DIR          a stored variant to a source folder
+//   themetool render SKIN OUT.png    (both builds) the skin's objects drawn by
+//                                    themselves: frames, caption buttons, states
+// pack and unpack need PNG support (the native build).
 // A bad file gives one line "themetool: FILE: reason" and exit code 1; wrong
 // usage exit code 2.
 #include <cstdio>
@@ -15,6 +26,8 @@
 #include "PictureFiles.h"
 #include "ThemeFiles.h"
 #include "ImageSheet.h"
+#include "SkinFiles.h"
+#include "SkinRender.h"
 #include "framework/core/StrUtils.h"
 #ifdef KESTRUNE_THEMETOOL_RENDER
 #include "ThemeRender.h"
@@ -26,12 +39,30 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: themetool info FILE | convert IN OUT.theme | images FILE OUT.png | render FILE OUT | "
-               "png IN.bmp OUT.png\n");
+               "usage: themetool info FILE | convert IN OUT | images FILE OUT.png | render FILE OUT | "
+               "png IN.bmp OUT.png | pack DIR OUT | unpack IN DIR\n");
   return 2;
 }
 
+// A skin in, a skin out: OUT names the variant (or a source folder).
+int ConvertSkin(const std::string& In, const std::string& Out) {
+  themetool::SaveSkin(*themetool::LoadSkin(In).Source, Out);
+  std::printf("%s\n", Out.c_str());
+  return 0;
+}
+
 int Run(const std::string& Command, const std::string& In, const std::string& Out) {
+  if (Command == "info" && themetool::IsSkinName(In)) {
+    themetool::PrintSkinInfo(std::cout, themetool::LoadSkin(In));
+    return 0;
+  }
+  if (Command == "render" && themetool::IsSkinName(In)) {
+    std::printf("%s\n", themetool::RenderSkinSheet(*themetool::LoadSkin(In).Source, Out).c_str());
+    return 0;
+  }
+  if (Command == "pack" || Command == "unpack" || (Command == "convert" && themetool::IsSkinName(In))) {
+    return ConvertSkin(In, Out);
+  }
   if (Command == "info") {
     themetool::PrintInfo(std::cout, themetool::LoadTheme(In));
     return 0;
