@@ -6,7 +6,7 @@
 // inflate and is reported on its own.
 //
 // The skin is generated here, of the size a full skin has: 48 pictures of a
-// frame's and the controls' sizes (about 2.2 MB of pixels, with the grain of
+// frame's and the controls' sizes (about 2.7 MB of pixels, with the grain of
 // drawn art) and 192 objects, each on its own part of a picture.
 #include <benchmark/benchmark.h>
 #include <zlib.h>

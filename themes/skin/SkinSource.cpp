@@ -192,7 +192,8 @@ bool TSeSkinSource::SaveToFile(const std::string& FileName) const {
       SaveToStream(file, FilterForSave(FileName));
     }
     written = true;
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
+    // Refused (EWriteError), not writable, or out of memory: the old file stays.
   }
   std::error_code error;
   if (written) {
@@ -212,7 +213,5 @@ bool TSeSkinSource::SaveToFile(const std::string& FileName) const {
   }
   return saved;
 }
-
-void RegisterSkinSourceClasses() { RegisterClasses<TSeSkinSource>(); }
 
 }  // namespace kestrune

@@ -263,6 +263,4 @@ private:
   friend class TSeSkinFilter;
 };
 
-void RegisterSkinSourceClasses();
-
 }  // namespace kestrune
