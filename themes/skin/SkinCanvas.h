@@ -43,11 +43,17 @@ public:
   void WriteText(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
                const TSeFont& Font, TColor Color, std::u16string_view Text);
 
+  // Some drawing reached the clip (it may still have left every pixel as
+  // it was, as a fully transparent picture does).
+  bool Touched() const { return touched_; }
+
   // Set while an object is drawn for its outline: skMaskOnly objects then
   // draw as plain ones.
   bool DrawingOutline = false;
 
 private:
+  // R (view coordinates) meets the view.
+  bool Reaches(const TRect& ViewRect) const;
   // Object coordinates into the view's.
   TRect ToView(const TRect& R) const;
   std::int32_t ToViewX(std::int64_t X) const;
@@ -59,6 +65,7 @@ private:
   std::int64_t offsetX_ = 0;
   std::int64_t offsetY_ = 0;
   TRect objectClip_;
+  bool touched_ = false;
 };
 
 }  // namespace kestrune

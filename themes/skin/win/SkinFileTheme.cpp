@@ -118,15 +118,30 @@ void TTeSkinFile::AssignFont(TteFont& Target, int FontIndex, const std::string& 
   if (TSeSkinObject* object = Core().Named(ObjectName)) object->GetFont().AssignToThemeFont(Target);
 }
 
-bool TTeSkinFile::PaintSkin(TCanvas& Canvas, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint) {
+namespace {
+
+// Every pixel of Area in Bitmap is opaque.
+bool OpaqueOver(const TteBitmap& Bitmap, const TRect& Area) {
+  const TteColor* row = Bitmap.Bits() + std::size_t(Area.Top) * std::size_t(Bitmap.Width());
+  for (std::int32_t y = Area.Top; y < Area.Bottom; ++y, row += Bitmap.Width()) {
+    for (std::int32_t x = Area.Left; x < Area.Right; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TTeSkinFile::PaintSkin(TCanvas& Canvas, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint,
+                            TSkinUnderlay Underlay) {
   HDC dc = Canvas.Handle();
   if (dc == nullptr || Area.IsEmpty()) return false;
   // Only what the device context can show is read and written back, however
   // large the rectangle asked for.
   RECT box{};
   if (::GetClipBox(dc, &box) == ERROR) return false;
-  const TRect area{std::max<std::int32_t>(Area.Left, box.left), std::max<std::int32_t>(Area.Top, box.top),
-                   std::min<std::int32_t>(Area.Right, box.right), std::min<std::int32_t>(Area.Bottom, box.bottom)};
+  const TRect area = Intersection(Area, {box.left, box.top, box.right, box.bottom});
   // Nothing of it shows: there is nothing to draw, and nothing to fall back to.
   if (area.IsEmpty()) return true;
   // One scratch bitmap serves every paint (a new device-independent section
@@ -138,13 +153,34 @@ bool TTeSkinFile::PaintSkin(TCanvas& Canvas, const TRect& Area, const std::funct
   auto scratchDC = static_cast<HDC>(scratch.DC());
   if (scratchDC == nullptr) return false;
   const TRect used{0, 0, area.Width(), area.Height()};
+  const auto paintScratch = [&](bool& touched) {
+    TSeCanvas canvas(scratch, used, -std::int64_t{area.Left}, -std::int64_t{area.Top});
+    const bool drew = Paint(canvas);
+    touched = canvas.Touched();
+    ::GdiFlush();
+    return drew;
+  };
+  bool touched = false;
+  if (Underlay == TSkinUnderlay::Probe) {
+    // First painted over nothing: copies, keyed copies and opaque blends
+    // leave an opaque pixel whatever was there, anything that lets the
+    // underneath through leaves a translucent one. Reading the device
+    // context back (the costly part) and painting again over it is left
+    // for those.
+    scratch.FillRect(used, 0);
+    if (!paintScratch(touched)) return false;
+    if (!touched) return true;
+    if (OpaqueOver(scratch, used)) {
+      ::BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), scratchDC, 0, 0, SRCCOPY);
+      return true;
+    }
+  }
   ::BitBlt(scratchDC, 0, 0, area.Width(), area.Height(), dc, area.Left, area.Top, SRCCOPY);
   ::GdiFlush();
   scratch.SetAlpha(255, used);
-  TSeCanvas canvas(scratch, used, -std::int64_t{area.Left}, -std::int64_t{area.Top});
-  const bool drew = Paint(canvas);
-  if (drew) ::BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), scratchDC, 0, 0, SRCCOPY);
-  return drew;
+  if (!paintScratch(touched)) return false;
+  ::BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), scratchDC, 0, 0, SRCCOPY);
+  return true;
 }
 
 void RegisterSkinFileTheme() {

@@ -185,10 +185,15 @@ public:
   TColor GetCustomColor(const std::string& ObjectName) override;
 
 private:
+  // How PaintSkin comes by what lies under the paint: read from the device
+  // context first, or only when a first paint over nothing shows it is
+  // needed (for paints that are mostly opaque; others would paint twice).
+  enum class TSkinUnderlay { Read, Probe };
   // Paint with a skin canvas over Area of Canvas (device coordinates): the
   // pixels there are read into a bitmap, painted over and written back.
   // Answers what Paint answered.
-  static bool PaintSkin(TCanvas& Canvas, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint);
+  static bool PaintSkin(TCanvas& Canvas, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint,
+                        TSkinUnderlay Underlay = TSkinUnderlay::Read);
   bool SavesSets() const { return DeltaHue() == 0 && DeltaBrightness() == 0; }
 
   TSeSkinThemeSkins skins_;

@@ -3,6 +3,8 @@
 #include "themes/skin/win/SkinFileTheme.h"
 #include "themes/skin/win/SkinRegionWin.h"
 
+#include "engine/WindowFrameLayout.h"
+
 namespace kestrune {
 
 bool TTeSkinFile::HasWindowObject(TteWindowSubclass Kind, const std::string& ObjectName) {
@@ -40,12 +42,20 @@ TRect TTeSkinFile::GetWindowButtonRect(TteWindowSubclass Kind, const TteWindowIn
 void TTeSkinFile::DrawWindow(TteWindowSubclass Kind, TCanvas& Canvas, const TteWindowInfo& Info,
                              const std::string& ObjectName) {
   TRect area = Info.Rect;
-  if (!Info.PaintRect.IsEmpty()) {
-    area = {std::max(area.Left, Info.PaintRect.Left), std::max(area.Top, Info.PaintRect.Top),
-            std::min(area.Right, Info.PaintRect.Right), std::min(area.Bottom, Info.PaintRect.Bottom)};
+  if (!Info.PaintRect.IsEmpty()) area = Intersection(area, Info.PaintRect);
+  // The client is the form's to paint: only the strips round it are drawn,
+  // which at large sizes is a small part of the window.
+  const TRect client = Core().WindowClientRect(Kind, Info.Rect, ObjectName).value_or(kNoRect);
+  const auto paint = [&](TSeCanvas& canvas) { return Core().DrawWindow(Kind, canvas, Info, ObjectName); };
+  bool drew = true;
+  for (const TRect& strip : FrameStrips(Info.Rect, client)) {
+    const TRect part = Intersection(strip, area);
+    if (part.IsEmpty()) continue;
+    if (!PaintSkin(Canvas, part, paint, TSkinUnderlay::Probe)) {
+      drew = false;
+      break;
+    }
   }
-  const bool drew =
-      PaintSkin(Canvas, area, [&](TSeCanvas& canvas) { return Core().DrawWindow(Kind, canvas, Info, ObjectName); });
   if (!drew) inherited::DrawWindow(Kind, Canvas, Info, ObjectName);
 }
 
@@ -68,8 +78,9 @@ void TTeSkinFile::DrawWindowCaption(TteWindowSubclass Kind, TCanvas& Canvas, con
 void TTeSkinFile::DrawWindowButton(TteWindowSubclass Kind, TCanvas& Canvas, const TteWindowButtonInfo& Info,
                                    const std::string& ObjectName) {
   if (Info.Rect.IsEmpty()) return;
-  PaintSkin(Canvas, Info.Rect,
-            [&](TSeCanvas& canvas) { return Core().DrawWindowButton(Kind, canvas, Info, ObjectName); });
+  PaintSkin(
+      Canvas, Info.Rect, [&](TSeCanvas& canvas) { return Core().DrawWindowButton(Kind, canvas, Info, ObjectName); },
+      TSkinUnderlay::Probe);
   // The system-menu button is the window's icon.
   if (Info.Button == TteWindowButton::kwbSysMenu) inherited::DrawWindowButton(Kind, Canvas, Info, ObjectName);
 }
