@@ -23,6 +23,7 @@
 #include "framework/win/WinClasses.h"
 #include "tests/skin/SkinThemeFixture.h"
 #include "tests/support/win/ApplicationErrors.h"
+#include "tests/support/win/FrameForm.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pump.h"
 #include "themes/skin/win/SkinFileTheme.h"
@@ -149,14 +150,6 @@ TEST(SkinFileTheme, StaticTextFontsBoundsAndCustomColoursComeFromNamedObjects) {
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 240;
 
-struct TCloseLog {
-  int asked = 0;
-  void OnClose(TObject*, bool& callDefault) {
-    ++asked;
-    callDefault = true;
-  }
-};
-
 class SkinFileForm : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -184,7 +177,8 @@ protected:
     ReadForm(form, stream);
     skin = dynamic_cast<TTeDefaultForm*>(form.FindComponent("TeForm1"));
     ASSERT_NE(skin, nullptr);
-    skin->OnClose = TTeFormActionEvent::Bind<&TCloseLog::OnClose>(&closes);
+    closes.allow = true;
+    skin->OnClose = TTeFormActionEvent::Bind<&testing::TCloseLog::OnClose>(&closes);
     form.Show();
     ::SetForegroundWindow(form.Handle());
     testing::Flush(form.Handle());
@@ -210,7 +204,7 @@ protected:
   testing::TApplicationErrors errors;
   TForm form{nullptr};
   TTeDefaultForm* skin = nullptr;
-  TCloseLog closes;
+  testing::TCloseLog closes;
 };
 
 TEST_F(SkinFileForm, WindowMinusClientIsTheSkinsInsets) {
