@@ -1,5 +1,6 @@
 #include "engine/WindowFrameLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -60,6 +61,16 @@ TRect BaseWindowButtonRect(const TRect& Window, const TRect& Client, TteWindowBu
   if (!slot) return {};
   const std::int32_t right = Client.Right - 1 - *slot * kButtonWidth;
   return {right - kButtonWidth, top, right, bottom};
+}
+
+std::array<TRect, 4> FrameStrips(const TRect& Window, const TRect& Client) {
+  const bool inside = !Client.IsEmpty() && Client.Left >= Window.Left && Client.Top >= Window.Top &&
+                      Client.Right <= Window.Right && Client.Bottom <= Window.Bottom;
+  if (!inside) return {Window, TRect{}, TRect{}, TRect{}};
+  return {Strip(Window.Left, Window.Top, Window.Right, Client.Top),
+          Strip(Window.Left, Client.Top, Client.Left, Client.Bottom),
+          Strip(Client.Right, Client.Top, Window.Right, Client.Bottom),
+          Strip(Window.Left, Client.Bottom, Window.Right, Window.Bottom)};
 }
 
 TteHitCode HitTestFrameStrips(const TRect& Window, const TRect& Client, const TRect& Caption, TPoint P) {

@@ -2,6 +2,8 @@
 // Where the plain window frame puts its client area, caption band and
 // caption buttons, and what a point on that frame hits. The base theme and
 // the code-drawn themes share these rules, each with its own rectangles.
+#include <array>
+
 #include "engine/ThemeRecords.h"
 #include "framework/core/Geometry.h"
 
@@ -24,6 +26,10 @@ TRect BaseWindowButtonRect(const TRect& Window, const TRect& Client, TteWindowBu
 // left, top, right, bottom, the four corners, then the caption, each later
 // test that holds overriding the earlier ones; khtNowhere elsewhere.
 TteHitCode HitTestFrameStrips(const TRect& Window, const TRect& Client, const TRect& Caption, TPoint P);
+// The window's parts round Client: the band above it, left, right, the band
+// below it (each empty where Client leaves none). Without a client inside
+// Window (empty, or reaching outside it), the whole window as the first.
+std::array<TRect, 4> FrameStrips(const TRect& Window, const TRect& Client);
 // The answer for a caption button; khtNowhere for the buttons without one.
 TteHitCode HitCodeOfButton(TteWindowButton Button);
 // The window kinds that have a frame to hit: normal, dialog, border, tool window.

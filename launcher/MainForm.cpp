@@ -9,6 +9,7 @@
 #include "framework/core/StrUtils.h"
 #include "launcher/ToolLaunch.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
+#include "themes/skin/win/SkinFileTheme.h"
 
 namespace kestrune {
 
@@ -76,6 +77,8 @@ void RegisterLauncherClasses() {
   // engine and a theme list.
   StartThemeEngine();
   RegisterFormSkinClasses();
+  // Skin files are the second class asked, before visual styles.
+  RegisterSkinFileTheme();
   // The stored theme is a visual style: its class reads the "KSMSSTL" data.
   RegisterMsStylesTheme();
   RegisterClasses<TfMain>();

@@ -47,10 +47,6 @@ TRect Moved(const TRect& r, std::int64_t dx, std::int64_t dy) {
   return {Saturate(r.Left + dx), Saturate(r.Top + dy), Saturate(r.Right + dx), Saturate(r.Bottom + dy)};
 }
 
-TRect Intersection(const TRect& a, const TRect& b) {
-  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
-
 TRect FromPlatform(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 POINT WindowOrigin(HDC dc) {

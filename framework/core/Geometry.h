@@ -53,6 +53,12 @@ constexpr TRect Bounds(std::int32_t left, std::int32_t top, std::int32_t width, 
   return {left, top, left + width, top + height};
 }
 
+// The part of A inside B (empty, though not necessarily all zero, when they
+// do not meet).
+constexpr TRect Intersection(const TRect& A, const TRect& B) {
+  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
+}
+
 // The rectangle (-1, -1, -1, -1): "no clip" or "the whole area" where an
 // operation says so.
 inline constexpr TRect kNoRect{-1, -1, -1, -1};

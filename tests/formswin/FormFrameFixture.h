@@ -19,6 +19,7 @@
 #include "framework/win/FormResources.h"
 #include "framework/win/WinClasses.h"
 #include "tests/support/win/ApplicationErrors.h"
+#include "tests/support/win/FrameForm.h"
 #include "tests/support/win/FrameTestTheme.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pump.h"
@@ -31,40 +32,7 @@ using testing::TFrameTestTheme;
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 240;
 
-// The launcher's frame settings on a small form.
-inline std::string Description(const std::string& skinClass, const std::string& borderStyle, const std::string& extra) {
-  return "object fSkinned: TForm\n"
-         "  Left = 120\n"
-         "  Top = 90\n"
-         "  Caption = 'Frame test'\n"
-         "  ClientHeight = 240\n"
-         "  ClientWidth = 320\n"
-         "  object TeForm1: " +
-         skinClass +
-         "\n"
-         "    BorderIcons = [kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray]\n"
-         "    BorderStyle = " +
-         borderStyle +
-         "\n"
-         "    Dragging.Sizeable = False\n"
-         "    Gravitation.OwnedForm = False\n"
-         "    SystemMenuLinkMerge = False\n"
-         "    SystemMenuLinkMergeAtFirst = False\n"
-         "    Performance = ksfpNoBuffer\n" +
-         extra +
-         "  end\n"
-         "end\n";
-}
-
-// Counts the close requests and refuses them unless told to let them pass.
-struct TCloseLog {
-  int asked = 0;
-  bool allow = false;
-  void OnClose(TObject*, bool& callDefault) {
-    ++asked;
-    callDefault = allow;
-  }
-};
+using testing::TCloseLog;
 
 class FormFrameTest : public ::testing::Test {
 protected:
@@ -76,7 +44,7 @@ protected:
 
   void Open(const std::string& skinClass = "TTeForm", const std::string& borderStyle = "kbsDialog",
             const std::string& extra = "") {
-    std::string text = Description(skinClass, borderStyle, extra);
+    std::string text = testing::FrameFormDescription(skinClass, borderStyle, extra);
     TReadOnlyMemoryStream stream(text.data(), text.size());
     ReadForm(form, stream);
     skin = dynamic_cast<TTeDefaultForm*>(form.FindComponent("TeForm1"));

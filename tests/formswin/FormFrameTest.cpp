@@ -25,6 +25,7 @@
 #include "framework/win/Menus.h"
 #include "framework/win/WinClasses.h"
 #include "tests/support/win/ApplicationErrors.h"
+#include "tests/support/win/FrameForm.h"
 #include "tests/support/win/FrameTestTheme.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pump.h"

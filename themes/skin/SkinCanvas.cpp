@@ -8,10 +8,6 @@
 namespace kestrune {
 namespace {
 
-TRect Intersection(const TRect& A, const TRect& B) {
-  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
-}
-
 // Tiles narrower or lower than this are repeated into a block first.
 constexpr std::int32_t kMinTileSide = 32;
 
@@ -46,6 +42,10 @@ std::int32_t TSeCanvas::ToViewX(std::int64_t X) const {
 
 std::int32_t TSeCanvas::ToViewY(std::int64_t Y) const { return SaturateToInt32(Y + offsetY_ - viewInBitmap_.Top); }
 
+bool TSeCanvas::Reaches(const TRect& ViewRect) const {
+  return !Intersection(ViewRect, {0, 0, view_.Width, view_.Height}).IsEmpty();
+}
+
 TRect TSeCanvas::ToView(const TRect& R) const {
   return Moved(R, offsetX_ - viewInBitmap_.Left, offsetY_ - viewInBitmap_.Top);
 }
@@ -54,18 +54,24 @@ void TSeCanvas::FillRect(const TRect& R, TColor Color) {
   if (view_.Empty()) return;
   const TRect area = Intersection(ToView(R), {0, 0, view_.Width, view_.Height});
   if (area.IsEmpty()) return;
+  touched_ = true;
   const TteColor pixel = ColorToTeColor(Color, 255);
   for (std::int32_t y = area.Top; y < area.Bottom; ++y) std::fill(view_.Row(y) + area.Left, view_.Row(y) + area.Right, pixel);
 }
 
 void TSeCanvas::Stretch(const TRect& Dst, const TteBitmap& Source, const TRect& SrcRect, TDrawMode Mode) {
   if (view_.Empty()) return;
+  touched_ = touched_ || Reaches(ToView(Dst));
   DrawPixels(view_, ToView(Dst), PixelView(Source), SrcRect, Mode);
 }
 
 void TSeCanvas::Unscaled(std::int64_t X, std::int64_t Y, const TteBitmap& Source, const TRect& SrcRect,
                          TDrawMode Mode) {
   if (view_.Empty()) return;
+  const std::int64_t x = std::int64_t{ToViewX(X)};
+  const std::int64_t y = std::int64_t{ToViewY(Y)};
+  touched_ = touched_ || Reaches({SaturateToInt32(x), SaturateToInt32(y), SaturateToInt32(x + SrcRect.Width64()),
+                                  SaturateToInt32(y + SrcRect.Height64())});
   DrawPixels(view_, ToViewX(X), ToViewY(Y), PixelView(Source), SrcRect, Mode);
 }
 
@@ -87,6 +93,7 @@ void TSeCanvas::Centered(const TRect& Dst, const TteBitmap& Source, const TRect&
 
 void TSeCanvas::Tile(const TRect& Dst, const TteBitmap& Source, const TRect& SrcRect, TDrawMode Mode) {
   if (view_.Empty()) return;
+  touched_ = touched_ || Reaches(ToView(Dst));
   const TConstPixelView source = PixelView(Source);
   const TRect whole{0, 0, source.Width, source.Height};
   const bool small = SrcRect.Width64() < kMinTileSide || SrcRect.Height64() < kMinTileSide;
@@ -118,6 +125,7 @@ void TSeCanvas::WriteText(const TSeTextPainter& Painter, std::int64_t X, std::in
   if (view_.Empty()) return;
   const TRect clip = Intersection(Moved(Clip, offsetX_, offsetY_), viewInBitmap_);
   if (clip.IsEmpty()) return;
+  touched_ = true;
   Painter.WriteText(bitmap_, SaturateToInt32(X + offsetX_), SaturateToInt32(Y + offsetY_), clip, Font, Color, Text);
 }
 

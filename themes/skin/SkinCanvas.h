@@ -22,6 +22,9 @@ public:
   TSeCanvas(TteBitmap& Bitmap, const TRect& ClipRect, std::int64_t OffsetX = 0, std::int64_t OffsetY = 0);
 
   TteBitmap& Bitmap() const { return bitmap_; }
+  // What is added to object coordinates to reach the bitmap's.
+  std::int64_t OffsetX() const { return offsetX_; }
+  std::int64_t OffsetY() const { return offsetY_; }
   // The clip in object coordinates; empty when nothing is clipped.
   const TRect& ClipRect() const { return objectClip_; }
   // R (object coordinates) meets the clip; always true without one.
@@ -40,11 +43,17 @@ public:
   void WriteText(const TSeTextPainter& Painter, std::int64_t X, std::int64_t Y, const TRect& Clip,
                const TSeFont& Font, TColor Color, std::u16string_view Text);
 
+  // Some drawing reached the clip (it may still have left every pixel as
+  // it was, as a fully transparent picture does).
+  bool Touched() const { return touched_; }
+
   // Set while an object is drawn for its outline: skMaskOnly objects then
   // draw as plain ones.
   bool DrawingOutline = false;
 
 private:
+  // R (view coordinates) meets the view.
+  bool Reaches(const TRect& ViewRect) const;
   // Object coordinates into the view's.
   TRect ToView(const TRect& R) const;
   std::int32_t ToViewX(std::int64_t X) const;
@@ -56,6 +65,7 @@ private:
   std::int64_t offsetX_ = 0;
   std::int64_t offsetY_ = 0;
   TRect objectClip_;
+  bool touched_ = false;
 };
 
 }  // namespace kestrune

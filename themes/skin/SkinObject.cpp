@@ -109,6 +109,17 @@ TSeSkinObject& TSeSkinObject::AddChild(std::unique_ptr<TSeSkinObject> Child) {
 
 void TSeSkinObject::ClearChildren() { children_.clear(); }
 
+std::unique_ptr<TSeSkinObject> TSeSkinObject::TakeChild(TSeSkinObject& Child) {
+  for (auto it = children_.begin(); it != children_.end(); ++it) {
+    if (it->get() != &Child) continue;
+    std::unique_ptr<TSeSkinObject> taken = std::move(*it);
+    children_.erase(it);
+    taken->parent_ = nullptr;
+    return taken;
+  }
+  return nullptr;
+}
+
 void TSeSkinObject::SetBitmaps(TteBitmapList* Value) {
   bitmaps_ = Value;
   for (auto& child : children_) child->SetBitmaps(Value);

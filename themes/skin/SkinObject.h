@@ -139,6 +139,9 @@ public:
   // points Child (and its children) at this object's bitmaps and text painter.
   TSeSkinObject& AddChild(std::unique_ptr<TSeSkinObject> Child);
   void ClearChildren();
+  // Child out of the list, handed to the caller; null when it is none of
+  // this object's children.
+  std::unique_ptr<TSeSkinObject> TakeChild(TSeSkinObject& Child);
 
   // --- What the object draws with (not owned; set on the whole tree).
   TteBitmapList* Bitmaps() const { return bitmaps_; }

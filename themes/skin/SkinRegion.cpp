@@ -22,10 +22,6 @@ constexpr std::int64_t kMaxRoundCorner = 8192;
 constexpr std::int64_t kMaxOutlinePixels = std::int64_t{2048} * 2048;
 constexpr std::int64_t kOutlineStripPixels = std::int64_t{1} << 20;
 
-TRect Intersection(const TRect& A, const TRect& B) {
-  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
-}
-
 }  // namespace
 
 TSeRegion::TSeRegion(std::vector<TRect> Rects) { Normalize(std::move(Rects)); }

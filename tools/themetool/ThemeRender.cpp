@@ -14,6 +14,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/win/Canvas.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
+#include "themes/skin/win/SkinFileTheme.h"
 
 namespace kestrune::themetool {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kRowGap = 14;
 // known to the manager; the sheet itself only talks to the abstract theme.
 void SetUpPlatform() {
   RegisterBitmapWinBinding();
+  RegisterSkinFileTheme();
   RegisterMsStylesTheme();
 }
 

@@ -13,8 +13,11 @@
 //                                    extension picks the filter
 //   themetool pack DIR OUT           a source folder to a stored variant
 //   themetool unpack IN DIR          a stored variant to a source folder
-//   themetool render SKIN OUT.png    (both builds) the skin's objects drawn by
-//                                    themselves: frames, caption buttons, states
+//   themetool render SKIN OUT.png    a stored skin in the Windows build: the
+//                                    contact sheet through the skin-file theme;
+//                                    else (a source folder, or the native build)
+//                                    the skin's objects drawn by themselves:
+//                                    frames, caption buttons, states
 // pack and unpack need PNG support (the native build).
 // A bad file gives one line "themetool: FILE: reason" and exit code 1; wrong
 // usage exit code 2.
@@ -57,7 +60,16 @@ int Run(const std::string& Command, const std::string& In, const std::string& Ou
     return 0;
   }
   if (Command == "render" && themetool::IsSkinName(In)) {
-    std::printf("%s\n", themetool::RenderSkinSheet(*themetool::LoadSkin(In).Source, Out).c_str());
+    const themetool::TLoadedSkin skin = themetool::LoadSkin(In);
+#ifdef KESTRUNE_THEMETOOL_RENDER
+    // A stored skin is a theme file: it shows as the skin-file theme draws
+    // it, through the same operations as a visual style.
+    if (skin.Filter != nullptr) {
+      std::printf("%s\n", themetool::RenderContactSheet(In, Out).c_str());
+      return 0;
+    }
+#endif
+    std::printf("%s\n", themetool::RenderSkinSheet(*skin.Source, Out).c_str());
     return 0;
   }
   if (Command == "pack" || Command == "unpack" || (Command == "convert" && themetool::IsSkinName(In))) {
