@@ -26,7 +26,12 @@ bool GroupShown(const std::array<TteWindowButton, 2>& Group, TteWindowButtons Sh
   return Shown.Contains(Group[0]) || Shown.Contains(Group[1]);
 }
 
-// How many shown slots lie right of Button's; none when it has no slot.
+TRect Strip(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
+  return {Left, Top, Right, Bottom};
+}
+
+}  // namespace
+
 std::optional<std::int32_t> SlotFromRight(TteWindowButtons Shown, TteWindowButton Button) {
   std::int32_t slot = 0;
   for (const auto& group : kSlotGroups) {
@@ -35,12 +40,6 @@ std::optional<std::int32_t> SlotFromRight(TteWindowButtons Shown, TteWindowButto
   }
   return std::nullopt;
 }
-
-TRect Strip(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
-  return {Left, Top, Right, Bottom};
-}
-
-}  // namespace
 
 TRect BaseWindowClientRect(const TRect& Window) {
   return {Window.Left + 4, Window.Top + 22, Window.Right - 4, Window.Bottom - 4};

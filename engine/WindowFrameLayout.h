@@ -2,10 +2,18 @@
 // Where the plain window frame puts its client area, caption band and
 // caption buttons, and what a point on that frame hits. The base theme and
 // the code-drawn themes share these rules, each with its own rectangles.
+#include <cstdint>
+#include <optional>
+
 #include "engine/ThemeRecords.h"
 #include "framework/core/Geometry.h"
 
 namespace kestrune {
+
+// How many shown slots lie right of Button's, each pair of buttons that
+// share a slot (maximize or restore, minimize or restore, roll-up or down)
+// counted once; none for the system-menu icon and the buttons without a slot.
+std::optional<std::int32_t> SlotFromRight(TteWindowButtons Shown, TteWindowButton Button);
 
 // The window inset by 4 left, 22 top, 4 right and 4 bottom.
 TRect BaseWindowClientRect(const TRect& Window);
