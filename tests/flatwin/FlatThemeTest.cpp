@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bitmap/TteBitmap.h"
+#include "bitmap/win/BitmapCanvas.h"
+#include "engine/ThemeManager.h"
+#include "engine/win/ThemeEngineWin.h"
+#include "tests/support/win/Pixels.h"
+#include "themes/flat/win/FlatTheme.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
+
+namespace kestrune {
+namespace {
+
+using testing::ScreenRgb;
+using C = TteThemeColors;
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kPressed = 0x336699;       // 51, 102, 153
+constexpr std::uint32_t kFlatBorder = 0xA09683;    // 160, 150, 131
+constexpr std::uint32_t kFlatCaption = 0xF7DE9C;   // 247, 222, 156
+constexpr std::uint32_t kFlatHot = 0xEBEAE1;       // 235, 234, 225
+
+// A theme of class T and a white bitmap to draw it into.
+template <typename T>
+class TFlatTarget {
+public:
+  TFlatTarget() : theme(CreateTheme<T>()) {
+    bitmap.SetSize(200, 100);
+    Clear();
+  }
+  void Clear() { bitmap.Fill(0xFF000000u | kWhite); }
+  TCanvas& Canvas() { return GetCanvas(bitmap); }
+  std::uint32_t At(int X, int Y) {
+    ::GdiFlush();
+    return bitmap.Pixels(X, Y) & 0xFFFFFFu;
+  }
+  std::unique_ptr<T> theme;
+  TteBitmap bitmap;
+};
+
+TEST(FlatTheme, ClassesAreBuiltInUnderTheirFormatNames) {
+  EXPECT_EQ(TTeFlatTheme::GetFormatName(), "Flat");
+  EXPECT_EQ(TTeOfficeXPTheme::GetFormatName(), "OfficeXP");
+  for (TteThemeClass themeClass : {ThemeClassOf<TTeFlatTheme>(), ThemeClassOf<TTeOfficeXPTheme>()}) {
+    const TteThemeConfig config = themeClass->GetConfig();
+    EXPECT_TRUE(config.Builtin);
+    EXPECT_FALSE(config.CanSave);
+    EXPECT_FALSE(config.CanLoadFile);
+  }
+  EXPECT_TRUE(ThemeClassOf<TTeOfficeXPTheme>()->InheritsFrom(*ThemeClassOf<TTeFlatTheme>()));
+}
+
+TEST(FlatTheme, RegisteredAfterTheVisualStylesClassOnce) {
+  StartThemeEngine();
+  RegisterMsStylesTheme();
+  RegisterFlatThemes();
+  RegisterFlatThemes();
+  int styles = -1, flat = -1, officeXP = -1, flatCount = 0;
+  for (int i = 0; i < ClassCount(); ++i) {
+    if (Classes(i) == ThemeClassOf<TTeThemeMsStyles>()) styles = i;
+    if (Classes(i) == ThemeClassOf<TTeFlatTheme>()) flat = i, ++flatCount;
+    if (Classes(i) == ThemeClassOf<TTeOfficeXPTheme>()) officeXP = i;
+  }
+  EXPECT_EQ(flatCount, 1);
+  EXPECT_LT(styles, flat);
+  EXPECT_EQ(officeXP, flat + 1);
+}
+
+TEST(FlatTheme, CreationFillsOnlyTheTablesEntries) {
+  auto flat = CreateTheme<TTeFlatTheme>();
+  auto officeXP = CreateTheme<TTeOfficeXPTheme>();
+  EXPECT_EQ(flat->MenuGlyphWidth(), 0);
+  EXPECT_EQ(officeXP->MenuGlyphWidth(), 21);
+  for (TteTheme* theme : {static_cast<TteTheme*>(flat.get()), static_cast<TteTheme*>(officeXP.get())}) {
+    EXPECT_EQ(theme->Colors().Colors(C::Hint), 0u);
+    EXPECT_EQ(theme->Colors().Colors(C::BarDock), 0u);
+  }
+  EXPECT_EQ(flat->Colors().Colors(C::Border), 0x8396A0u);  // stored as TColor (blue, green, red)
+  EXPECT_EQ(officeXP->Colors().Colors(C::Border), clHighlight);
+  // Office XP leaves the static-text fonts as a new font has them.
+  EXPECT_EQ(officeXP->Fonts().Fonts(TteThemeFonts::StaticTextNormal).Size(), TteFont().Size());
+  EXPECT_EQ(flat->Fonts().Fonts(TteThemeFonts::StaticTextNormal).Size(), 8);
+}
+
+TEST(FlatTheme, HueShiftLeavesTheFlatPaletteAndMovesOfficeXPs) {
+  auto flat = CreateTheme<TTeFlatTheme>();
+  auto officeXP = CreateTheme<TTeOfficeXPTheme>();
+  const TColor officeHot = officeXP->Colors().Colors(C::ButtonHot);
+  flat->SetDeltaHue(40);
+  officeXP->SetDeltaHue(40);
+  EXPECT_EQ(ScreenRgb(flat->Colors().Colors(C::ButtonHot)), kFlatHot);
+  EXPECT_EQ(officeXP->Colors().Colors(C::ButtonHot), ChangeColorHue(officeHot, 40));
+  EXPECT_NE(officeXP->Colors().Colors(C::ButtonHot), officeHot);
+}
+
+TEST(FlatTheme, PressedButtonIsFilledAndFramedInBorder) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawButton(TteButtonSubclass::kbscPushButton, t.Canvas(), {{10, 10, 60, 40}, kbsPressed}, "default");
+  EXPECT_EQ(t.At(35, 25), kPressed);
+  EXPECT_EQ(t.At(10, 10), kFlatBorder);
+  EXPECT_EQ(t.At(59, 39), kFlatBorder);
+  EXPECT_EQ(t.At(60, 40), kWhite);
+  // Kinds above 9 and empty rectangles draw nothing.
+  t.Clear();
+  t.theme->DrawButton(static_cast<TteButtonSubclass>(10), t.Canvas(), {{10, 10, 60, 40}, kbsPressed}, "default");
+  t.theme->DrawButton(TteButtonSubclass::kbscPushButton, t.Canvas(), {{60, 10, 10, 40}, kbsPressed}, "default");
+  EXPECT_EQ(t.At(35, 25), kWhite);
+  EXPECT_EQ(t.At(10, 10), kWhite);
+}
+
+TEST(FlatTheme, CheckBoxMixedPressedAndUncheckedNormal) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawCheckBox(TteCheckBoxSubclass::kcscCheckBox, t.Canvas(), {{10, 10, 23, 23}, 12}, "default");
+  EXPECT_EQ(t.At(10, 10), kFlatBorder);                       // frame
+  EXPECT_EQ(t.At(11, 11), kPressed);                          // ButtonFocused fill
+  EXPECT_EQ(t.At(16, 16), kFlatBorder);                       // the inner mixed square
+  t.theme->DrawCheckBox(TteCheckBoxSubclass::kcscCheckBox, t.Canvas(), {{30, 10, 43, 23}, 5}, "default");
+  EXPECT_EQ(t.At(30, 10), kFlatBorder);
+  EXPECT_EQ(t.At(36, 16), ScreenRgb(clBtnFace));              // no mark
+  EXPECT_EQ(t.At(33, 13), ScreenRgb(clBtnFace));
+}
+
+TEST(FlatTheme, CheckMarkDrawnInBorderForCheckedStates) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawCheckBox(TteCheckBoxSubclass::kcscCheckBox, t.Canvas(), {{10, 10, 23, 23}, 0}, "default");
+  // Origin (15, 17): the stroke passes through (origin) and (origin + (4, -4)).
+  EXPECT_EQ(t.At(15, 17), kFlatBorder);
+  EXPECT_EQ(t.At(19, 13), kFlatBorder);
+}
+
+TEST(FlatTheme, PopupItemColumnIs21PixelsInOfficeXPAndAbsentInFlat) {
+  TFlatTarget<TTeOfficeXPTheme> office;
+  office.theme->DrawMenuItem(TteMenuSubclass::kmscPopupMenu, office.Canvas(), {{0, 0, 150, 20}, 0}, "default");
+  EXPECT_EQ(office.At(0, 10), ScreenRgb(clBtnFace));
+  EXPECT_EQ(office.At(20, 10), ScreenRgb(clBtnFace));
+  EXPECT_EQ(office.At(21, 10), kWhite);
+  TFlatTarget<TTeFlatTheme> flat;
+  flat.bitmap.Fill(0xFF000000u);  // black: the item must paint white over it
+  flat.theme->DrawMenuItem(TteMenuSubclass::kmscPopupMenu, flat.Canvas(), {{0, 0, 150, 20}, 0}, "default");
+  EXPECT_EQ(flat.At(0, 10), kWhite);
+  EXPECT_EQ(flat.At(100, 10), kWhite);
+}
+
+TEST(FlatTheme, WindowFrameCaptionAndClient) {
+  TFlatTarget<TTeFlatTheme> t;
+  TteWindowInfo info;
+  info.Rect = {0, 0, 200, 100};
+  info.Active = true;
+  info.Buttons = TteWindowButtons{}.Include(TteWindowButton::kwbClose);
+  t.theme->DrawWindow(TteWindowSubclass::kwscNormal, t.Canvas(), info, "default");
+  EXPECT_EQ(t.At(0, 0), kFlatBorder);
+  EXPECT_EQ(t.At(1, 50), ScreenRgb(clBtnFace));
+  EXPECT_EQ(t.At(2, 50), ScreenRgb(clBtnFace));
+  EXPECT_EQ(t.At(3, 3), kFlatBorder);  // the caption's frame
+  EXPECT_EQ(t.At(100, 12), kFlatCaption);
+  EXPECT_EQ(t.At(100, 60), kWhite);    // the client is left to DrawWindowClient
+  EXPECT_EQ(t.theme->GetWindowClientRect(TteWindowSubclass::kwscToolWindow, {0, 0, 200, 100}, "default"),
+            (TRect{3, 19, 197, 97}));
+  EXPECT_EQ(t.theme->HitTestWindow(TteWindowSubclass::kwscNormal, info, 180, 10, "default"), TteHitCode::khtClose);
+  EXPECT_EQ(t.theme->HitTestWindow(TteWindowSubclass::kwscNormal, info, 100, 10, "default"), TteHitCode::khtCaption);
+  EXPECT_EQ(t.theme->HitTestWindow(TteWindowSubclass::kwscNormal, info, 1, 50, "default"), TteHitCode::khtLeft);
+  EXPECT_EQ(t.theme->HitTestWindow(TteWindowSubclass::kwscNormal, info, 100, 50, "default"), TteHitCode::khtNowhere);
+}
+
+TEST(FlatTheme, OfficeXPHasNoWindowObjectButTheFlatLooksOtherwise) {
+  auto officeXP = CreateTheme<TTeOfficeXPTheme>();
+  auto flat = CreateTheme<TTeFlatTheme>();
+  EXPECT_FALSE(officeXP->HasWindowObject(TteWindowSubclass::kwscNormal, "default"));
+  EXPECT_TRUE(flat->HasWindowObject(TteWindowSubclass::kwscToolWindow, "default"));
+  EXPECT_FALSE(flat->HasHintObject(0, "default"));
+  EXPECT_TRUE(flat->HasScrollBarObject(0, "default"));
+  EXPECT_FALSE(flat->HasScrollBarObject(1, "default"));
+  EXPECT_TRUE(flat->IsButtonTransparent(TteButtonSubclass::kbscPushButton, "default"));
+  EXPECT_FALSE(flat->IsPanelTransparent(0, "default"));
+  EXPECT_TRUE(flat->IsLabelTransparent(0, "default"));
+}
+
+TEST(FlatTheme, ShadowedToolGlyphLeavesTheCallersBitmapAlone) {
+  TFlatTarget<TTeFlatTheme> t;
+  TteBitmap glyph;
+  glyph.SetSize(8, 8);
+  glyph.Fill(0x800000FFu);  // half-transparent blue
+  t.theme->DrawToolButtonGlyph(0, t.Canvas(), GlyphInfo({20, 20, 40, 40}, &glyph, 0, kgmBitmap),
+                               PartRect({20, 20, 40, 40}, 0, 1), "default");
+  EXPECT_EQ(glyph.Pixels(3, 3), 0x800000FFu);
+  // Centred place (26, 26): the bitmap 1 left and up, the shadow 1 right and down.
+  EXPECT_EQ(t.At(25, 25), 0x0000FFu);
+  // The shadow is grey at partial strength over the white below.
+  const std::uint32_t shadow = t.At(33, 33);
+  EXPECT_EQ(shadow & 0xFF, (shadow >> 8) & 0xFF);
+  EXPECT_EQ(shadow & 0xFF, shadow >> 16);
+  EXPECT_GT(shadow & 0xFF, 0x80u);
+  EXPECT_LT(shadow & 0xFF, 0xFFu);
+  EXPECT_EQ(t.At(35, 35), kWhite);
+}
+
+TEST(FlatTheme, GroupBoxOutlineSkipsTheCaption) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawGroupBox(0, t.Canvas(), GroupBoxInfo({10, 20, 110, 90}, {20, 15, 60, 25}, 0), "default");
+  EXPECT_EQ(t.At(40, 20), kWhite);
+  EXPECT_EQ(t.At(80, 20), kFlatBorder);
+}
+
+}  // namespace
+}  // namespace kestrune
