@@ -7,6 +7,7 @@
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
 #include "launcher/ToolLaunch.h"
+#include "themes/flat/win/FlatTheme.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune {
@@ -75,6 +76,8 @@ void RegisterLauncherClasses() {
   StartThemeEngine();
   // The stored theme is a visual style: its class reads the "KSMSSTL" data.
   RegisterMsStylesTheme();
+  // Built-in themes come after it, selectable by name.
+  RegisterFlatThemes();
   RegisterClasses<TfMain>();
 }
 

@@ -92,6 +92,11 @@ public:
   void DrawHeader(TteSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string& ObjectName) override;
   void DrawHeaderSection(TteSubclass Kind, TCanvas& Canvas, const TtePartRect& Part,
                          const std::string& ObjectName) override;
+  // The hot section's (state 4) text and glyph move 1 up and left.
+  void DrawHeaderSectionText(TteSubclass Kind, TCanvas& Canvas, const TteTextInfo& Text, const TtePartRect& Part,
+                             const std::string& ObjectName) override;
+  void DrawHeaderSectionGlyph(TteSubclass Kind, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TtePartRect& Part,
+                              const std::string& ObjectName) override;
 
   bool HasStatusBarObject(TteSubclass Kind, const std::string& ObjectName) override;
   bool IsStatusBarTransparent(TteSubclass Kind, const std::string& ObjectName) override;
@@ -99,6 +104,8 @@ public:
   void DrawStatusBar(TteSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string& ObjectName) override;
   void DrawStatusPanel(TteSubclass Kind, TCanvas& Canvas, const TteStateRect& Rect,
                        const std::string& ObjectName) override;
+  void DrawStatusPanelGlyph(TteSubclass Kind, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TteStateRect& Rect,
+                            const std::string& ObjectName) override;
 
   bool HasEditObject(TteEditSubclass Kind, const std::string& ObjectName) override;
   bool IsEditTransparent(TteEditSubclass Kind, const std::string& ObjectName) override;
@@ -154,6 +161,9 @@ public:
   void DrawTab(TteSubclass Kind, TCanvas& Canvas, const TtePartRect& Part, const std::string& ObjectName) override;
   void DrawTabScrollButton(TteSubclass Kind, TCanvas& Canvas, const TtePartRect& Part,
                            const std::string& ObjectName) override;
+  // Tabs on the left read bottom to top, tabs on the right top to bottom.
+  void DrawTabText(TteSubclass Kind, TCanvas& Canvas, const TteTextInfo& Text, const TtePartRect& Part,
+                   const std::string& ObjectName) override;
 
   bool HasListObject(TteSubclass Kind, const std::string& ObjectName) override;
   bool IsListTransparent(TteSubclass Kind, const std::string& ObjectName) override;
@@ -161,6 +171,8 @@ public:
   void DrawList(TteSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string& ObjectName) override;
   void DrawListItem(TteSubclass Kind, TCanvas& Canvas, const TteStateRect& Rect,
                     const std::string& ObjectName) override;
+  void DrawListItemCheck(TteSubclass Kind, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TteStateRect& Rect,
+                         const std::string& ObjectName) override;
 
   bool HasTreeObject(TteSubclass Kind, const std::string& ObjectName) override;
   bool IsTreeTransparent(TteSubclass Kind, const std::string& ObjectName) override;

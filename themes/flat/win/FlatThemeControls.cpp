@@ -238,6 +238,25 @@ void TTeFlatTheme::DrawStatusPanel(TteSubclass, TCanvas& Canvas, const TteStateR
   FillRectColor(Canvas, {inner.Right - 1, inner.Top, inner.Right, inner.Bottom}, dark);
 }
 
+void TTeFlatTheme::DrawStatusPanelGlyph(TteSubclass, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TteStateRect&,
+                                        const std::string&) {
+  if (Glyph.Bitmap && !Glyph.Bitmap->Empty() && !Glyph.Rect.IsEmpty()) Draw(*Glyph.Bitmap, Canvas, Glyph.Rect);
+}
+
+// --- Header texts and glyphs.
+void TTeFlatTheme::DrawHeaderSectionText(TteSubclass, TCanvas& Canvas, const TteTextInfo& Text,
+                                         const TtePartRect& Part, const std::string&) {
+  TteTextInfo text = Text;
+  if (Part.High() == 4) text.Rect = MovedRect(Text.Rect, -1, -1);
+  DrawText(Canvas, text);
+}
+
+void TTeFlatTheme::DrawHeaderSectionGlyph(TteSubclass, TCanvas& Canvas, const TteGlyphInfo& Glyph,
+                                          const TtePartRect& Part, const std::string&) {
+  if (Glyph.Bitmap == nullptr || Glyph.Bitmap->Empty() || Glyph.Rect.IsEmpty()) return;
+  Draw(*Glyph.Bitmap, Canvas, Part.High() == 4 ? MovedRect(Glyph.Rect, -1, -1) : Glyph.Rect);
+}
+
 // --- Edit.
 void TTeFlatTheme::DrawEdit(TteEditSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   if (Rect.State == kesSelection) {
@@ -357,10 +376,35 @@ void TTeFlatTheme::DrawTabScrollButton(TteSubclass, TCanvas& Canvas, const TtePa
   }
 }
 
+void TTeFlatTheme::DrawTabText(TteSubclass, TCanvas& Canvas, const TteTextInfo& Text, const TtePartRect& Part,
+                               const std::string&) {
+  TteTextInfo text = Text;
+  const std::uint8_t side = Part.Low();
+  if (side >= 3 && side <= 5) text.Rotation = TteTextRotation::ktrCounterClockwise;
+  if (side >= 6 && side <= 8) text.Rotation = TteTextRotation::ktrClockwise;
+  DrawText(Canvas, text);
+}
+
 // --- Items.
 void TTeFlatTheme::DrawListItem(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   if (const auto fill = FlatListItemFill(Rect.State)) FillWith(Canvas, Rect.Rect, *fill);
   if (FlatListItemFramed(Rect.State)) Frame(Canvas, Rect.Rect);
+}
+
+void TTeFlatTheme::DrawListItemCheck(TteSubclass, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TteStateRect& Rect,
+                                     const std::string&) {
+  if (Glyph.Mark == kcmBitmap) {
+    DrawGlyphBitmapCentred(Canvas, Glyph);
+    return;
+  }
+  if (Glyph.Mark > kcmMixed || Glyph.Rect.IsEmpty()) return;
+  const TRect box = CenterRect({0, 0, 13, 13}, Glyph.Rect);
+  FillWith(Canvas, box, FlatListItemCheckFill(Rect.State));
+  Frame(Canvas, box);
+  const TColor border = PaletteColor(C::Border);
+  if (Glyph.Mark == kcmChecked)
+    DrawCheckMarkAt(Canvas, {(box.Left + box.Right) / 2 - 1, (box.Top + box.Bottom) / 2 + 1}, border);
+  if (Glyph.Mark == kcmMixed) FillRectColor(Canvas, Inset(box, 3, 3), border);
 }
 
 void TTeFlatTheme::DrawTreeItem(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
