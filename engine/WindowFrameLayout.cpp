@@ -105,4 +105,14 @@ bool IsHitTestedWindowKind(TteWindowSubclass Kind) {
   }
 }
 
+TteHitCode HitTestWindowFrame(TteWindowSubclass Kind, const TRect& Window, const TRect& Client, const TRect& Caption,
+                              TPoint P, const std::function<TRect(TteWindowButton)>& ButtonRect) {
+  if (!IsHitTestedWindowKind(Kind)) return TteHitCode::khtNowhere;
+  for (int button = 0; button < kWindowButtonCount; ++button) {
+    const auto kind = static_cast<TteWindowButton>(button);
+    if (ButtonRect(kind).Contains(P)) return HitCodeOfButton(kind);
+  }
+  return HitTestFrameStrips(Window, Client, Caption, P);
+}
+
 }  // namespace kestrune

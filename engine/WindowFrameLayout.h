@@ -3,6 +3,7 @@
 // caption buttons, and what a point on that frame hits. The base theme and
 // the code-drawn themes share these rules, each with its own rectangles.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/ThemeRecords.h"
@@ -32,6 +33,11 @@ TRect BaseWindowButtonRect(const TRect& Window, const TRect& Client, TteWindowBu
 // left, top, right, bottom, the four corners, then the caption, each later
 // test that holds overriding the earlier ones; khtNowhere elsewhere.
 TteHitCode HitTestFrameStrips(const TRect& Window, const TRect& Client, const TRect& Caption, TPoint P);
+// The whole frame's answer for P: nowhere for the kinds without a frame to
+// hit; otherwise the first caption button (in button order) whose
+// ButtonRect holds P, else HitTestFrameStrips.
+TteHitCode HitTestWindowFrame(TteWindowSubclass Kind, const TRect& Window, const TRect& Client, const TRect& Caption,
+                              TPoint P, const std::function<TRect(TteWindowButton)>& ButtonRect);
 // The answer for a caption button; khtNowhere for the buttons without one.
 TteHitCode HitCodeOfButton(TteWindowButton Button);
 // The window kinds that have a frame to hit: normal, dialog, border, tool window.

@@ -56,16 +56,11 @@ TRegionHandle TteTheme::GetWindowRegion(TteWindowSubclass, const TRect&, const s
 
 TteHitCode TteTheme::HitTestWindow(TteWindowSubclass Kind, const TteWindowInfo& Info, std::int32_t X,
                                    std::int32_t Y, const std::string& ObjectName) {
-  if (!IsHitTestedWindowKind(Kind)) return TteHitCode::khtNowhere;
-  const TPoint point{X, Y};
   const TRect client = GetWindowClientRect(Kind, Info.Rect, ObjectName);
   const TRect caption = GetWindowCaptionRect(Kind, Info, ObjectName);
-  TteHitCode code = HitTestFrameStrips(Info.Rect, client, caption, point);
-  for (int button = 0; button < kWindowButtonCount; ++button) {
-    const auto kind = static_cast<TteWindowButton>(button);
-    if (GetWindowButtonRect(Kind, Info, kind, ObjectName).Contains(point)) return HitCodeOfButton(kind);
-  }
-  return code;
+  return HitTestWindowFrame(Kind, Info.Rect, client, caption, {X, Y}, [&](TteWindowButton Button) {
+    return GetWindowButtonRect(Kind, Info, Button, ObjectName);
+  });
 }
 
 TRect TteTheme::GetWindowClientRect(TteWindowSubclass, const TRect& Rect, const std::string&) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "themes/flat/FlatFrame.h"
 
 namespace kestrune {
@@ -52,6 +54,46 @@ TEST(FlatFrame, ButtonSlotsFromTheRight) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FlatWindowButtonRect(K::kwscNormal, window, c.Shown, c.Button), c.Rect) << int(c.Button);
+}
+
+TEST(FlatFrame, HitTestGrid) {
+  using H = TteHitCode;
+  const TRect window{0, 0, 200, 100};  // client (3, 23, 197, 97)
+  const TteWindowButtons shown = TteWindowButtons{}.Include(B::kwbClose).Include(B::kwbMinimize).Include(B::kwbSysMenu);
+  const struct {
+    TPoint P;
+    H Code;
+  } cases[] = {
+      {{0, 0}, H::khtTopLeft},     {{199, 0}, H::khtTopRight},  {{0, 99}, H::khtBottomLeft},
+      {{199, 99}, H::khtBottomRight}, {{1, 50}, H::khtLeft},    {{198, 50}, H::khtRight},
+      {{100, 98}, H::khtBottom},   {{100, 1}, H::khtTop},       {{100, 10}, H::khtCaption},
+      {{186, 10}, H::khtClose},    {{162, 10}, H::khtMinimize}, {{173, 10}, H::khtCaption},
+      {{10, 10}, H::khtSysMenu},   {{100, 50}, H::khtNowhere},  {{300, 300}, H::khtNowhere},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FlatHitTestWindow(K::kwscNormal, window, shown, c.P), c.Code) << c.P.X << "," << c.P.Y;
+  EXPECT_EQ(FlatHitTestWindow(K::kwscNone, window, shown, {1, 50}), H::khtNowhere);
+  EXPECT_EQ(FlatHitTestWindow(K::kwscToolWindow, window, shown, {100, 10}), H::khtCaption);
+}
+
+TEST(FlatFrame, ExtremeWindowsStayWellFormed) {
+  const TRect windows[] = {
+      {0, 0, 4, 4}, {10, 10, 10, 10}, {INT32_MAX - 2, INT32_MAX - 2, INT32_MAX, INT32_MAX},
+      {INT32_MIN, INT32_MIN, INT32_MIN + 5, INT32_MIN + 30},
+  };
+  for (const TRect& w : windows) {
+    for (K kind : {K::kwscNormal, K::kwscBorder, K::kwscToolWindow}) {
+      const TRect client = FlatWindowClientRect(kind, w);
+      EXPECT_LE(client.Left, client.Right);
+      EXPECT_LE(client.Top, client.Bottom);
+      EXPECT_GE(client.Left, w.Left);
+      EXPECT_LE(client.Right, w.Right);
+      EXPECT_LE(client.Bottom, w.Bottom);
+      const TRect caption = FlatWindowCaptionRect(kind, w);
+      EXPECT_LE(caption.Top, caption.Bottom);
+      (void)FlatWindowButtonRect(kind, w, TteWindowButtons{}.Include(B::kwbHelp).Include(B::kwbClose), B::kwbHelp);
+    }
+  }
 }
 
 TEST(FlatFrame, CaptionTextIndent) {

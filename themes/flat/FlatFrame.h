@@ -15,6 +15,9 @@ TRect FlatWindowCaptionRect(TteWindowSubclass Kind, const TRect& Window);
 // extra buttons.
 TRect FlatWindowButtonRect(TteWindowSubclass Kind, const TRect& Window, TteWindowButtons Shown,
                            TteWindowButton Button);
+// What P hits on the flat frame: caption buttons, then the border strips
+// and the caption band; nowhere inside the client and for unframed kinds.
+TteHitCode FlatHitTestWindow(TteWindowSubclass Kind, const TRect& Window, TteWindowButtons Shown, TPoint P);
 // The left offset of the caption text: past the icon on normal windows and
 // dialogs, a small margin on tool windows.
 std::int32_t FlatCaptionTextIndent(TteWindowSubclass Kind);

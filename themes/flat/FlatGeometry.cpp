@@ -1,9 +1,15 @@
 #include "themes/flat/FlatGeometry.h"
 
 namespace kestrune {
+namespace {
+
+// Rectangles reach here from any caller: edges move in 64 bits, saturated.
+std::int32_t Add(std::int32_t Edge, std::int64_t By) { return SaturateToInt32(std::int64_t{Edge} + By); }
+
+}  // namespace
 
 TRect MovedRect(const TRect& Rect, std::int32_t DX, std::int32_t DY) {
-  return {Rect.Left + DX, Rect.Top + DY, Rect.Right + DX, Rect.Bottom + DY};
+  return {Add(Rect.Left, DX), Add(Rect.Top, DY), Add(Rect.Right, DX), Add(Rect.Bottom, DY)};
 }
 
 std::optional<TFlatArrow> FlatScrollPartArrow(std::uint8_t Part) {
@@ -28,30 +34,30 @@ std::optional<TFlatArrow> FlatEditButtonArrow(std::uint8_t Glyph) {
 std::optional<TRect> FlatTabOpenEdge(const TRect& Tab, std::uint8_t Low, std::uint8_t High) {
   if (High < 3 || High > 5) return std::nullopt;
   switch (Low / 3) {
-    case 0: return TRect{Tab.Left, Tab.Bottom - 1, Tab.Right, Tab.Bottom};
-    case 1: return TRect{Tab.Right - 1, Tab.Top, Tab.Right, Tab.Bottom};
-    case 2: return TRect{Tab.Left, Tab.Top, Tab.Left + 1, Tab.Bottom};
-    case 3: return TRect{Tab.Left, Tab.Top, Tab.Right, Tab.Top + 1};
+    case 0: return TRect{Tab.Left, Add(Tab.Bottom, -1), Tab.Right, Tab.Bottom};
+    case 1: return TRect{Add(Tab.Right, -1), Tab.Top, Tab.Right, Tab.Bottom};
+    case 2: return TRect{Tab.Left, Tab.Top, Add(Tab.Left, 1), Tab.Bottom};
+    case 3: return TRect{Tab.Left, Tab.Top, Tab.Right, Add(Tab.Top, 1)};
     default: return std::nullopt;
   }
 }
 
 TRect FlatMenuColumn(const TRect& Rect, std::int32_t Width) {
-  return {Rect.Left, Rect.Top, Rect.Left + Width, Rect.Bottom};
+  return {Rect.Left, Rect.Top, Add(Rect.Left, Width), Rect.Bottom};
 }
 
 TRect FlatMenuSeparatorLine(const TRect& Rect, std::int32_t ColumnWidth) {
-  const std::int32_t middle = Rect.Top + static_cast<std::int32_t>(Rect.Height64() / 2);
-  return {Rect.Left + 5 + ColumnWidth + 2, middle, Rect.Right - 5, middle + 1};
+  const std::int32_t middle = Add(Rect.Top, Rect.Height64() / 2);
+  return {Add(Rect.Left, std::int64_t{5} + ColumnWidth + 2), middle, Add(Rect.Right, -5), Add(middle, 1)};
 }
 
 TFlatGripShapes FlatStatusGripShapes(const TRect& Panel) {
-  const std::int32_t left = Panel.Left + 5 + 3;
-  const std::int32_t top = Panel.Top + 5 + 3;
-  const std::int32_t right = Panel.Right - 5 + 3;
-  const std::int32_t bottom = Panel.Bottom - 5 + 3;
-  return {{{right, top - 2}, {right, top}, {left, bottom}, {left - 2, bottom}},
-          {{right, top + 2}, {right, bottom}, {left + 2, bottom}}};
+  const std::int32_t left = Add(Panel.Left, 5 + 3);
+  const std::int32_t top = Add(Panel.Top, 5 + 3);
+  const std::int32_t right = Add(Panel.Right, -5 + 3);
+  const std::int32_t bottom = Add(Panel.Bottom, -5 + 3);
+  return {{{right, Add(top, -2)}, {right, top}, {left, bottom}, {Add(left, -2), bottom}},
+          {{right, Add(top, 2)}, {right, bottom}, {Add(left, 2), bottom}}};
 }
 
 }  // namespace kestrune
