@@ -4,7 +4,9 @@
 
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapCanvas.h"
+#include "engine/ThemeEngine.h"
 #include "engine/ThemeManager.h"
+#include "framework/core/Component.h"
 #include "engine/win/ThemeEngineWin.h"
 #include "tests/support/win/Pixels.h"
 #include "themes/flat/win/FlatTheme.h"
@@ -66,6 +68,31 @@ TEST(FlatTheme, RegisteredAfterTheVisualStylesClassOnce) {
   EXPECT_EQ(flatCount, 1);
   EXPECT_LT(styles, flat);
   EXPECT_EQ(officeXP, flat + 1);
+}
+
+TEST(FlatTheme, SelectedByFormatNameThroughTheEngine) {
+  StartThemeEngine();
+  RegisterMsStylesTheme();
+  RegisterFlatThemes();
+  RemoveCurrentTheme();
+  {
+    TComponent root(nullptr);
+    auto* engine = new TTeThemeEngine(&root);
+    engine->SetThemeBuilding("flat");
+    EXPECT_EQ(engine->ThemeBuilding(), "Flat");
+    ASSERT_NE(CurrentTheme(), nullptr);
+    EXPECT_EQ(CurrentTheme()->ThemeClass(), ThemeClassOf<TTeFlatTheme>());
+    TteCustomTheme* flat = CurrentTheme();
+    engine->SetThemeBuilding("Office XP");  // not a format name: nothing changes
+    EXPECT_EQ(CurrentTheme(), flat);
+    engine->SetThemeBuilding("officexp");
+    EXPECT_EQ(engine->ThemeBuilding(), "OfficeXP");
+    ASSERT_NE(CurrentTheme(), nullptr);
+    EXPECT_EQ(CurrentTheme()->ThemeClass(), ThemeClassOf<TTeOfficeXPTheme>());
+    EXPECT_EQ(FindBuiltinClass("OFFICEXP"), ThemeClassOf<TTeOfficeXPTheme>());
+    EXPECT_EQ(FindBuiltinClass("Office XP"), nullptr);
+  }
+  RemoveCurrentTheme();
 }
 
 TEST(FlatTheme, CreationFillsOnlyTheTablesEntries) {
@@ -201,6 +228,62 @@ TEST(FlatTheme, GroupBoxOutlineSkipsTheCaption) {
   t.theme->DrawGroupBox(0, t.Canvas(), GroupBoxInfo({10, 20, 110, 90}, {20, 15, 60, 25}, 0), "default");
   EXPECT_EQ(t.At(40, 20), kWhite);
   EXPECT_EQ(t.At(80, 20), kFlatBorder);
+}
+
+TEST(FlatTheme, PopupMenuBackgroundColumnIsTwoWiderThanTheItems) {
+  TFlatTarget<TTeOfficeXPTheme> t;
+  t.bitmap.Fill(0xFF000000u);
+  t.theme->DrawMenu(TteMenuSubclass::kmscPopupMenu, t.Canvas(), {0, 0, 150, 80}, "default");
+  EXPECT_EQ(t.At(0, 40), 0x808080u);  // grey frame round the whole
+  EXPECT_EQ(t.At(22, 40), ScreenRgb(clBtnFace));
+  EXPECT_EQ(t.At(23, 40), kWhite);
+  EXPECT_EQ(t.At(149, 79), 0x808080u);
+}
+
+TEST(FlatTheme, SelectedTabLeavesItsPageEdgeOpen) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawTab(0, t.Canvas(), PartRect({10, 10, 60, 30}, 0, 3), "default");   // top tabs, selected
+  EXPECT_EQ(t.At(10, 20), kFlatBorder);
+  EXPECT_EQ(t.At(35, 10), kFlatBorder);
+  EXPECT_EQ(t.At(35, 29), ScreenRgb(clBtnFace));  // the bottom line is open
+  t.theme->DrawTab(0, t.Canvas(), PartRect({80, 10, 130, 30}, 0, 0), "default");  // not selected
+  EXPECT_EQ(t.At(105, 29), kFlatBorder);
+}
+
+TEST(FlatTheme, ToolBarAndToolButtons) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawToolBar(2, t.Canvas(), {0, 0, 100, 30}, "default");
+  EXPECT_EQ(t.At(50, 15), kWhite);
+  EXPECT_EQ(t.At(0, 15), 0x808080u);
+  t.theme->DrawToolButton(0, t.Canvas(), PartRect({10, 5, 30, 25}, 0, 2), "default");
+  EXPECT_EQ(t.At(20, 15), kPressed);
+  EXPECT_EQ(t.At(10, 5), kFlatBorder);
+  t.theme->DrawToolButton(0, t.Canvas(), PartRect({40, 5, 60, 25}, 0, 0), "default");  // normal: nothing
+  EXPECT_EQ(t.At(50, 15), kWhite);
+  EXPECT_EQ(t.At(40, 5), kWhite);
+  // Checked (5): the pressed colour lightened by 10.
+  t.theme->DrawToolButton(0, t.Canvas(), PartRect({70, 5, 90, 25}, 0, 5), "default");
+  EXPECT_EQ(t.At(80, 15), 0x3D70A3u);
+}
+
+TEST(FlatTheme, ScrollTrackIsACheckerOfFaceAndWhite) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.bitmap.Fill(0xFF000000u);
+  t.theme->DrawScrollBarTrack(0, t.Canvas(), PartRect({0, 0, 16, 16}, 2, 0), "default");
+  const std::uint32_t a = t.At(0, 0), b = t.At(1, 0);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE((a == kWhite && b == ScreenRgb(clBtnFace)) || (b == kWhite && a == ScreenRgb(clBtnFace)));
+  EXPECT_EQ(t.At(1, 1), a);
+}
+
+TEST(FlatTheme, EditSelectionFillsWithoutFrame) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawEdit(TteEditSubclass::kescEdit, t.Canvas(), {{0, 0, 40, 20}, kesSelection}, "default");
+  EXPECT_EQ(t.At(0, 0), 0x8592B5u);  // 133, 146, 181
+  EXPECT_EQ(t.At(20, 10), 0x8592B5u);
+  t.theme->DrawEdit(TteEditSubclass::kescEdit, t.Canvas(), {{50, 0, 90, 20}, kesNormal}, "default");
+  EXPECT_EQ(t.At(50, 0), kFlatBorder);
+  EXPECT_EQ(t.At(70, 10), kWhite);
 }
 
 }  // namespace
