@@ -286,5 +286,91 @@ TEST(FlatTheme, EditSelectionFillsWithoutFrame) {
   EXPECT_EQ(t.At(70, 10), kWhite);
 }
 
+// Every drawing operation, any state, part and kind, given an empty
+// rectangle or a glyph without bitmap: nothing drawn, nothing thrown.
+template <typename T>
+void DrawEverythingEmpty(TFlatTarget<T>& t, std::uint8_t A, std::uint8_t B) {
+  T& th = *t.theme;
+  TCanvas& c = t.Canvas();
+  const TRect e{40, 40, 40, 40};
+  const TteStateRect sr{e, A};
+  const TtePartRect pr = PartRect(e, A, B);
+  const TteGlyphInfo g = GlyphInfo(e, nullptr, A, B);
+  // Bitmap marks (3 for every glyph kind) with a rectangle but no bitmap.
+  const TteGlyphInfo nb = GlyphInfo({40, 40, 60, 60}, nullptr, A, kgmBitmap);
+  const TteTextInfo text{e, u"x"};
+  const std::string o = "default";
+  th.DrawPanel(A, c, e, o);
+  th.DrawButton(static_cast<TteButtonSubclass>(A), c, sr, o);
+  th.DrawButtonGlyph(static_cast<TteButtonSubclass>(A), c, g, sr, o);
+  th.DrawCheckBox(static_cast<TteCheckBoxSubclass>(A & 1), c, {e, B}, o);
+  th.DrawSplitter(A, c, e, o);
+  th.DrawScrollBarButton(A, c, pr, o);
+  th.DrawScrollBarTrack(A, c, pr, o);
+  th.DrawProgressBarPart(A, c, pr, o);
+  th.DrawTrackBarTrack(A, c, pr, o);
+  th.DrawTrackBarThumb(A, c, pr, o);
+  th.DrawHeader(A, c, e, o);
+  th.DrawHeaderSection(A, c, pr, o);
+  th.DrawHeaderSectionGlyph(A, c, g, pr, o);
+  th.DrawStatusBar(A, c, e, o);
+  th.DrawStatusPanel(A, c, sr, o);
+  th.DrawStatusPanelGlyph(A, c, g, sr, o);
+  th.DrawEdit(static_cast<TteEditSubclass>(A % 7), c, sr, o);
+  th.DrawEditButton(static_cast<TteEditSubclass>(A % 7), c, pr, o);
+  th.DrawGroupBox(A, c, GroupBoxInfo(e, e, A), o);
+  th.DrawMemo(A, c, sr, o);
+  th.DrawBox(A, c, sr, o);
+  th.DrawMenu(static_cast<TteMenuSubclass>(A & 1), c, e, o);
+  th.DrawMenuItem(static_cast<TteMenuSubclass>(A & 1), c, pr, o);
+  th.DrawMenuItemGlyph(static_cast<TteMenuSubclass>(A & 1), c, g, pr, o);
+  for (const TteGlyphInfo& glyph : {nb, GlyphInfo({40, 40, 60, 60}, nullptr, A, kgmBitmapPlain)}) {
+    th.DrawButtonGlyph(TteButtonSubclass::kbscPushButton, c, glyph, sr, o);
+    th.DrawHeaderSectionGlyph(A, c, glyph, pr, o);
+    th.DrawStatusPanelGlyph(A, c, glyph, sr, o);
+    th.DrawMenuItemGlyph(static_cast<TteMenuSubclass>(A & 1), c, glyph, pr, o);
+    th.DrawToolButtonGlyph(A, c, glyph, pr, o);
+  }
+  th.DrawListItemCheck(A, c, nb, sr, o);
+  th.DrawControlBar(A, c, e, o);
+  th.DrawToolBar(A, c, e, o);
+  th.DrawToolButton(A, c, pr, o);
+  th.DrawToolButtonGlyph(A, c, g, pr, o);
+  th.DrawScrollBox(A, c, e, o);
+  th.DrawGroupPanel(A, c, pr, o);
+  th.DrawGroupPanelCaption(A, c, sr, pr, o);
+  th.DrawGroupPanelButton(A, c, pr, o);
+  th.DrawTabPane(A, c, e, o);
+  th.DrawTab(A, c, pr, o);
+  th.DrawTabScrollButton(A, c, pr, o);
+  th.DrawTabText(A, c, text, pr, o);
+  th.DrawHeaderSectionText(A, c, text, pr, o);
+  th.DrawList(A, c, e, o);
+  th.DrawListItem(A, c, sr, o);
+  th.DrawListItemCheck(A, c, g, sr, o);
+  th.DrawTree(A, c, e, o);
+  th.DrawTreeItem(A, c, sr, o);
+  th.DrawGrid(A, c, e, o);
+  th.DrawGridCell(A, c, pr, o);
+  th.DrawWindowButton(TteWindowSubclass::kwscNormal, c, WindowButtonInfo(e, static_cast<TteWindowButton>(A % 13), B),
+                      o);
+}
+
+template <typename T>
+void ExpectNothingDrawnForEmptyInput() {
+  TFlatTarget<T> t;
+  for (int a = 0; a < 256; a += 3)
+    for (int b : {0, 1, 2, 3, 4, 5, 6, 7, 12, 255}) DrawEverythingEmpty(t, static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b));
+  int changed = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) changed += t.At(x, y) != kWhite ? 1 : 0;
+  EXPECT_EQ(changed, 0);
+}
+
+TEST(FlatTheme, EmptyRectanglesAndMissingBitmapsDrawNothing) {
+  ExpectNothingDrawnForEmptyInput<TTeFlatTheme>();
+  ExpectNothingDrawnForEmptyInput<TTeOfficeXPTheme>();
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -13,6 +13,7 @@
 #include "framework/core/ClassInfo.h"
 #include "themes/flat/FlatFrame.h"
 #include "themes/flat/FlatGeometry.h"
+#include "themes/flat/win/FlatThemeGlyphs.h"
 
 namespace kestrune {
 namespace {
@@ -43,15 +44,16 @@ TColor TTeFlatTheme::FillColor(const TFlatFill& Fill) const {
 }
 
 void TTeFlatTheme::FillWith(TCanvas& Canvas, const TRect& Rect, const TFlatFill& Fill) const {
-  FillRectColor(Canvas, Rect, FillColor(Fill));
+  FillIfAny(Canvas, Rect, FillColor(Fill));
 }
 
 void TTeFlatTheme::Frame(TCanvas& Canvas, const TRect& Rect) const {
-  FrameRectColor(Canvas, Rect, PaletteColor(C::Border));
+  if (Rect.IsEmpty()) return;
+  FrameIfAny(Canvas, Rect, PaletteColor(C::Border));
 }
 
 void TTeFlatTheme::FillAndFrame(TCanvas& Canvas, const TRect& Rect, int ColorIndex) const {
-  FillRectColor(Canvas, Rect, PaletteColor(ColorIndex));
+  FillIfAny(Canvas, Rect, PaletteColor(ColorIndex));
   Frame(Canvas, Rect);
 }
 
@@ -78,14 +80,14 @@ void TTeFlatTheme::DrawWindow(TteWindowSubclass Kind, TCanvas& Canvas, const Tte
   if (window.IsEmpty()) return;
   TClipRectScope clip(Canvas.Handle(), Info.PaintRect);
   Frame(Canvas, window);
-  FrameRectColor(Canvas, Inset(window, 1, 1), PaletteColor(C::ButtonNormal));
-  FrameRectColor(Canvas, Inset(window, 2, 2), PaletteColor(C::ButtonNormal));
+  FrameIfAny(Canvas, Inset(window, 1, 1), PaletteColor(C::ButtonNormal));
+  FrameIfAny(Canvas, Inset(window, 2, 2), PaletteColor(C::ButtonNormal));
   const TRect caption = GetWindowCaptionRect(Kind, Info, ObjectName);
   FillAndFrame(Canvas, caption, Info.Active ? C::CaptionNormal : C::CaptionInactive);
 }
 
 void TTeFlatTheme::DrawWindowClient(TteWindowSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
-  FillRectColor(Canvas, Rect, PaletteColor(C::Window));
+  FillIfAny(Canvas, Rect, PaletteColor(C::Window));
 }
 
 void TTeFlatTheme::DrawWindowCaption(TteWindowSubclass Kind, TCanvas& Canvas, const TRect& Rect,
@@ -107,7 +109,7 @@ void TTeFlatTheme::DrawWindowButton(TteWindowSubclass, TCanvas& Canvas, const Tt
     return;
   }
   const TColor face = PaletteColor(Info.State == 1 ? C::ButtonHot : C::ButtonNormal);
-  FillRectColor(Canvas, Info.Rect, face);
+  FillIfAny(Canvas, Info.Rect, face);
   Frame(Canvas, Info.Rect);
   const TRect inner = Inset(Info.Rect, 1, 1);
   const TColor light = ShiftSysColor(face, kButtonEdgeShift);

@@ -137,13 +137,13 @@ void TTeFlatTheme::DrawGrid(TteSubclass, TCanvas& Canvas, const TRect& Rect, con
   FillAndFrame(Canvas, Rect, C::Grid);
 }
 void TTeFlatTheme::DrawHeader(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
-  FillRectColor(Canvas, Rect, PaletteColor(C::ButtonNormal));
+  FillIfAny(Canvas, Rect, PaletteColor(C::ButtonNormal));
 }
 void TTeFlatTheme::DrawStatusBar(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
-  FillRectColor(Canvas, Rect, PaletteColor(C::ButtonNormal));
+  FillIfAny(Canvas, Rect, PaletteColor(C::ButtonNormal));
 }
 void TTeFlatTheme::DrawControlBar(TteSubclass, TCanvas& Canvas, const TRect& Rect, const std::string&) {
-  FillRectColor(Canvas, Rect, PaletteColor(C::ButtonNormal));
+  FillIfAny(Canvas, Rect, PaletteColor(C::ButtonNormal));
 }
 void TTeFlatTheme::DrawScrollBarFrame(TteSubclass, TCanvas&, const TRect&, const std::string&) {}
 void TTeFlatTheme::DrawTrackBar(TteSubclass, TCanvas&, const TRect&, const std::string&) {}
@@ -178,14 +178,15 @@ void TTeFlatTheme::DrawCheckBox(TteCheckBoxSubclass Kind, TCanvas& Canvas, const
   if (Kind == TteCheckBoxSubclass::kcscRadioButton) {
     RoundRectFill(Canvas, box, 10, face);
     RoundRectFrame(Canvas, box, 10, border);
-    if (FlatCheckBoxChecked(Rect.State)) RoundRectFill(Canvas, Inset(box, 3, 3), 10, border);
+    const TRect dot = Inset(box, 3, 3);
+    if (FlatCheckBoxChecked(Rect.State) && !dot.IsEmpty()) RoundRectFill(Canvas, dot, 10, border);
     return;
   }
-  FillRectColor(Canvas, box, face);
+  FillIfAny(Canvas, box, face);
   Frame(Canvas, box);
   if (FlatCheckBoxChecked(Rect.State))
     DrawCheckMarkAt(Canvas, {(box.Left + box.Right) / 2 - 1, (box.Top + box.Bottom) / 2 + 1}, border);
-  if (FlatCheckBoxMixed(kind, Rect.State)) FillRectColor(Canvas, Inset(box, 3, 3), border);
+  if (FlatCheckBoxMixed(kind, Rect.State)) FillIfAny(Canvas, Inset(box, 3, 3), border);
 }
 
 // --- Scroll, progress and track bars.
@@ -207,6 +208,7 @@ void TTeFlatTheme::DrawProgressBarPart(TteSubclass, TCanvas& Canvas, const TtePa
 }
 
 void TTeFlatTheme::DrawTrackBarTrack(TteSubclass, TCanvas& Canvas, const TtePartRect& Part, const std::string&) {
+  if (Part.Rect.IsEmpty()) return;
   FillAndFrame(Canvas, Inset(Part.Rect, 2, 2), C::ButtonNormal);
 }
 
@@ -225,7 +227,7 @@ void TTeFlatTheme::DrawHeaderSection(TteSubclass, TCanvas& Canvas, const TtePart
 void TTeFlatTheme::DrawStatusPanel(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   if (Rect.Rect.IsEmpty()) return;
   const TColor face = PaletteColor(C::ButtonNormal);
-  FillRectColor(Canvas, Rect.Rect, face);
+  FillIfAny(Canvas, Rect.Rect, face);
   const TColor dark = ShiftSysColor(face, -40);
   if (Rect.State == 3) {
     const TFlatGripShapes grip = FlatStatusGripShapes(Rect.Rect);
@@ -235,7 +237,7 @@ void TTeFlatTheme::DrawStatusPanel(TteSubclass, TCanvas& Canvas, const TteStateR
   }
   if (Rect.State == 2) return;
   const TRect inner = Inset(Rect.Rect, 1, 1);
-  FillRectColor(Canvas, {inner.Right - 1, inner.Top, inner.Right, inner.Bottom}, dark);
+  FillIfAny(Canvas, {inner.Right - 1, inner.Top, inner.Right, inner.Bottom}, dark);
 }
 
 void TTeFlatTheme::DrawStatusPanelGlyph(TteSubclass, TCanvas& Canvas, const TteGlyphInfo& Glyph, const TteStateRect&,
@@ -246,6 +248,7 @@ void TTeFlatTheme::DrawStatusPanelGlyph(TteSubclass, TCanvas& Canvas, const TteG
 // --- Header texts and glyphs.
 void TTeFlatTheme::DrawHeaderSectionText(TteSubclass, TCanvas& Canvas, const TteTextInfo& Text,
                                          const TtePartRect& Part, const std::string&) {
+  if (Text.Rect.IsEmpty()) return;
   TteTextInfo text = Text;
   if (Part.High() == 4) text.Rect = MovedRect(Text.Rect, -1, -1);
   DrawText(Canvas, text);
@@ -260,7 +263,7 @@ void TTeFlatTheme::DrawHeaderSectionGlyph(TteSubclass, TCanvas& Canvas, const Tt
 // --- Edit.
 void TTeFlatTheme::DrawEdit(TteEditSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   if (Rect.State == kesSelection) {
-    FillRectColor(Canvas, Rect.Rect, PaletteColor(C::EditSelection));
+    FillIfAny(Canvas, Rect.Rect, PaletteColor(C::EditSelection));
     return;
   }
   FillAndFrame(Canvas, Rect.Rect, C::EditNormal);
@@ -275,6 +278,7 @@ void TTeFlatTheme::DrawEditButton(TteEditSubclass, TCanvas& Canvas, const TtePar
 
 // --- Group box: the caption stays clear of the outline.
 void TTeFlatTheme::DrawGroupBox(TteSubclass, TCanvas& Canvas, const TteGroupBoxInfo& Info, const std::string&) {
+  if (Info.Rect.IsEmpty()) return;
   const HDC dc = Canvas.Handle();
   const int saved = ::SaveDC(dc);
   if (!Info.CaptionRect.IsEmpty())
@@ -286,13 +290,14 @@ void TTeFlatTheme::DrawGroupBox(TteSubclass, TCanvas& Canvas, const TteGroupBoxI
 
 // --- Tool bar.
 void TTeFlatTheme::DrawToolBar(TteSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string&) {
+  if (Rect.IsEmpty()) return;
   if (Kind == 2) {
-    FillRectColor(Canvas, Rect, clWhite);
-    FrameRectColor(Canvas, Rect, clGray);
+    FillIfAny(Canvas, Rect, clWhite);
+    FrameIfAny(Canvas, Rect, clGray);
     return;
   }
   const TColor face = PaletteColor(C::ButtonNormal);
-  FillRectColor(Canvas, Rect, ShiftSysColor(face, 10));
+  FillIfAny(Canvas, Rect, ShiftSysColor(face, 10));
   EdgeRect3D(Canvas, Rect, ShiftSysColor(face, 30), ShiftSysColor(face, -30));
 }
 
@@ -354,7 +359,7 @@ void TTeFlatTheme::DrawGroupPanelButton(TteSubclass, TCanvas& Canvas, const TteP
 void TTeFlatTheme::DrawTab(TteSubclass, TCanvas& Canvas, const TtePartRect& Part, const std::string&) {
   const TRect& rect = Part.Rect;
   if (rect.IsEmpty()) return;
-  FillRectColor(Canvas, rect, PaletteColor(Part.High() == 1 ? C::ButtonHot : C::ButtonNormal));
+  FillIfAny(Canvas, rect, PaletteColor(Part.High() == 1 ? C::ButtonHot : C::ButtonNormal));
   const HDC dc = Canvas.Handle();
   const int saved = ::SaveDC(dc);
   if (const auto open = FlatTabOpenEdge(rect, Part.Low(), Part.High()))
@@ -378,6 +383,7 @@ void TTeFlatTheme::DrawTabScrollButton(TteSubclass, TCanvas& Canvas, const TtePa
 
 void TTeFlatTheme::DrawTabText(TteSubclass, TCanvas& Canvas, const TteTextInfo& Text, const TtePartRect& Part,
                                const std::string&) {
+  if (Text.Rect.IsEmpty()) return;
   TteTextInfo text = Text;
   const std::uint8_t side = Part.Low();
   if (side >= 3 && side <= 5) text.Rotation = TteTextRotation::ktrCounterClockwise;
@@ -404,7 +410,7 @@ void TTeFlatTheme::DrawListItemCheck(TteSubclass, TCanvas& Canvas, const TteGlyp
   const TColor border = PaletteColor(C::Border);
   if (Glyph.Mark == kcmChecked)
     DrawCheckMarkAt(Canvas, {(box.Left + box.Right) / 2 - 1, (box.Top + box.Bottom) / 2 + 1}, border);
-  if (Glyph.Mark == kcmMixed) FillRectColor(Canvas, Inset(box, 3, 3), border);
+  if (Glyph.Mark == kcmMixed) FillIfAny(Canvas, Inset(box, 3, 3), border);
 }
 
 void TTeFlatTheme::DrawTreeItem(TteSubclass, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {

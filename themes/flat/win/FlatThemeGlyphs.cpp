@@ -6,6 +6,7 @@
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapDrawDC.h"
 #include "bitmap/win/CanvasGlyphs.h"
+#include "bitmap/win/CanvasShapes.h"
 #include "engine/win/ThemePlainLooks.h"
 
 namespace kestrune {
@@ -45,6 +46,14 @@ void DrawShadowedBitmap(TCanvas& Canvas, const TteBitmap& Bitmap, const TRect& R
 
 }  // namespace
 
+void FillIfAny(TCanvas& Canvas, const TRect& Rect, TColor Color) {
+  if (!Rect.IsEmpty()) FillRectColor(Canvas, Rect, Color);
+}
+
+void FrameIfAny(TCanvas& Canvas, const TRect& Rect, TColor Color) {
+  if (!Rect.IsEmpty()) FrameRectColor(Canvas, Rect, Color);
+}
+
 void DrawFlatArrow(TCanvas& Canvas, const TRect& Rect, TFlatArrow Arrow, TColor Color) {
   if (Rect.IsEmpty()) return;
   DrawFrameGlyph(Canvas, Rect, DFC_SCROLL, Color, ArrowState(Arrow));
@@ -56,6 +65,7 @@ void DrawFlatCaptionGlyph(TCanvas& Canvas, const TRect& Rect, TFlatCaptionGlyph 
 }
 
 void DrawFlatGlyphMark(TCanvas& Canvas, const TteGlyphInfo& Glyph, std::uint8_t State) {
+  if (Glyph.Rect.IsEmpty()) return;
   switch (Glyph.Mark) {
     case kgmSubMenu:
       DrawMenuGlyphMark(Canvas, Glyph);

@@ -27,13 +27,14 @@ TRect TTeFlatTheme::GetMenuClientRect(TteMenuSubclass, const TRect& Bounds, cons
 }
 
 void TTeFlatTheme::DrawMenu(TteMenuSubclass Kind, TCanvas& Canvas, const TRect& Rect, const std::string&) {
+  if (Rect.IsEmpty()) return;
   if (!IsPopup(Kind)) {
-    FillRectColor(Canvas, Rect, PaletteColor(C::ButtonNormal));
+    FillIfAny(Canvas, Rect, PaletteColor(C::ButtonNormal));
     return;
   }
-  FillRectColor(Canvas, Rect, clWhite);
-  FillRectColor(Canvas, FlatMenuColumn(Rect, MenuGlyphWidth() + 2), PaletteColor(C::ButtonNormal));
-  FrameRectColor(Canvas, Rect, clGray);
+  FillIfAny(Canvas, Rect, clWhite);
+  FillIfAny(Canvas, FlatMenuColumn(Rect, MenuGlyphWidth() + 2), PaletteColor(C::ButtonNormal));
+  FrameIfAny(Canvas, Rect, clGray);
 }
 
 void TTeFlatTheme::DrawMenuItem(TteMenuSubclass Kind, TCanvas& Canvas, const TtePartRect& Part, const std::string&) {
@@ -41,8 +42,8 @@ void TTeFlatTheme::DrawMenuItem(TteMenuSubclass Kind, TCanvas& Canvas, const Tte
   if (rect.IsEmpty()) return;
   const std::uint8_t state = Part.High();
   const auto popupBackground = [&] {
-    FillRectColor(Canvas, rect, clWhite);
-    FillRectColor(Canvas, FlatMenuColumn(rect, MenuGlyphWidth()), PaletteColor(C::ButtonNormal));
+    FillIfAny(Canvas, rect, clWhite);
+    FillIfAny(Canvas, FlatMenuColumn(rect, MenuGlyphWidth()), PaletteColor(C::ButtonNormal));
   };
   switch (Part.Low()) {
     case 0:
@@ -50,8 +51,8 @@ void TTeFlatTheme::DrawMenuItem(TteMenuSubclass Kind, TCanvas& Canvas, const Tte
         if (state == 1) {
           FillAndFrame(Canvas, rect, C::ButtonHot);
         } else {
-          FillRectColor(Canvas, rect, PaletteColor(C::ButtonNormal));
-          if (state == 2) FrameRectColor(Canvas, rect, clGray);
+          FillIfAny(Canvas, rect, PaletteColor(C::ButtonNormal));
+          if (state == 2) FrameIfAny(Canvas, rect, clGray);
         }
       } else if (state == 1 || state == 2) {
         FillAndFrame(Canvas, rect, C::ButtonHot);
@@ -61,12 +62,12 @@ void TTeFlatTheme::DrawMenuItem(TteMenuSubclass Kind, TCanvas& Canvas, const Tte
       break;
     case 1:
       popupBackground();
-      FillRectColor(Canvas, FlatMenuSeparatorLine(rect, MenuGlyphWidth()), clGray);
+      FillIfAny(Canvas, FlatMenuSeparatorLine(rect, MenuGlyphWidth()), clGray);
       break;
     case 3:
     case 4: {
       popupBackground();
-      if (state == 1 || state == 2) FrameRectColor(Canvas, rect, clGray);
+      if (state == 1 || state == 2) FrameIfAny(Canvas, rect, clGray);
       DrawFlatArrow(Canvas, CenterRect({0, 0, 14, 14}, rect), Part.Low() == 3 ? TFlatArrow::Up : TFlatArrow::Down,
                     clGray);
       break;
@@ -80,6 +81,7 @@ void TTeFlatTheme::DrawMenuItem(TteMenuSubclass Kind, TCanvas& Canvas, const Tte
 
 void TTeFlatTheme::DrawMenuItemGlyph(TteMenuSubclass, TCanvas& Canvas, const TteGlyphInfo& Glyph,
                                      const TtePartRect& Part, const std::string&) {
+  if (Glyph.Rect.IsEmpty()) return;
   switch (Glyph.Mark) {
     case kgmCheck: {
       FillAndFrame(Canvas, Inset(Glyph.Rect, 1, 1), C::ButtonHot);
