@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bitmap/TteBitmap.h"
+#include "bitmap/TteColor.h"
 #include "bitmap/win/BitmapCanvas.h"
 #include "engine/ThemeEngine.h"
 #include "engine/ThemeManager.h"
@@ -284,6 +285,56 @@ TEST(FlatTheme, EditSelectionFillsWithoutFrame) {
   t.theme->DrawEdit(TteEditSubclass::kescEdit, t.Canvas(), {{50, 0, 90, 20}, kesNormal}, "default");
   EXPECT_EQ(t.At(50, 0), kFlatBorder);
   EXPECT_EQ(t.At(70, 10), kWhite);
+}
+
+// One probe per subject: the fill its state chooses, inside a 40 x 20 rectangle.
+TEST(FlatTheme, FillsBySubjectAndState) {
+  const std::uint32_t face = ScreenRgb(clBtnFace);
+  const TRect r{10, 10, 50, 30};
+  using TDraw = void (*)(TTeFlatTheme&, TCanvas&, const TRect&);
+  const struct {
+    const char* Name;
+    TDraw Draw;
+    std::uint32_t Centre;
+  } cases[] = {
+      {"button hot", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawButton(TteButtonSubclass::kbscPushButton, c, {r, 1}, "default"); }, kFlatHot},
+      {"button default", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawButton(TteButtonSubclass::kbscPushButton, c, {r, 6}, "default"); }, kPressed},
+      {"header section pressed", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawHeaderSection(0, c, PartRect(r, 0, 1), "default"); }, kPressed},
+      {"header section hot", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawHeaderSection(0, c, PartRect(r, 0, 4), "default"); }, kFlatHot},
+      {"header section 7", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawHeaderSection(0, c, PartRect(r, 0, 7), "default"); }, kWhite},
+      {"scroll button pressed", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawScrollBarButton(0, c, PartRect(r, 2, 1), "default"); }, kPressed},
+      {"progress bar", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawProgressBarPart(0, c, PartRect(r, 2, 0), "default"); }, kFlatHot},
+      {"progress frame", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawProgressBarPart(0, c, PartRect(r, 0, 0), "default"); }, face},
+      {"progress part 6", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawProgressBarPart(0, c, PartRect(r, 6, 0), "default"); }, kWhite},
+      {"edit button pressed", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawEditButton(TteEditSubclass::kescComboBox, c, PartRect(r, 2, 1), "default"); }, kPressed},
+      {"list item selected", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawListItem(0, c, {r, 2}, "default"); }, kFlatHot},
+      {"grid cell focused", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawGridCell(0, c, PartRect(r, 3, 0), "default"); }, kPressed},
+      {"grid fixed cell", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawGridCell(0, c, PartRect(r, 3, 1), "default"); }, face},
+      {"tree item", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawTreeItem(0, c, {r, 0}, "default"); }, kWhite},
+      {"group panel button pressed", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawGroupPanelButton(0, c, PartRect(r, 0, 2), "default"); }, kPressed},
+      {"tool button 13", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawToolButton(0, c, PartRect(r, 13, 0), "default"); }, kFlatHot},
+      {"menu bar item hot", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawMenuItem(TteMenuSubclass::kmscMenuBar, c, PartRect(r, 0, 1), "default"); }, kFlatHot},
+      {"panel", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawPanel(0, c, r, "default"); }, face},
+  };
+  for (const auto& c : cases) {
+    TFlatTarget<TTeFlatTheme> t;
+    t.bitmap.Fill(0xFF000000u | kWhite);
+    c.Draw(*t.theme, t.Canvas(), r);
+    EXPECT_EQ(t.At(18, 14), c.Centre) << c.Name;
+  }
+}
+
+TEST(FlatTheme, CaptionButtonEdgesByState) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawWindowButton(TteWindowSubclass::kwscNormal, t.Canvas(),
+                            WindowButtonInfo({10, 10, 32, 30}, TteWindowButton::kwbClose, 1), "default");
+  EXPECT_EQ(t.At(10, 10), kFlatBorder);
+  EXPECT_EQ(t.At(11, 15), kWhite);     // hot + 100, clamped: the raised edge's light side
+  EXPECT_EQ(t.At(30, 15), 0x87867Du);  // hot - 100: its dark side
+  EXPECT_EQ(t.At(13, 13), kFlatHot);
+  t.theme->DrawWindowButton(TteWindowSubclass::kwscNormal, t.Canvas(),
+                            WindowButtonInfo({40, 10, 62, 30}, TteWindowButton::kwbClose, 2), "default");
+  EXPECT_EQ(t.At(41, 15), ScreenRgb(ShiftSysColor(clBtnFace, -100)));  // pressed: reversed on the face
 }
 
 // Every drawing operation, any state, part and kind, given an empty
