@@ -324,6 +324,38 @@ TEST(FlatTheme, FillsBySubjectAndState) {
   }
 }
 
+TEST(FlatTheme, RadioButtonDotOnlyWhenChecked) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawCheckBox(TteCheckBoxSubclass::kcscRadioButton, t.Canvas(), {{10, 10, 23, 23}, 2}, "default");
+  EXPECT_EQ(t.At(16, 16), kFlatBorder);  // checked: the inner dot
+  EXPECT_EQ(t.At(16, 11), kPressed);     // pressed fill between outline and dot
+  t.theme->DrawCheckBox(TteCheckBoxSubclass::kcscRadioButton, t.Canvas(), {{30, 10, 43, 23}, 6}, "default");
+  EXPECT_EQ(t.At(36, 16), kFlatHot);     // unchecked hot: no dot
+}
+
+TEST(FlatTheme, StatusPanelSeparatorAndGrip) {
+  TFlatTarget<TTeFlatTheme> t;
+  const std::uint32_t dark = ScreenRgb(ShiftSysColor(clBtnFace, -40));
+  t.theme->DrawStatusPanel(0, t.Canvas(), {{0, 0, 60, 20}, 0}, "default");
+  EXPECT_EQ(t.At(58, 10), dark);  // the separator inside the right edge
+  EXPECT_EQ(t.At(30, 10), ScreenRgb(clBtnFace));
+  t.theme->DrawStatusPanel(0, t.Canvas(), {{70, 0, 130, 20}, 2}, "default");
+  EXPECT_EQ(t.At(128, 10), ScreenRgb(clBtnFace));  // state 2: fill only
+  t.theme->DrawStatusPanel(0, t.Canvas(), {{140, 0, 160, 20}, 3}, "default");
+  EXPECT_EQ(t.At(156, 16), dark);  // inside the grip's triangle
+  EXPECT_EQ(t.At(145, 5), ScreenRgb(clBtnFace));
+}
+
+TEST(FlatTheme, CheckListMarks) {
+  TFlatTarget<TTeFlatTheme> t;
+  t.theme->DrawListItemCheck(0, t.Canvas(), GlyphInfo({0, 0, 21, 21}, nullptr, 0, kcmMixed), {{0, 0, 21, 21}, 2},
+                             "default");
+  EXPECT_EQ(t.At(4, 4), kFlatBorder);   // the 13 x 13 box from (4, 4)
+  EXPECT_EQ(t.At(5, 5), kPressed);      // selected item: focused fill
+  EXPECT_EQ(t.At(10, 10), kFlatBorder); // mixed: the inner square
+  EXPECT_EQ(t.At(2, 2), kWhite);
+}
+
 TEST(FlatTheme, CaptionButtonEdgesByState) {
   TFlatTarget<TTeFlatTheme> t;
   t.theme->DrawWindowButton(TteWindowSubclass::kwscNormal, t.Canvas(),
