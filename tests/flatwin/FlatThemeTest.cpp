@@ -356,6 +356,35 @@ TEST(FlatTheme, CheckListMarks) {
   EXPECT_EQ(t.At(2, 2), kWhite);
 }
 
+// Caption text starts 20 pixels in on normal windows, 5 on tool windows,
+// in the active or inactive caption font.
+TEST(FlatTheme, CaptionTextIndentAndFont) {
+  const struct {
+    TteWindowSubclass Kind;
+    bool Active;
+    int Indent;
+    std::uint32_t Ink;
+  } cases[] = {
+      {TteWindowSubclass::kwscNormal, true, 20, 0x000000},
+      {TteWindowSubclass::kwscToolWindow, true, 5, 0x000000},
+      {TteWindowSubclass::kwscNormal, false, 20, 0x808080},
+  };
+  for (const auto& c : cases) {
+    TFlatTarget<TTeFlatTheme> t;
+    TteWindowInfo info;
+    info.Rect = {0, 0, 200, 100};
+    info.Active = c.Active;
+    info.Caption = u"MMMMMMMM";
+    t.theme->DrawWindowCaption(c.Kind, t.Canvas(), {10, 0, 190, 20}, info, "default");
+    int firstInk = -1;
+    for (int x = 10; x < 190 && firstInk < 0; ++x)
+      for (int y = 0; y < 20; ++y)
+        if (t.At(x, y) == c.Ink) { firstInk = x; break; }
+    EXPECT_GE(firstInk, 10 + c.Indent) << c.Indent;
+    EXPECT_LT(firstInk, 10 + c.Indent + 4) << c.Indent;
+  }
+}
+
 TEST(FlatTheme, CaptionButtonEdgesByState) {
   TFlatTarget<TTeFlatTheme> t;
   t.theme->DrawWindowButton(TteWindowSubclass::kwscNormal, t.Canvas(),
