@@ -305,7 +305,7 @@ TEST(FlatTheme, FillsBySubjectAndState) {
       {"scroll button pressed", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawScrollBarButton(0, c, PartRect(r, 2, 1), "default"); }, kPressed},
       {"progress bar", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawProgressBarPart(0, c, PartRect(r, 2, 0), "default"); }, kFlatHot},
       {"progress frame", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawProgressBarPart(0, c, PartRect(r, 0, 0), "default"); }, face},
-      {"progress part 6", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawProgressBarPart(0, c, PartRect(r, 6, 0), "default"); }, kWhite},
+      {"progress beyond the bars", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawProgressBarPart(0, c, PartRect(r, 6, 0), "default"); }, kWhite},
       {"edit button pressed", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawEditButton(TteEditSubclass::kescComboBox, c, PartRect(r, 2, 1), "default"); }, kPressed},
       {"list item selected", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawListItem(0, c, {r, 2}, "default"); }, kFlatHot},
       {"grid cell focused", [](TTeFlatTheme& t, TCanvas& c, const TRect& r) { t.DrawGridCell(0, c, PartRect(r, 3, 0), "default"); }, kPressed},
