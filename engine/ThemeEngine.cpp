@@ -112,12 +112,7 @@ void TTeThemeEngine::SetThemeFile(const std::string& value) {
 void TTeThemeEngine::SetThemeBuilding(const std::string& value) {
   themeBuilding_ = value;
   if (value == NoThemeText()) return;
-  TteThemeManager& manager = ThemeManager();
-  TteThemeClass found = nullptr;
-  for (int i = 0; i < manager.ClassCount() && !found; ++i) {
-    TteThemeClass themeClass = manager.Classes(i);
-    if (themeClass->GetConfig().Builtin && SameText(themeClass->GetFormatName(), value)) found = themeClass;
-  }
+  TteThemeClass found = FindBuiltinClass(value);
   if (!found) {
     themeBuilding_ = NoThemeText();
     return;

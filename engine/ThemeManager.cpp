@@ -247,6 +247,15 @@ TteThemeManager& ThemeManager() {
   return *holder.Manager;
 }
 
+TteThemeClass FindBuiltinClass(const std::string& name) {
+  TteThemeManager& manager = ThemeManager();
+  for (int i = 0; i < manager.ClassCount(); ++i) {
+    TteThemeClass themeClass = manager.Classes(i);
+    if (themeClass->GetConfig().Builtin && SameText(themeClass->GetFormatName(), name)) return themeClass;
+  }
+  return nullptr;
+}
+
 void RegisterThemeClass(TteThemeClass themeClass) { ThemeManager().RegisterThemeClass(themeClass); }
 int ClassCount() { return ThemeManager().ClassCount(); }
 TteThemeClass Classes(int index) { return ThemeManager().Classes(index); }

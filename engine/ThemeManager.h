@@ -146,6 +146,9 @@ int AddClient(TObject& client);
 void RemoveClient(TObject& client);
 void Broadcast(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
 TteThemeClass FindClassForFile(const std::string& fileName);
+// The first registered built-in class whose format name is Name, ignoring
+// case; none otherwise.
+TteThemeClass FindBuiltinClass(const std::string& name);
 void SaveThemeToStream(TteCustomTheme* theme, TStream& stream);
 void SetCurrentTheme(std::unique_ptr<TteCustomTheme> theme);
 void RemoveCurrentTheme();

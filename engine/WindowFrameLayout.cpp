@@ -27,7 +27,12 @@ bool GroupShown(const std::array<TteWindowButton, 2>& Group, TteWindowButtons Sh
   return Shown.Contains(Group[0]) || Shown.Contains(Group[1]);
 }
 
-// How many shown slots lie right of Button's; none when it has no slot.
+TRect Strip(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
+  return {Left, Top, Right, Bottom};
+}
+
+}  // namespace
+
 std::optional<std::int32_t> SlotFromRight(TteWindowButtons Shown, TteWindowButton Button) {
   std::int32_t slot = 0;
   for (const auto& group : kSlotGroups) {
@@ -36,12 +41,6 @@ std::optional<std::int32_t> SlotFromRight(TteWindowButtons Shown, TteWindowButto
   }
   return std::nullopt;
 }
-
-TRect Strip(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
-  return {Left, Top, Right, Bottom};
-}
-
-}  // namespace
 
 TRect BaseWindowClientRect(const TRect& Window) {
   return {Window.Left + 4, Window.Top + 22, Window.Right - 4, Window.Bottom - 4};
@@ -115,6 +114,16 @@ bool IsHitTestedWindowKind(TteWindowSubclass Kind) {
     case TteWindowSubclass::kwscToolWindow: return true;
     default: return false;
   }
+}
+
+TteHitCode HitTestWindowFrame(TteWindowSubclass Kind, const TRect& Window, const TRect& Client, const TRect& Caption,
+                              TPoint P, const std::function<TRect(TteWindowButton)>& ButtonRect) {
+  if (!IsHitTestedWindowKind(Kind)) return TteHitCode::khtNowhere;
+  for (int button = 0; button < kWindowButtonCount; ++button) {
+    const auto kind = static_cast<TteWindowButton>(button);
+    if (ButtonRect(kind).Contains(P)) return HitCodeOfButton(kind);
+  }
+  return HitTestFrameStrips(Window, Client, Caption, P);
 }
 
 }  // namespace kestrune

@@ -8,6 +8,7 @@
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
 #include "launcher/ToolLaunch.h"
+#include "themes/flat/win/FlatTheme.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
 #include "themes/skin/win/SkinFileTheme.h"
 
@@ -81,6 +82,8 @@ void RegisterLauncherClasses() {
   RegisterSkinFileTheme();
   // The stored theme is a visual style: its class reads the "KSMSSTL" data.
   RegisterMsStylesTheme();
+  // Built-in themes come after it, selectable by name.
+  RegisterFlatThemes();
   RegisterClasses<TfMain>();
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "bitmap/RectUtils.h"
@@ -28,14 +29,8 @@ void PolylineColor(TCanvas& Canvas, std::span<const TPoint> Points, TColor Color
 // canvas's font colour.
 void DrawCheckMark(TCanvas& Canvas, const TRect& Rect) {
   const TRect square = MarkSquare(Rect, 16);
-  const std::int32_t x = (square.Left + square.Right) / 2 - 2;
-  const std::int32_t y = (square.Top + square.Bottom) / 2 + 1;
-  const auto at = [x, y](std::int32_t dx, std::int32_t dy) { return TPoint{x + dx, y + dy}; };
-  const std::array<TPoint, 7> outline{at(-2, -2), at(0, 0), at(4, -4), at(4, -3), at(0, 1), at(-2, -1), at(-2, -2)};
-  const std::array<TPoint, 5> shade{at(-3, -2), at(-3, -1), at(0, 2), at(5, -3), at(5, -5)};
-  const TColor color = Canvas.Font().Color();
-  PolylineColor(Canvas, outline, color);
-  PolylineColor(Canvas, shade, color);
+  DrawCheckMarkAt(Canvas, {(square.Left + square.Right) / 2 - 2, (square.Top + square.Bottom) / 2 + 1},
+                  Canvas.Font().Color());
 }
 
 void DrawRadioDot(TCanvas& Canvas, const TRect& Rect) { RoundRectFill(Canvas, MarkSquare(Rect, 6), 3, clBlack); }
@@ -45,6 +40,51 @@ void DrawSubMenuArrow(TCanvas& Canvas, const TRect& Rect) {
 }
 
 }  // namespace
+
+void DrawCheckMarkAt(TCanvas& Canvas, TPoint Origin, TColor Color) {
+  const auto at = [Origin](std::int32_t dx, std::int32_t dy) { return TPoint{Origin.X + dx, Origin.Y + dy}; };
+  const std::array<TPoint, 7> outline{at(-2, -2), at(0, 0), at(4, -4), at(4, -3), at(0, 1), at(-2, -1), at(-2, -2)};
+  const std::array<TPoint, 5> shade{at(-3, -2), at(-3, -1), at(0, 2), at(5, -3), at(5, -5)};
+  PolylineColor(Canvas, outline, Color);
+  PolylineColor(Canvas, shade, Color);
+}
+
+std::optional<unsigned> CaptionButtonGlyph(TteWindowButton Button) {
+  switch (Button) {
+    case TteWindowButton::kwbClose: return DFCS_CAPTIONCLOSE;
+    case TteWindowButton::kwbHelp: return DFCS_CAPTIONHELP;
+    case TteWindowButton::kwbMinimize: return DFCS_CAPTIONMIN;
+    case TteWindowButton::kwbMaximize: return DFCS_CAPTIONMAX;
+    case TteWindowButton::kwbRestoreMin:
+    case TteWindowButton::kwbRestoreMax: return DFCS_CAPTIONRESTORE;
+    default: return std::nullopt;
+  }
+}
+
+void DrawCaptionButtonSymbol(TCanvas& Canvas, const TteWindowButtonInfo& Info, std::int32_t GlyphMargin,
+                             TPoint RollInset) {
+  const bool pressed = Info.State == 2;
+  const auto moved = [](const TRect& R, std::int32_t D) { return TRect{R.Left + D, R.Top + D, R.Right + D, R.Bottom + D}; };
+  if (const auto glyph = CaptionButtonGlyph(Info.Button)) {
+    DrawFrameGlyph(Canvas, Info.Rect, DFC_CAPTION, clBlack, *glyph | (pressed ? DFCS_PUSHED : 0), GlyphMargin);
+    return;
+  }
+  switch (Info.Button) {
+    case TteWindowButton::kwbRollup:
+    case TteWindowButton::kwbRolldown:
+      DrawArrowFigure(Canvas, moved(Inset(Info.Rect, RollInset.X, RollInset.Y), pressed ? -1 : 0),
+                      Info.Button == TteWindowButton::kwbRollup ? TteArrowDirection::Up : TteArrowDirection::Down,
+                      clBlack);
+      break;
+    case TteWindowButton::kwbTray: {
+      const TRect inner = Inset(Info.Rect, 3, 3);
+      const TRect square{inner.Right - 3, inner.Bottom - 3, inner.Right, inner.Bottom};
+      FillRectColor(Canvas, moved(square, pressed ? 0 : 1), clBlack);
+      break;
+    }
+    default: break;
+  }
+}
 
 void FillAndFrame(TCanvas& Canvas, const TRect& Rect, TColor Fill, TColor Frame) {
   FillRectColor(Canvas, Rect, Fill);

@@ -2,6 +2,7 @@
 // The plain looks the base theme draws for subjects a class claims without
 // drawing them: loud fills and frames, so that a missing override shows.
 #include <cstdint>
+#include <optional>
 
 #include "engine/ThemeRecords.h"
 #include "framework/core/Colors.h"
@@ -24,6 +25,17 @@ TColor ScrollBarStateColor(std::uint8_t State);
 enum class TteArrowDirection : std::uint8_t { Up, Down, Left, Right };
 void DrawArrowFigure(TCanvas& Canvas, const TRect& Rect, TteArrowDirection Direction, TColor Color);
 
+// The platform's symbol (DFCS_CAPTION...) for a caption button; none for the
+// buttons drawn by hand (roll, tray, icon, extras).
+std::optional<unsigned> CaptionButtonGlyph(TteWindowButton Button);
+// A caption button's symbol in black inside Info.Rect: the platform's glyph
+// with GlyphMargin pixels left out along the edges; roll buttons a triangle
+// in the rectangle inset by RollInset (1 up and left when pressed); tray a
+// 3 x 3 square at the bottom-right inset 3 (1 right and down unless pressed).
+void DrawCaptionButtonSymbol(TCanvas& Canvas, const TteWindowButtonInfo& Info, std::int32_t GlyphMargin,
+                             TPoint RollInset);
+// The two strokes of the check mark through fixed offsets from Origin.
+void DrawCheckMarkAt(TCanvas& Canvas, TPoint Origin, TColor Color);
 // Glyph marks of menu items and tool buttons (kgm...): check mark, radio
 // dot, sub-menu arrow, bitmap; nothing for the plain bitmap mark.
 void DrawMenuGlyphMark(TCanvas& Canvas, const TteGlyphInfo& Glyph);

@@ -11,6 +11,7 @@
 #include "engine/ThemeColors.h"
 #include "engine/ThemeFonts.h"
 #include "engine/WindowFrameLayout.h"
+#include "engine/win/ClipRectScope.h"
 #include "engine/win/Theme.h"
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemePlainLooks.h"
@@ -33,70 +34,6 @@ void DrawBevel(TCanvas& Canvas, const TRect& Rect, TColor Face, bool Sunken) {
   }
 }
 
-// The platform's symbol for a caption button; none for buttons drawn by hand.
-std::optional<UINT> CaptionGlyphState(TteWindowButton Button) {
-  switch (Button) {
-    case TteWindowButton::kwbClose: return DFCS_CAPTIONCLOSE;
-    case TteWindowButton::kwbHelp: return DFCS_CAPTIONHELP;
-    case TteWindowButton::kwbMinimize: return DFCS_CAPTIONMIN;
-    case TteWindowButton::kwbMaximize: return DFCS_CAPTIONMAX;
-    case TteWindowButton::kwbRestoreMin:
-    case TteWindowButton::kwbRestoreMax: return DFCS_CAPTIONRESTORE;
-    default: return std::nullopt;
-  }
-}
-
-TRect Offset(const TRect& R, std::int32_t Dx, std::int32_t Dy) {
-  return {R.Left + Dx, R.Top + Dy, R.Right + Dx, R.Bottom + Dy};
-}
-
-void DrawButtonSymbol(TCanvas& Canvas, const TteWindowButtonInfo& Info) {
-  const bool pressed = Info.State == 2;
-  if (const auto glyph = CaptionGlyphState(Info.Button)) {
-    DrawFrameGlyph(Canvas, Info.Rect, DFC_CAPTION, clBlack, *glyph | (pressed ? DFCS_PUSHED : 0),
-                   kCaptionButtonEdge);
-    return;
-  }
-  switch (Info.Button) {
-    case TteWindowButton::kwbRollup:
-    case TteWindowButton::kwbRolldown: {
-      const TRect figure = Offset(Inset(Info.Rect, 4, 5), pressed ? -1 : 0, pressed ? -1 : 0);
-      DrawArrowFigure(Canvas, figure,
-                      Info.Button == TteWindowButton::kwbRollup ? TteArrowDirection::Up : TteArrowDirection::Down,
-                      clBlack);
-      break;
-    }
-    case TteWindowButton::kwbTray: {
-      const TRect inner = Inset(Info.Rect, 3, 3);
-      const TRect square{inner.Right - 3, inner.Bottom - 3, inner.Right, inner.Bottom};
-      FillRectColor(Canvas, Offset(square, pressed ? 0 : 1, pressed ? 0 : 1), clBlack);
-      break;
-    }
-    default: break;
-  }
-}
-
-// Drawing on a DC kept to one rectangle for a while; the DC's own clipping
-// comes back afterwards. An empty rectangle keeps the clipping as it is.
-class TClipRectScope {
-public:
-  TClipRectScope(HDC DC, const TRect& Rect) : dc_(Rect.IsEmpty() ? nullptr : DC) {
-    if (!dc_) return;
-    saved_.reset(::CreateRectRgn(0, 0, 0, 0));
-    hadRegion_ = saved_ && ::GetClipRgn(dc_, saved_.get()) == 1;
-    ::IntersectClipRect(dc_, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
-  }
-  ~TClipRectScope() {
-    if (dc_) ::SelectClipRgn(dc_, hadRegion_ ? saved_.get() : nullptr);
-  }
-  TClipRectScope(const TClipRectScope&) = delete;
-  TClipRectScope& operator=(const TClipRectScope&) = delete;
-
-private:
-  HDC dc_;
-  TRegionHandle saved_;
-  bool hadRegion_ = false;
-};
 
 // Three pairs of diagonal strokes in the bottom-right corner, grey beside black.
 void DrawGripStrokes(TCanvas& Canvas, const TRect& Rect) {
@@ -119,16 +56,11 @@ TRegionHandle TteTheme::GetWindowRegion(TteWindowSubclass, const TRect&, const s
 
 TteHitCode TteTheme::HitTestWindow(TteWindowSubclass Kind, const TteWindowInfo& Info, std::int32_t X,
                                    std::int32_t Y, const std::string& ObjectName) {
-  if (!IsHitTestedWindowKind(Kind)) return TteHitCode::khtNowhere;
-  const TPoint point{X, Y};
   const TRect client = GetWindowClientRect(Kind, Info.Rect, ObjectName);
   const TRect caption = GetWindowCaptionRect(Kind, Info, ObjectName);
-  TteHitCode code = HitTestFrameStrips(Info.Rect, client, caption, point);
-  for (int button = 0; button < kWindowButtonCount; ++button) {
-    const auto kind = static_cast<TteWindowButton>(button);
-    if (GetWindowButtonRect(Kind, Info, kind, ObjectName).Contains(point)) return HitCodeOfButton(kind);
-  }
-  return code;
+  return HitTestWindowFrame(Kind, Info.Rect, client, caption, {X, Y}, [&](TteWindowButton Button) {
+    return GetWindowButtonRect(Kind, Info, Button, ObjectName);
+  });
 }
 
 TRect TteTheme::GetWindowClientRect(TteWindowSubclass, const TRect& Rect, const std::string&) {
@@ -185,7 +117,7 @@ void TteTheme::DrawWindowButton(TteWindowSubclass, TCanvas& Canvas, const TteWin
   const TColor face = Colors().Colors(Info.State == 1 ? TteThemeColors::ButtonHot : TteThemeColors::ButtonNormal);
   FillRectColor(Canvas, Info.Rect, face);
   DrawBevel(Canvas, Info.Rect, face, Info.State == 2);
-  DrawButtonSymbol(Canvas, Info);
+  DrawCaptionButtonSymbol(Canvas, Info, kCaptionButtonEdge, {4, 5});
 }
 
 void TteTheme::DrawWindowGripper(TteWindowSubclass, TCanvas& Canvas, const TteGripperInfo& Info,

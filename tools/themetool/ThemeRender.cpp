@@ -13,6 +13,7 @@
 #include "engine/win/Theme.h"
 #include "framework/core/Exceptions.h"
 #include "framework/win/Canvas.h"
+#include "themes/flat/win/FlatTheme.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
 #include "themes/skin/win/SkinFileTheme.h"
 
@@ -31,6 +32,13 @@ void SetUpPlatform() {
   RegisterBitmapWinBinding();
   RegisterSkinFileTheme();
   RegisterMsStylesTheme();
+  RegisterFlatThemes();
+}
+
+// A built-in theme by its format name ("Flat", "OfficeXP"), else the file.
+std::unique_ptr<TteCustomTheme> ThemeByNameOrFile(const std::string& NameOrFile) {
+  if (TteThemeClass builtin = FindBuiltinClass(NameOrFile)) return builtin->Create();
+  return LoadThemeFromFile(NameOrFile);
 }
 
 class TSheet {
@@ -251,7 +259,7 @@ void Panels(TSheet& Sheet) {
 
 std::string RenderContactSheet(const std::string& FileName, const std::string& Out) {
   SetUpPlatform();
-  std::unique_ptr<TteCustomTheme> loaded = LoadThemeFromFile(FileName);
+  std::unique_ptr<TteCustomTheme> loaded = ThemeByNameOrFile(FileName);
   auto* theme = dynamic_cast<TteTheme*>(loaded.get());
   if (theme == nullptr) throw Exception("no theme class reads this file");
   TSheet sheet(*theme);

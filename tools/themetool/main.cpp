@@ -3,6 +3,7 @@
 //   themetool convert IN OUT.theme   a module or ".theme" file to a ".theme" file
 //   themetool images FILE OUT.png    every image of the theme on one sheet
 //   themetool render FILE OUT.bmp    (Windows build) a labelled contact sheet drawn
+//                                    (FILE may name a built-in theme: Flat, OfficeXP)
 //                                    through the abstract theme's operations
 //   themetool png IN.bmp OUT.png     a BMP picture as PNG (where the build has libpng)
 // Skins (the four stored variants .uskn .kskn .xskn .mskn, and the editable
