@@ -34,6 +34,9 @@ public:
   // Negative sizes, border and metric count as 0.
   TTeScrollGeometry(const TTeScrollBarShape& shape, const TTeScrollRange& range);
 
+  const TTeScrollBarShape& Shape() const { return shape_; }
+  const TTeScrollRange& Range() const { return range_; }
+
   std::int32_t ButtonSize() const;
   // Both buttons have their place whether or not they are shown.
   TRect FirstButtonRect() const;
