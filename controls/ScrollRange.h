@@ -54,6 +54,12 @@ public:
   // negative one is 0) and the position into Min..Max.
   static TTeScrollRange Reconciled(std::int32_t min, std::int32_t max, std::int32_t pageSize,
                                    std::int32_t position);
+  // The four values as they stand, unreconciled.
+  struct TValues {
+    std::int32_t Min = 0, Max = 100, PageSize = 0, Position = 0;
+  };
+  TValues Values() const { return {min_, max_, pageSize_, position_}; }
+  static TTeScrollRange Reconciled(const TValues& v) { return Reconciled(v.Min, v.Max, v.PageSize, v.Position); }
 
   // Max - Min + 1, which needs 33 bits for the whole 32-bit range.
   std::int64_t Count() const { return std::int64_t{max_} - min_ + 1; }

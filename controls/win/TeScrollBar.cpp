@@ -1,0 +1,354 @@
+#include "controls/win/TeScrollBar.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "bitmap/win/CanvasShapes.h"
+#include "bitmap/win/KeyboardRepeat.h"
+#include "engine/win/ThemeLookup.h"
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Messages.h"
+#include "framework/core/Properties.h"
+#include "framework/win/Timer.h"
+
+namespace kestrune {
+
+namespace {
+
+using Part = TTeScrollPart;
+
+// The states of the theme's scroll-bar button operation.
+constexpr std::uint8_t kThemeNormal = 0;
+constexpr std::uint8_t kThemePressed = 1;
+constexpr std::uint8_t kThemeHot = 2;
+constexpr std::uint8_t kThemeDisabled = 3;
+
+constexpr TteSubclass kScrollBarKind = 0;
+
+std::int32_t ThumbMetric() { return ::GetSystemMetrics(SM_CYVTHUMB); }
+
+TtePartRect ThemePart(const TRect& rect, std::uint8_t part, std::uint8_t state) {
+  return {rect, static_cast<std::uint16_t>(part | (state << 8))};
+}
+
+TTeScrollCode CodeOfKey(WORD key, bool& known) {
+  known = true;
+  switch (key) {
+    case VK_PRIOR: return TTeScrollCode::kscPageBack;
+    case VK_NEXT: return TTeScrollCode::kscPageForward;
+    case VK_END: return TTeScrollCode::kscBottom;
+    case VK_HOME: return TTeScrollCode::kscTop;
+    case VK_RIGHT:
+    case VK_DOWN: return TTeScrollCode::kscLineForward;
+    case VK_LEFT:
+    case VK_UP: return TTeScrollCode::kscLineBack;
+    default: known = false; return TTeScrollCode::kscEndScroll;
+  }
+}
+
+}  // namespace
+
+const TEnumInfo& EnumTypeInfo(TTeScrollOrientation) {
+  static const TEnumInfo info("TTeScrollOrientation", {"ksoHorizontal", "ksoVertical"});
+  return info;
+}
+
+KESTRUNE_IMPLEMENT_CLASS(TTeScrollBar)
+
+TTeScrollBar::TTeScrollBar(TComponent* owner) : TTeGraphicControl(owner), themeObject_(kDefaultThemeObject) {
+  SetPerformance(TTePerformance::kspDoubleBuffer);
+  SetBounds(0, 0, 121, ThumbMetric());
+}
+
+TTeScrollBar::~TTeScrollBar() = default;
+
+void TTeScrollBar::DescribeProperties(TPropertyList& list) {
+  list.Enum("Orientation", &TTeScrollBar::Orientation, &TTeScrollBar::SetOrientation)
+      .Default(TTeScrollOrientation::ksoHorizontal);
+  list.Int("Min", &TTeScrollBar::Min, &TTeScrollBar::SetMin).Default(0);
+  list.Int("Max", &TTeScrollBar::Max, &TTeScrollBar::SetMax).Default(100);
+  list.Int("Position", &TTeScrollBar::Position, &TTeScrollBar::SetPosition).Default(0);
+  list.Int("PageSize", &TTeScrollBar::PageSize, &TTeScrollBar::SetPageSize).Default(0);
+  list.Int("SmallChange", &TTeScrollBar::SmallChange, &TTeScrollBar::SetSmallChange).Default(1);
+  list.Int("LargeChange", &TTeScrollBar::LargeChange, &TTeScrollBar::SetLargeChange).Default(1);
+  list.Int("BorderWidth", &TTeScrollBar::BorderWidth, &TTeScrollBar::SetBorderWidth).Default(0);
+  list.Bool("ShowButtons", &TTeScrollBar::ShowButtons, &TTeScrollBar::SetShowButtons).Default(true);
+  list.String("ThemeObject", &TTeScrollBar::ThemeObject, &TTeScrollBar::SetThemeObject);
+  list.Enum("Performance", &TTeScrollBar::Performance, &TTeScrollBar::SetPerformance)
+      .Default(TTePerformance::kspDoubleBuffer);
+}
+
+TTeScrollRange::TValues* TTeScrollBar::RangeBeingRead() {
+  if (!ComponentState().Contains(TComponentState::csLoading)) return nullptr;
+  if (!std::exchange(rangeRead_, true)) readRange_ = range_.Values();
+  return &readRange_;
+}
+
+void TTeScrollBar::Loaded() {
+  if (std::exchange(rangeRead_, false)) {
+    const std::int32_t before = range_.Position();
+    range_ = TTeScrollRange::Reconciled(readRange_);
+    if (range_.Position() != before) OnChange(this);
+  }
+  inherited::Loaded();
+}
+
+void TTeScrollBar::ApplyRangeChange(const TTeRangeChange& change) {
+  if (change.Repaint) Invalidate();
+  if (change.PositionChanged) OnChange(this);
+}
+
+void TTeScrollBar::SetRangeValue(std::int32_t TTeScrollRange::TValues::*field,
+                                 TTeRangeChange (TTeScrollRange::*setter)(std::int32_t), std::int32_t value) {
+  if (auto* read = RangeBeingRead()) {
+    read->*field = value;
+    return;
+  }
+  ApplyRangeChange((range_.*setter)(value));
+}
+
+void TTeScrollBar::SetPosition(std::int32_t value) {
+  SetRangeValue(&TTeScrollRange::TValues::Position, &TTeScrollRange::SetPosition, value);
+}
+
+void TTeScrollBar::SetMin(std::int32_t value) {
+  SetRangeValue(&TTeScrollRange::TValues::Min, &TTeScrollRange::SetMin, value);
+}
+
+void TTeScrollBar::SetMax(std::int32_t value) {
+  SetRangeValue(&TTeScrollRange::TValues::Max, &TTeScrollRange::SetMax, value);
+}
+
+void TTeScrollBar::SetPageSize(std::int32_t value) {
+  SetRangeValue(&TTeScrollRange::TValues::PageSize, &TTeScrollRange::SetPageSize, value);
+}
+
+void TTeScrollBar::SetOrientation(TTeScrollOrientation value) {
+  if (value == orientation_) return;
+  orientation_ = value;
+  // On a form being designed a bar turned across its length turns its shape
+  // with it.
+  if (ComponentState().Contains(TComponentState::csDesigning) && !ComponentState().Contains(TComponentState::csLoading)) {
+    const bool turnWide = value == TTeScrollOrientation::ksoHorizontal && Width() < Height();
+    const bool turnTall = value == TTeScrollOrientation::ksoVertical && Width() > Height();
+    if (turnWide || turnTall) SetBounds(Left(), Top(), Height(), Width());
+  }
+  Invalidate();
+}
+
+void TTeScrollBar::SetBorderWidth(std::int32_t value) {
+  if (value == borderWidth_) return;
+  borderWidth_ = value;
+  Invalidate();
+}
+
+void TTeScrollBar::SetShowButtons(bool value) {
+  if (value == showButtons_) return;
+  showButtons_ = value;
+  Invalidate();
+}
+
+void TTeScrollBar::SetThemeObject(const std::string& value) {
+  themeObject_ = value;
+  if (value != kDefaultThemeObject) Invalidate();
+}
+
+void TTeScrollBar::SetThemeLink(TteCustomThemeLink* value) {
+  if (value == themeLink_) return;
+  if (themeLink_) themeLink_->RemoveFreeNotification(this);
+  themeLink_ = value;
+  if (themeLink_) themeLink_->FreeNotification(this);
+  Invalidate();
+}
+
+void TTeScrollBar::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == themeLink_) {
+    themeLink_ = nullptr;
+    Invalidate();
+  }
+}
+
+void TTeScrollBar::AdjustThickness() {
+  const std::int32_t thickness = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(ThumbMetric() + 2 * std::int64_t{borderWidth_}, INT32_MIN, INT32_MAX));
+  if (orientation_ == TTeScrollOrientation::ksoVertical) {
+    SetBounds(Left(), Top(), thickness, Height());
+  } else {
+    SetBounds(Left(), Top(), Width(), thickness);
+  }
+}
+
+TTeScrollGeometry TTeScrollBar::Geometry() const {
+  return {{orientation_, Width(), Height(), borderWidth_, ThumbMetric(), showButtons_}, range_};
+}
+
+void TTeScrollBar::ScrollStep(WORD key) {
+  bool known = false;
+  const TTeScrollCode code = CodeOfKey(key, known);
+  if (known) tracker_.ScrollStep(code);
+}
+
+void TTeScrollBar::Scroll(TTeScrollCode code, std::int32_t proposed) {
+  std::int32_t position = proposed;
+  OnScroll(this, code, position);
+  SetPosition(position);
+}
+
+// --- Repeat timer.
+
+TTimer& TTeScrollBar::RepeatTimer() {
+  if (!repeatTimer_) {
+    repeatTimer_ = std::make_unique<TTimer>(nullptr);
+    repeatTimer_->SetEnabled(false);
+    repeatTimer_->OnTimer = TNotifyEvent::Bind<&TTeScrollBar::RepeatTimerTick>(this);
+  }
+  return *repeatTimer_;
+}
+
+void TTeScrollBar::RepeatAfterDelay() {
+  RepeatTimer().SetInterval(static_cast<unsigned>(std::max(KeyRepeatDelay(), 1)));
+  RepeatTimer().SetEnabled(true);
+}
+
+void TTeScrollBar::RepeatAtInterval() {
+  RepeatTimer().SetInterval(static_cast<unsigned>(std::max(KeyRepeatInterval(), 1)));
+  RepeatTimer().SetEnabled(true);
+}
+
+void TTeScrollBar::StopRepeat() {
+  if (repeatTimer_) repeatTimer_->SetEnabled(false);
+}
+
+void TTeScrollBar::RepeatTimerTick(TObject*) {
+  // A handler that raises stops the repeat; the tick itself goes quiet.
+  try {
+    tracker_.RepeatTick();
+  } catch (const std::exception&) {
+    StopRepeat();
+  }
+}
+
+// --- Pointer.
+
+void TTeScrollBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  inherited::MouseDown(button, shift, x, y);
+  if (button != TMouseButton::mbLeft) return;
+  leftPressed_ = true;
+  tracker_.Press(Point(x, y));
+}
+
+void TTeScrollBar::MouseMove(TShiftState shift, int x, int y) {
+  inherited::MouseMove(shift, x, y);
+  tracker_.Move(Point(x, y));
+}
+
+void TTeScrollBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  inherited::MouseUp(button, shift, x, y);
+  if (button != TMouseButton::mbLeft) return;
+  leftPressed_ = false;
+  tracker_.Release();
+}
+
+void TTeScrollBar::MouseLeave() {
+  inherited::MouseLeave();
+  tracker_.Leave();
+}
+
+void TTeScrollBar::Dispatch(TMessage& message) {
+  inherited::Dispatch(message);
+  switch (message.Msg) {
+    case CM_CAPTURELOST:
+      // Ends the press as a release would: no step is left repeating.
+      if (std::exchange(leftPressed_, false)) tracker_.CaptureLost();
+      break;
+    case CM_ENABLEDCHANGED:
+      Invalidate();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Painting.
+
+bool TTeScrollBar::HasThemeObject() const { return HasScrollBar(kScrollBarKind, themeObject_, themeLink_); }
+
+std::uint8_t TTeScrollBar::ThemeState(bool pressed, bool hot) const {
+  if (!Enabled()) return kThemeDisabled;
+  if (pressed) return kThemePressed;
+  return hot ? kThemeHot : kThemeNormal;
+}
+
+void TTeScrollBar::PaintControl() {
+  DrawFrame();
+  DrawBackground();
+  if (showButtons_) {
+    DrawFirstButton();
+    DrawSecondButton();
+  }
+  if (HasThemeObject()) DrawTrack();
+  const bool designing = ComponentState().Contains(TComponentState::csDesigning);
+  if ((Enabled() || designing) && Geometry().HasThumb()) DrawThumb();
+}
+
+void TTeScrollBar::DrawFrame() {
+  if (HasThemeObject() || borderWidth_ <= 0) return;
+  EdgeRect3D(Canvas(), Rect(0, 0, Width(), Height()), clBtnShadow, clBtnHighlight);
+}
+
+void TTeScrollBar::DrawBackground() {
+  if (HasThemeObject()) return;
+  CheckerFill(Canvas(), Geometry().TrackRect(), clScrollBar, clBtnHighlight);
+}
+
+void TTeScrollBar::DrawFirstButton() { DrawButton(Geometry().FirstButtonRect(), true, Part::kspFirstButton); }
+
+void TTeScrollBar::DrawSecondButton() { DrawButton(Geometry().SecondButtonRect(), false, Part::kspSecondButton); }
+
+void TTeScrollBar::DrawButton(const TRect& rect, bool first, TTeScrollPart part) {
+  const bool vertical = orientation_ == TTeScrollOrientation::ksoVertical;
+  const bool held = tracker_.Held(part);
+  if (HasThemeObject()) {
+    const std::uint8_t themePart = (vertical ? 0 : 4) + (first ? 0 : 1);
+    GetTheme(themeLink_)->DrawScrollBarButton(
+        kScrollBarKind, Canvas(), ThemePart(rect, themePart, ThemeState(held, tracker_.Hot().Contains(part))),
+        themeObject_);
+    return;
+  }
+  UINT flags = vertical ? (first ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) : (first ? DFCS_SCROLLLEFT : DFCS_SCROLLRIGHT);
+  if (held) flags |= DFCS_PUSHED | DFCS_FLAT;
+  if (!Enabled() && !ComponentState().Contains(TComponentState::csDesigning)) flags |= DFCS_INACTIVE;
+  RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  ::DrawFrameControl(Canvas().Handle(), &r, DFC_SCROLL, flags);
+}
+
+void TTeScrollBar::DrawTrack() {
+  const bool vertical = orientation_ == TTeScrollOrientation::ksoVertical;
+  GetTheme(themeLink_)->DrawScrollBarTrack(kScrollBarKind, Canvas(),
+                                           ThemePart(Geometry().TrackRect(), vertical ? 0 : 1, kThemeNormal),
+                                           themeObject_);
+}
+
+void TTeScrollBar::DrawThumb() {
+  const TRect rect = Geometry().ThumbRect();
+  const bool pressed = tracker_.Dragging();
+  if (HasThemeObject()) {
+    const bool vertical = orientation_ == TTeScrollOrientation::ksoVertical;
+    const std::uint8_t state = ThemeState(pressed, tracker_.Hot().Contains(Part::kspThumb));
+    GetTheme(themeLink_)->DrawScrollBarButton(kScrollBarKind, Canvas(), ThemePart(rect, vertical ? 9 : 8, state),
+                                              themeObject_);
+    return;
+  }
+  FillRectColor(Canvas(), rect, clBtnFace);
+  if (pressed) {
+    FrameRectColor(Canvas(), rect, clBtnShadow);
+    return;
+  }
+  EdgeRect3D(Canvas(), Rect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1), clBtnHighlight, clBtnShadow);
+  EdgeRect3D(Canvas(), rect, cl3DLight, cl3DDkShadow);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,202 @@
+// The themed scroll bar on a real form: classic pixels, the range setters'
+// notices, and real input through SendInput — a held arrow repeating, a thumb
+// drag to the end, and a capture taken away mid-drag ending the drag without
+// a further step.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/win/TeScrollBar.h"
+#include "framework/win/Form.h"
+#include "tests/support/win/ApplicationErrors.h"
+#include "tests/support/win/Input.h"
+#include "tests/support/win/Pixels.h"
+#include "tests/support/win/Pump.h"
+
+namespace kestrune {
+namespace {
+
+using testing::TPixels;
+
+// Records every OnScroll as (code, proposed) and counts OnChange.
+struct TScrollLog {
+  std::vector<std::pair<TTeScrollCode, std::int32_t>> scrolls;
+  int changes = 0;
+  void Scrolled(TObject*, TTeScrollCode code, std::int32_t& pos) { scrolls.emplace_back(code, pos); }
+  void Changed(TObject*) { ++changes; }
+  int Count(TTeScrollCode code) const {
+    return static_cast<int>(std::count_if(scrolls.begin(), scrolls.end(), [&](const auto& s) { return s.first == code; }));
+  }
+};
+
+class ScrollBarTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    host.SetBounds(0, 0, 300, 200);
+    bar = new TTeScrollBar(&host);
+    bar->SetParent(&host);
+    bar->SetBounds(20, 30, 200, ::GetSystemMetrics(SM_CYVTHUMB));
+    bar->OnScroll = TTeScrollEvent::Bind<&TScrollLog::Scrolled>(&log);
+    bar->OnChange = TNotifyEvent::Bind<&TScrollLog::Changed>(&log);
+  }
+
+  void ShowHost() {
+    host.Show();
+    ::SetForegroundWindow(host.Handle());
+    testing::Flush(host.Handle());
+  }
+
+  // A point of the bar on the screen.
+  TPoint ScreenOf(TPoint inBar) {
+    POINT p{bar->Left() + inBar.X, bar->Top() + inBar.Y};
+    ::ClientToScreen(host.Handle(), &p);
+    return {p.x, p.y};
+  }
+
+  // Presses the left button on the thumb's middle; returns that point.
+  TPoint PressThumb() {
+    const TRect thumb = bar->Geometry().ThumbRect();
+    const TPoint press{(thumb.Left + thumb.Right) / 2, thumb.Bottom / 2};
+    testing::MouseTo(ScreenOf(press));
+    testing::MouseButton(true, true);
+    return press;
+  }
+
+  static bool Pump(const std::function<bool()>& done) { return testing::PumpUntil(done); }
+
+  testing::TApplicationErrors errors;
+  TForm host{nullptr};
+  TTeScrollBar* bar = nullptr;
+  TScrollLog log;
+};
+
+TEST_F(ScrollBarTest, NewBar) {
+  TTeScrollBar b(nullptr);
+  EXPECT_EQ(b.Width(), 121);
+  EXPECT_EQ(b.Height(), ::GetSystemMetrics(SM_CYVTHUMB));
+  EXPECT_EQ(b.Orientation(), TTeScrollOrientation::ksoHorizontal);
+  EXPECT_EQ(b.Min(), 0);
+  EXPECT_EQ(b.Max(), 100);
+  EXPECT_EQ(b.Performance(), TTePerformance::kspDoubleBuffer);
+  EXPECT_EQ(b.ThemeObject(), "default");
+  EXPECT_TRUE(b.ShowButtons());
+  b.SetSmallChange(0);
+  b.SetLargeChange(100000);
+  EXPECT_EQ(b.SmallChange(), 1);
+  EXPECT_EQ(b.LargeChange(), 32767);
+  b.SetOrientation(TTeScrollOrientation::ksoVertical);
+  b.SetBorderWidth(2);
+  b.AdjustThickness();
+  EXPECT_EQ(b.Width(), ::GetSystemMetrics(SM_CYVTHUMB) + 4);
+}
+
+TEST_F(ScrollBarTest, SetPositionPastMaxStillNotifies) {
+  bar->SetPosition(100);
+  EXPECT_EQ(log.changes, 1);
+  bar->SetPosition(120);
+  EXPECT_EQ(bar->Position(), 100);
+  EXPECT_EQ(log.changes, 2);
+  bar->SetPosition(100);
+  EXPECT_EQ(log.changes, 2);
+}
+
+TEST_F(ScrollBarTest, KeysStepThroughTheHandler) {
+  log.scrolls.clear();
+  bar->ScrollStep(VK_END);
+  EXPECT_EQ(bar->Position(), 100);
+  bar->SetPageSize(10);
+  bar->ScrollStep(VK_PRIOR);
+  EXPECT_EQ(bar->Position(), 90);
+  bar->ScrollStep(VK_HOME);
+  bar->ScrollStep(VK_UP);
+  EXPECT_EQ(bar->Position(), 0);
+  bar->ScrollStep('A');
+  EXPECT_EQ((log.scrolls), (std::vector<std::pair<TTeScrollCode, std::int32_t>>{
+                               {TTeScrollCode::kscBottom, 100},
+                               {TTeScrollCode::kscPageBack, 90},
+                               {TTeScrollCode::kscTop, 0},
+                               {TTeScrollCode::kscLineBack, 0}}));
+}
+
+TEST_F(ScrollBarTest, ClassicPixels) {
+  ShowHost();
+  bar->SetPosition(50);
+  testing::Flush(host.Handle());
+  const TPixels p = TPixels::Client(host.Handle());
+  const TTeScrollGeometry g = bar->Geometry();
+  const TRect thumb = g.ThumbRect();
+  // The thumb's middle is button face; its outer corner the 3-D light.
+  EXPECT_EQ(p.At(bar->Left() + (thumb.Left + thumb.Right) / 2, bar->Top() + thumb.Bottom / 2), testing::ScreenRgb(clBtnFace));
+  EXPECT_EQ(p.At(bar->Left() + thumb.Left, bar->Top() + thumb.Top),
+            testing::ScreenRgb(cl3DLight));
+  // The track is the checker of the scroll-bar and highlight colours.
+  const TRect track = g.TrackRect();
+  const std::uint32_t a = p.At(bar->Left() + track.Left + 2, bar->Top() + 4);
+  const std::uint32_t b = p.At(bar->Left() + track.Left + 3, bar->Top() + 4);
+  const std::uint32_t scrollColour = testing::ScreenRgb(clScrollBar);
+  const std::uint32_t highlight = testing::ScreenRgb(clBtnHighlight);
+  EXPECT_TRUE((a == scrollColour && b == highlight) || (a == highlight && b == scrollColour)) << std::hex << a << " " << b;
+}
+
+TEST_F(ScrollBarTest, HeldArrowRepeatsAndEveryReleaseEnds) {
+  ShowHost();
+  const TRect second = bar->Geometry().SecondButtonRect();
+  testing::MouseTo(ScreenOf({(second.Left + second.Right) / 2, second.Bottom / 2}));
+  testing::MouseButton(true, true);
+  ASSERT_TRUE(Pump([&] { return bar->Position() >= 1; }));
+  // The keyboard delay, then the repeat: more steps come while it is held.
+  ASSERT_TRUE(Pump([&] { return bar->Position() >= 4; }));
+  testing::MouseButton(true, false);
+  ASSERT_TRUE(Pump([&] { return log.Count(TTeScrollCode::kscEndScroll) == 1; }));
+  const std::int32_t released = bar->Position();
+  testing::Flush(host.Handle());
+  ::Sleep(50);
+  testing::Flush(host.Handle());
+  EXPECT_EQ(bar->Position(), released);  // no step after the release
+  EXPECT_EQ(log.scrolls.back().first, TTeScrollCode::kscEndScroll);
+  EXPECT_EQ(log.Count(TTeScrollCode::kscLineForward), released);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(ScrollBarTest, ThumbDraggedToTheEnd) {
+  ShowHost();
+  const TPoint press = PressThumb();
+  ASSERT_TRUE(Pump([&] { return bar->Tracker().Dragging(); }));
+  testing::MouseTo(ScreenOf({press.X + 400, press.Y}));
+  ASSERT_TRUE(Pump([&] { return bar->Position() == 100; }));
+  testing::MouseButton(true, false);
+  ASSERT_TRUE(Pump([&] { return log.Count(TTeScrollCode::kscEndScroll) == 1; }));
+  EXPECT_FALSE(bar->Tracker().Dragging());
+  ASSERT_GE(log.scrolls.size(), 3u);
+  EXPECT_EQ(log.scrolls.front(), std::make_pair(TTeScrollCode::kscThumbTrack, 0));
+  EXPECT_EQ(log.scrolls[log.scrolls.size() - 2], std::make_pair(TTeScrollCode::kscThumbPosition, 100));
+}
+
+TEST_F(ScrollBarTest, CancelModeMidDragEndsItWithoutFurtherSteps) {
+  ShowHost();
+  const TPoint press = PressThumb();
+  ASSERT_TRUE(Pump([&] { return bar->Tracker().Dragging(); }));
+  testing::MouseTo(ScreenOf({press.X + 40, press.Y}));
+  ASSERT_TRUE(Pump([&] { return bar->Position() > 0; }));
+  ::SendMessageW(host.Handle(), WM_CANCELMODE, 0, 0);
+  ASSERT_TRUE(Pump([&] { return log.Count(TTeScrollCode::kscEndScroll) == 1; }));
+  EXPECT_FALSE(bar->Tracker().Dragging());
+  EXPECT_EQ(log.Count(TTeScrollCode::kscThumbPosition), 1);
+  const std::int32_t ended = bar->Position();
+  // The pointer goes on moving with the button still down: no drag follows it.
+  testing::MouseTo(ScreenOf({press.X + 120, press.Y}));
+  testing::Flush(host.Handle());
+  EXPECT_EQ(bar->Position(), ended);
+  testing::MouseButton(true, false);
+  testing::Flush(host.Handle());
+  EXPECT_EQ(bar->Position(), ended);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+}  // namespace
+}  // namespace kestrune
