@@ -7,11 +7,13 @@
 
 #include "bitmap/win/CanvasShapes.h"
 #include "bitmap/win/KeyboardRepeat.h"
+#include "controls/win/PaintSurface.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Timer.h"
+#include "framework/win/WinControl.h"
 
 namespace kestrune {
 
@@ -28,6 +30,14 @@ constexpr std::uint8_t kThemeDisabled = 3;
 constexpr TteSubclass kScrollBarKind = 0;
 
 std::int32_t ThumbMetric() { return ::GetSystemMetrics(SM_CYVTHUMB); }
+
+// The platform's visual-style class and parts of a scroll bar.
+constexpr wchar_t kStylesClass[] = L"ScrollBar";
+constexpr int kStylesArrowPart = 1;
+constexpr int kStylesHorizontalThumbPart = 2;
+constexpr int kStylesVerticalThumbPart = 3;
+constexpr int kStylesHorizontalLowerTrackPart = 4;
+constexpr int kStylesVerticalLowerTrackPart = 6;
 
 TtePartRect ThemePart(const TRect& rect, std::uint8_t part, std::uint8_t state) {
   return {rect, static_cast<std::uint16_t>(part | (state << 8))};
@@ -274,34 +284,55 @@ void TTeScrollBar::Dispatch(TMessage& message) {
 
 // --- Painting.
 
-bool TTeScrollBar::HasThemeObject() const { return HasScrollBar(kScrollBarKind, themeObject_, themeLink_); }
-
 std::uint8_t TTeScrollBar::ThemeState(bool pressed, bool hot) const {
   if (!Enabled()) return kThemeDisabled;
   if (pressed) return kThemePressed;
   return hot ? kThemeHot : kThemeNormal;
 }
 
+TTeScrollBar::TLook TTeScrollBar::CurrentLook() const {
+  if (HasScrollBar(kScrollBarKind, themeObject_, themeLink_)) return TLook::kTheme;
+  if (PlatformStylesInForce()) return TLook::kPlatformStyles;
+  return TLook::kClassic;
+}
+
+bool TTeScrollBar::Vertical() const { return orientation_ == TTeScrollOrientation::ksoVertical; }
+
+bool TTeScrollBar::DrawStylesPart(int part, int state, const TRect& rect) {
+  HWND window = Parent() ? Parent()->Handle() : nullptr;
+  return DrawPlatformPart(window, Canvas().Handle(), kStylesClass, part, state, rect);
+}
+
+int TTeScrollBar::StylesState(bool pressed, bool hot) const {
+  if (!Enabled()) return 4;
+  if (pressed) return 3;
+  return hot ? 2 : 1;
+}
+
 void TTeScrollBar::PaintControl() {
+  look_ = CurrentLook();
   DrawFrame();
   DrawBackground();
   if (showButtons_) {
     DrawFirstButton();
     DrawSecondButton();
   }
-  if (HasThemeObject()) DrawTrack();
+  if (look_ == TLook::kTheme) DrawTrack();
   const bool designing = ComponentState().Contains(TComponentState::csDesigning);
   if ((Enabled() || designing) && Geometry().HasThumb()) DrawThumb();
 }
 
 void TTeScrollBar::DrawFrame() {
-  if (HasThemeObject() || borderWidth_ <= 0) return;
+  if (look_ == TLook::kTheme || borderWidth_ <= 0) return;
   EdgeRect3D(Canvas(), Rect(0, 0, Width(), Height()), clBtnShadow, clBtnHighlight);
 }
 
 void TTeScrollBar::DrawBackground() {
-  if (HasThemeObject()) return;
-  CheckerFill(Canvas(), Geometry().TrackRect(), clScrollBar, clBtnHighlight);
+  if (look_ == TLook::kTheme) return;
+  const TRect track = Geometry().TrackRect();
+  const int part = Vertical() ? kStylesVerticalLowerTrackPart : kStylesHorizontalLowerTrackPart;
+  if (look_ == TLook::kPlatformStyles && DrawStylesPart(part, 1, track)) return;
+  CheckerFill(Canvas(), track, clScrollBar, clBtnHighlight);
 }
 
 void TTeScrollBar::DrawFirstButton() { DrawButton(Geometry().FirstButtonRect(), true, Part::kspFirstButton); }
@@ -309,16 +340,18 @@ void TTeScrollBar::DrawFirstButton() { DrawButton(Geometry().FirstButtonRect(), 
 void TTeScrollBar::DrawSecondButton() { DrawButton(Geometry().SecondButtonRect(), false, Part::kspSecondButton); }
 
 void TTeScrollBar::DrawButton(const TRect& rect, bool first, TTeScrollPart part) {
-  const bool vertical = orientation_ == TTeScrollOrientation::ksoVertical;
   const bool held = tracker_.Held(part);
-  if (HasThemeObject()) {
-    const std::uint8_t themePart = (vertical ? 0 : 4) + (first ? 0 : 1);
-    GetTheme(themeLink_)->DrawScrollBarButton(
-        kScrollBarKind, Canvas(), ThemePart(rect, themePart, ThemeState(held, tracker_.Hot().Contains(part))),
-        themeObject_);
+  const bool hot = tracker_.Hot().Contains(part);
+  if (look_ == TLook::kTheme) {
+    const std::uint8_t themePart = (Vertical() ? 0 : 4) + (first ? 0 : 1);
+    GetTheme(themeLink_)->DrawScrollBarButton(kScrollBarKind, Canvas(),
+                                              ThemePart(rect, themePart, ThemeState(held, hot)), themeObject_);
     return;
   }
-  UINT flags = vertical ? (first ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) : (first ? DFCS_SCROLLLEFT : DFCS_SCROLLRIGHT);
+  // Up 1-4, down 5-8, left 9-12, right 13-16: normal, hot, held, disabled.
+  const int arrow = (Vertical() ? 0 : 8) + (first ? 0 : 4);
+  if (look_ == TLook::kPlatformStyles && DrawStylesPart(kStylesArrowPart, arrow + StylesState(held, hot), rect)) return;
+  UINT flags = Vertical() ? (first ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) : (first ? DFCS_SCROLLLEFT : DFCS_SCROLLRIGHT);
   if (held) flags |= DFCS_PUSHED | DFCS_FLAT;
   if (!Enabled() && !ComponentState().Contains(TComponentState::csDesigning)) flags |= DFCS_INACTIVE;
   RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
@@ -326,22 +359,22 @@ void TTeScrollBar::DrawButton(const TRect& rect, bool first, TTeScrollPart part)
 }
 
 void TTeScrollBar::DrawTrack() {
-  const bool vertical = orientation_ == TTeScrollOrientation::ksoVertical;
   GetTheme(themeLink_)->DrawScrollBarTrack(kScrollBarKind, Canvas(),
-                                           ThemePart(Geometry().TrackRect(), vertical ? 0 : 1, kThemeNormal),
+                                           ThemePart(Geometry().TrackRect(), Vertical() ? 0 : 1, kThemeNormal),
                                            themeObject_);
 }
 
 void TTeScrollBar::DrawThumb() {
   const TRect rect = Geometry().ThumbRect();
   const bool pressed = tracker_.Dragging();
-  if (HasThemeObject()) {
-    const bool vertical = orientation_ == TTeScrollOrientation::ksoVertical;
-    const std::uint8_t state = ThemeState(pressed, tracker_.Hot().Contains(Part::kspThumb));
-    GetTheme(themeLink_)->DrawScrollBarButton(kScrollBarKind, Canvas(), ThemePart(rect, vertical ? 9 : 8, state),
-                                              themeObject_);
+  const bool hot = tracker_.Hot().Contains(Part::kspThumb);
+  if (look_ == TLook::kTheme) {
+    GetTheme(themeLink_)->DrawScrollBarButton(
+        kScrollBarKind, Canvas(), ThemePart(rect, Vertical() ? 9 : 8, ThemeState(pressed, hot)), themeObject_);
     return;
   }
+  const int part = Vertical() ? kStylesVerticalThumbPart : kStylesHorizontalThumbPart;
+  if (look_ == TLook::kPlatformStyles && DrawStylesPart(part, StylesState(pressed, hot), rect)) return;
   FillRectColor(Canvas(), rect, clBtnFace);
   if (pressed) {
     FrameRectColor(Canvas(), rect, clBtnShadow);

@@ -104,9 +104,17 @@ private:
   // One range value: kept as read while loading, else through the range's rule.
   void SetRangeValue(std::int32_t TTeScrollRange::TValues::*field,
                      TTeRangeChange (TTeScrollRange::*setter)(std::int32_t), std::int32_t value);
-  bool HasThemeObject() const;
+  // Who draws: the theme's scroll-bar object, the platform's visual style,
+  // or the classic code-drawn look; fixed at the start of each paint.
+  enum class TLook { kTheme, kPlatformStyles, kClassic };
+  TLook CurrentLook() const;
+  bool Vertical() const;
   // The theme's state of a button or the thumb.
   std::uint8_t ThemeState(bool pressed, bool hot) const;
+  // The visual style's state offset (1 normal, 2 hot, 3 pressed, 4 disabled).
+  int StylesState(bool pressed, bool hot) const;
+  // False when the style could not draw it: the classic look stands in.
+  bool DrawStylesPart(int part, int state, const TRect& rect);
   void DrawButton(const TRect& rect, bool first, TTeScrollPart part);
   void RepeatTimerTick(TObject*);
   TTimer& RepeatTimer();
@@ -126,6 +134,7 @@ private:
   TteCustomThemeLink* themeLink_ = nullptr;
   TTeScrollTracker tracker_{*this};
   std::unique_ptr<TTimer> repeatTimer_;
+  TLook look_ = TLook::kClassic;
 };
 
 }  // namespace kestrune

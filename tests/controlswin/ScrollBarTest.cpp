@@ -1,22 +1,27 @@
-// The themed scroll bar on a real form: classic pixels, the range setters'
-// notices, and real input through SendInput — a held arrow repeating, a thumb
-// drag to the end, and a capture taken away mid-drag ending the drag without
-// a further step.
+// The themed scroll bar on a real form: its classic and visual-style pixels,
+// the range setters' notices, and real input through SendInput — a held
+// arrow repeating, a thumb drag to the end, and a capture taken away
+// mid-drag ending the drag without a further step.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "controls/win/PaintSurface.h"
 #include "controls/win/TeScrollBar.h"
 #include "framework/win/Form.h"
+#include "framework/win/Handles.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/VisualStyleSettings.h"
 
 namespace kestrune {
 namespace {
@@ -123,26 +128,6 @@ TEST_F(ScrollBarTest, KeysStepThroughTheHandler) {
                                {TTeScrollCode::kscLineBack, 0}}));
 }
 
-TEST_F(ScrollBarTest, ClassicPixels) {
-  ShowHost();
-  bar->SetPosition(50);
-  testing::Flush(host.Handle());
-  const TPixels p = TPixels::Client(host.Handle());
-  const TTeScrollGeometry g = bar->Geometry();
-  const TRect thumb = g.ThumbRect();
-  // The thumb's middle is button face; its outer corner the 3-D light.
-  EXPECT_EQ(p.At(bar->Left() + (thumb.Left + thumb.Right) / 2, bar->Top() + thumb.Bottom / 2), testing::ScreenRgb(clBtnFace));
-  EXPECT_EQ(p.At(bar->Left() + thumb.Left, bar->Top() + thumb.Top),
-            testing::ScreenRgb(cl3DLight));
-  // The track is the checker of the scroll-bar and highlight colours.
-  const TRect track = g.TrackRect();
-  const std::uint32_t a = p.At(bar->Left() + track.Left + 2, bar->Top() + 4);
-  const std::uint32_t b = p.At(bar->Left() + track.Left + 3, bar->Top() + 4);
-  const std::uint32_t scrollColour = testing::ScreenRgb(clScrollBar);
-  const std::uint32_t highlight = testing::ScreenRgb(clBtnHighlight);
-  EXPECT_TRUE((a == scrollColour && b == highlight) || (a == highlight && b == scrollColour)) << std::hex << a << " " << b;
-}
-
 TEST_F(ScrollBarTest, HeldArrowRepeatsAndEveryReleaseEnds) {
   ShowHost();
   const TRect second = bar->Geometry().SecondButtonRect();
@@ -196,6 +181,90 @@ TEST_F(ScrollBarTest, CancelModeMidDragEndsItWithoutFurtherSteps) {
   testing::Flush(host.Handle());
   EXPECT_EQ(bar->Position(), ended);
   EXPECT_TRUE(errors.messages.empty());
+}
+
+constexpr char kLookChildVariable[] = "KESTRUNE_SCROLL_BAR_LOOK_CHILD";
+constexpr int kBarWidth = 200;
+
+// A 32-bit surface the bar's size in magenta.
+struct TBarSurface {
+  int height = ::GetSystemMetrics(SM_CYVTHUMB);
+  TMemoryDC dc{::CreateCompatibleDC(nullptr)};
+  TBitmapHandle bitmap;
+  TSelectedObject selected;
+  TBarSurface() {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kBarWidth, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    selected = TSelectedObject(dc.get(), bitmap.get());
+    TBrushHandle fill(::CreateSolidBrush(RGB(255, 0, 255)));
+    RECT all{0, 0, kBarWidth, height};
+    ::FillRect(dc.get(), &all, fill.get());
+  }
+  TPixels Pixels() const { return TPixels::FromDC(dc.get(), 0, 0, kBarWidth, height); }
+};
+
+// The classic look: a button-face thumb framed in 3-D light, a track of the
+// scroll-bar and highlight colours in a checker.
+bool ClassicLook(const TPixels& p, const TTeScrollGeometry& g) {
+  const TRect thumb = g.ThumbRect();
+  const TRect track = g.TrackRect();
+  const std::uint32_t a = p.At(track.Left + 2, 4);
+  const std::uint32_t b = p.At(track.Left + 3, 4);
+  const std::uint32_t scroll = testing::ScreenRgb(clScrollBar);
+  const std::uint32_t light = testing::ScreenRgb(clBtnHighlight);
+  return p.At((thumb.Left + thumb.Right) / 2, thumb.Bottom / 2) == testing::ScreenRgb(clBtnFace) &&
+         p.At(thumb.Left, thumb.Top) == testing::ScreenRgb(cl3DLight) &&
+         ((a == scroll && b == light) || (a == light && b == scroll));
+}
+
+// The platform's own scroll-bar parts where the bar has them: the lower
+// track, the left and right arrows, the horizontal thumb, all normal.
+TPixels PlatformLook(HWND window, const TTeScrollGeometry& g) {
+  TBarSurface s;
+  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 4, 1, g.TrackRect()));
+  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 1, 9, g.FirstButtonRect()));
+  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 1, 13, g.SecondButtonRect()));
+  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 2, 1, g.ThumbRect()));
+  return s.Pixels();
+}
+
+// Run as the child: "S" with a visual style in force, else "C"; then '1'
+// when the bar painted that look.
+TEST(ScrollBarLookChild, Report) {
+  const char* file = std::getenv(kLookChildVariable);
+  if (!file) GTEST_SKIP() << "run by the scroll-bar look tests only";
+  std::ofstream out(file);
+  TForm host(nullptr);
+  auto* bar = new TTeScrollBar(&host);
+  bar->SetParent(&host);
+  bar->SetBounds(0, 0, kBarWidth, ::GetSystemMetrics(SM_CYVTHUMB));
+  bar->SetPosition(40);
+  TBarSurface painted;
+  bar->Perform(WM_PAINT, reinterpret_cast<WPARAM>(painted.dc.get()), 0);
+  const TPixels p = painted.Pixels();
+  if (PlatformStylesInForce()) {
+    const TPixels expected = PlatformLook(host.Handle(), bar->Geometry());
+    bool same = true;
+    for (int y = 0; y < painted.height; ++y)
+      for (int x = 0; x < kBarWidth; ++x) same = same && p.At(x, y) == expected.At(x, y);
+    out << "S" << same;
+  } else {
+    out << "C" << ClassicLook(p, bar->Geometry());
+  }
+}
+
+TEST(ScrollBarLookTest, ClassicWithoutAVisualStyle) {
+  testing::TThemeManagerSettings settings;
+  settings.Set("ThemeActive", "0");
+  EXPECT_EQ(testing::RunSelfAsChild("ScrollBarLookChild.Report", kLookChildVariable), "C1");
+}
+
+TEST(ScrollBarLookTest, ThePlatformsPartsUnderAVisualStyle) {
+  testing::TThemeManagerSettings settings;
+  settings.SetLightStyleActive();
+  EXPECT_EQ(testing::RunSelfAsChild("ScrollBarLookChild.Report", kLookChildVariable), "S1");
 }
 
 }  // namespace
