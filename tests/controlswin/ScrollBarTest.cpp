@@ -19,6 +19,7 @@
 #include "framework/win/Handles.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
+#include "tests/support/win/MemorySurface.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
 #include "tests/support/win/VisualStyleSettings.h"
@@ -186,24 +187,8 @@ TEST_F(ScrollBarTest, CancelModeMidDragEndsItWithoutFurtherSteps) {
 constexpr char kLookChildVariable[] = "KESTRUNE_SCROLL_BAR_LOOK_CHILD";
 constexpr int kBarWidth = 200;
 
-// A 32-bit surface the bar's size in magenta.
-struct TBarSurface {
-  int height = ::GetSystemMetrics(SM_CYVTHUMB);
-  TMemoryDC dc{::CreateCompatibleDC(nullptr)};
-  TBitmapHandle bitmap;
-  TSelectedObject selected;
-  TBarSurface() {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kBarWidth, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    bitmap.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    selected = TSelectedObject(dc.get(), bitmap.get());
-    TBrushHandle fill(::CreateSolidBrush(RGB(255, 0, 255)));
-    RECT all{0, 0, kBarWidth, height};
-    ::FillRect(dc.get(), &all, fill.get());
-  }
-  TPixels Pixels() const { return TPixels::FromDC(dc.get(), 0, 0, kBarWidth, height); }
-};
+// A surface the bar's size in magenta.
+testing::TMemorySurface BarSurface() { return {kBarWidth, ::GetSystemMetrics(SM_CYVTHUMB)}; }
 
 // The classic look: a button-face thumb framed in 3-D light, a track of the
 // scroll-bar and highlight colours in a checker.
@@ -222,11 +207,11 @@ bool ClassicLook(const TPixels& p, const TTeScrollGeometry& g) {
 // The platform's own scroll-bar parts where the bar has them: the lower
 // track, the left and right arrows, the horizontal thumb, all normal.
 TPixels PlatformLook(HWND window, const TTeScrollGeometry& g) {
-  TBarSurface s;
-  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 4, 1, g.TrackRect()));
-  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 1, 9, g.FirstButtonRect()));
-  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 1, 13, g.SecondButtonRect()));
-  EXPECT_TRUE(DrawPlatformPart(window, s.dc.get(), L"ScrollBar", 2, 1, g.ThumbRect()));
+  testing::TMemorySurface s = BarSurface();
+  EXPECT_TRUE(DrawPlatformPart(window, s.DC(), L"ScrollBar", 4, 1, g.TrackRect()));
+  EXPECT_TRUE(DrawPlatformPart(window, s.DC(), L"ScrollBar", 1, 9, g.FirstButtonRect()));
+  EXPECT_TRUE(DrawPlatformPart(window, s.DC(), L"ScrollBar", 1, 13, g.SecondButtonRect()));
+  EXPECT_TRUE(DrawPlatformPart(window, s.DC(), L"ScrollBar", 2, 1, g.ThumbRect()));
   return s.Pixels();
 }
 
@@ -241,13 +226,13 @@ TEST(ScrollBarLookChild, Report) {
   bar->SetParent(&host);
   bar->SetBounds(0, 0, kBarWidth, ::GetSystemMetrics(SM_CYVTHUMB));
   bar->SetPosition(40);
-  TBarSurface painted;
-  bar->Perform(WM_PAINT, reinterpret_cast<WPARAM>(painted.dc.get()), 0);
+  testing::TMemorySurface painted = BarSurface();
+  bar->Perform(WM_PAINT, reinterpret_cast<WPARAM>(painted.DC()), 0);
   const TPixels p = painted.Pixels();
   if (PlatformStylesInForce()) {
     const TPixels expected = PlatformLook(host.Handle(), bar->Geometry());
     bool same = true;
-    for (int y = 0; y < painted.height; ++y)
+    for (int y = 0; y < painted.Height(); ++y)
       for (int x = 0; x < kBarWidth; ++x) same = same && p.At(x, y) == expected.At(x, y);
     out << "S" << same;
   } else {
