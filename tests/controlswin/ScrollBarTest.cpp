@@ -15,6 +15,7 @@
 
 #include "controls/win/PaintSurface.h"
 #include "controls/win/TeScrollBar.h"
+#include "engine/win/ThemeLookup.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
 #include "tests/support/win/ApplicationErrors.h"
@@ -182,6 +183,108 @@ TEST_F(ScrollBarTest, CancelModeMidDragEndsItWithoutFurtherSteps) {
   testing::Flush(host.Handle());
   EXPECT_EQ(bar->Position(), ended);
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// ---- the theme's scroll-bar object
+
+std::string RectText(const TRect& r) {
+  return " (" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom) + ")";
+}
+
+// A theme with a scroll-bar object named "bars" that records each drawing as
+// "operation part/state (rect)".
+class TRecordingScrollTheme : public TteTheme {
+public:
+  std::vector<std::string> calls;
+  bool HasScrollBarObject(TteSubclass, const std::string& name) override { return name == "bars"; }
+  void DrawScrollBarButton(TteSubclass kind, TCanvas&, const TtePartRect& part, const std::string& name) override {
+    Record("button", kind, part, name);
+  }
+  void DrawScrollBarTrack(TteSubclass kind, TCanvas&, const TtePartRect& part, const std::string& name) override {
+    Record("track", kind, part, name);
+  }
+
+private:
+  void Record(const char* what, TteSubclass kind, const TtePartRect& part, const std::string& name) {
+    calls.push_back(std::string(what) + " " + std::to_string(part.Low()) + "/" + std::to_string(part.High()) +
+                    RectText(part.Rect) + (kind == 0 && name == "bars" ? "" : " wrong kind or name"));
+  }
+};
+
+class TScrollThemeLink : public TteCustomThemeLink {
+public:
+  using TteCustomThemeLink::TteCustomThemeLink;
+  TRecordingScrollTheme theme;
+  TteTheme* GetTheme() override { return &theme; }
+};
+
+class ScrollBarThemeTest : public ScrollBarTest {
+protected:
+  void SetUp() override {
+    ScrollBarTest::SetUp();
+    link = new TScrollThemeLink(&host);
+    bar->SetThemeLink(link);
+    bar->SetThemeObject("bars");
+    bar->SetBounds(0, 0, 121, 17);
+    bar->SetPosition(50);
+  }
+  std::vector<std::string> Painted() {
+    link->theme.calls.clear();
+    testing::TMemorySurface surface(bar->Width(), bar->Height());
+    bar->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
+    return link->theme.calls;
+  }
+  TScrollThemeLink* link = nullptr;
+};
+
+TEST_F(ScrollBarThemeTest, PartsAndStatesInPaintOrder) {
+  const int t = ::GetSystemMetrics(SM_CYVTHUMB);
+  const TTeScrollGeometry g = bar->Geometry();
+  const auto rect = RectText;
+  ASSERT_EQ(g.ButtonSize(), std::min(t, 121 / 2));
+  EXPECT_EQ(Painted(), (std::vector<std::string>{"button 4/0" + rect(g.FirstButtonRect()),
+                                                 "button 5/0" + rect(g.SecondButtonRect()),
+                                                 "track 1/0" + rect(g.TrackRect()),
+                                                 "button 8/0" + rect(g.ThumbRect())}));
+  // Hot first button, then held; the thumb hot.
+  bar->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(Painted()[0], "button 4/2" + rect(g.FirstButtonRect()));
+  bar->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  EXPECT_EQ(Painted()[0].substr(0, 10), "button 4/1");
+  bar->Perform(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  const TRect thumb = bar->Geometry().ThumbRect();
+  bar->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(thumb.Left + 1, 2));
+  EXPECT_EQ(Painted().back().substr(0, 10), "button 8/2");
+  bar->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(thumb.Left + 1, 2));
+  EXPECT_EQ(Painted().back().substr(0, 10), "button 8/1");
+  bar->Perform(WM_LBUTTONUP, 0, MAKELPARAM(thumb.Left + 1, 2));
+  // Disabled: state 3 and no thumb.
+  bar->SetEnabled(false);
+  EXPECT_EQ(Painted(), (std::vector<std::string>{"button 4/3" + rect(g.FirstButtonRect()),
+                                                 "button 5/3" + rect(g.SecondButtonRect()),
+                                                 "track 1/0" + rect(g.TrackRect())}));
+}
+
+TEST_F(ScrollBarThemeTest, VerticalPartsAndNoButtons) {
+  bar->SetOrientation(TTeScrollOrientation::ksoVertical);
+  bar->SetBounds(0, 0, 17, 121);
+  bar->SetShowButtons(false);
+  const std::vector<std::string> calls = Painted();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "track 0/0 (0,0,17,121)");
+  EXPECT_EQ(calls[1].substr(0, 10), "button 9/0");
+}
+
+TEST_F(ScrollBarThemeTest, AnObjectTheThemeLacksIsNotDrawnByIt) {
+  bar->SetThemeObject("other");
+  EXPECT_TRUE(Painted().empty());
+}
+
+TEST_F(ScrollBarThemeTest, RemovingTheLinkClearsIt) {
+  delete link;
+  link = nullptr;
+  EXPECT_EQ(bar->ThemeLink(), nullptr);
 }
 
 constexpr char kLookChildVariable[] = "KESTRUNE_SCROLL_BAR_LOOK_CHILD";
