@@ -16,6 +16,9 @@
 #include "controls/win/PaintSurface.h"
 #include "controls/win/TeScrollBar.h"
 #include "engine/win/ThemeLookup.h"
+#include "framework/core/ComponentReader.h"
+#include "framework/core/ComponentWriter.h"
+#include "framework/core/TextDescription.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
 #include "tests/support/win/ApplicationErrors.h"
@@ -110,6 +113,48 @@ TEST_F(ScrollBarTest, SetPositionPastMaxStillNotifies) {
   EXPECT_EQ(log.changes, 2);
   bar->SetPosition(100);
   EXPECT_EQ(log.changes, 2);
+}
+
+TEST_F(ScrollBarTest, ARangeReadFromADescriptionIsReconciledAsOne) {
+  struct TCase {
+    const char* properties;
+    std::int32_t min, max, pageSize, position;
+  };
+  const TCase cases[] = {
+      // In order, the setters would clamp Min 200 to the old Max 100.
+      {"Min = 200\n Max = 300\n PageSize = 20\n Position = 250\n", 200, 300, 20, 250},
+      {"Position = -5\n Min = -10\n", -10, 100, 0, -5},
+      // Reversed and out of range: the setters' rules, applied once.
+      {"Min = 50\n Max = 10\n PageSize = 99\n Position = 70\n", 50, 50, 1, 50},
+      {"Min = -2147483648\n Max = 2147483647\n PageSize = -4\n Position = 2147483647\n", INT32_MIN, INT32_MAX, 0,
+       INT32_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.properties);
+    TTeScrollBar read(nullptr);
+    read.SetName("Bar");
+    ReadComponent(ReadTextDescription(std::string("object Bar: TTeScrollBar\n ") + c.properties + "end\n"), read);
+    EXPECT_EQ(read.Min(), c.min);
+    EXPECT_EQ(read.Max(), c.max);
+    EXPECT_EQ(read.PageSize(), c.pageSize);
+    EXPECT_EQ(read.Position(), c.position);
+  }
+  // And back: written and read again, the same range.
+  bar->SetMax(300);
+  bar->SetMin(200);
+  bar->SetPageSize(20);
+  bar->SetPosition(250);
+  bar->SetName("Bar");
+  const std::string text = WriteTextDescription(WriteComponent(*bar));
+  TTeScrollBar copy(nullptr);
+  copy.SetName("Bar");
+  ReadComponent(ReadTextDescription(text), copy);
+  EXPECT_EQ(copy.Min(), 200);
+  EXPECT_EQ(copy.Max(), 300);
+  EXPECT_EQ(copy.Position(), 250);
+  // Outside a read the setters act at once again.
+  copy.SetMin(400);
+  EXPECT_EQ(copy.Min(), 300);
 }
 
 TEST_F(ScrollBarTest, KeysStepThroughTheHandler) {
