@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/core/MouseWheel.h"
+
 namespace kestrune {
 
 namespace {
 
 constexpr std::int32_t kMaxChange = 32767;
+constexpr std::uint32_t kMaxWheelLines = 120;
 
 std::int32_t ClampTo(std::int64_t value, std::int64_t low, std::int64_t high) {
   return static_cast<std::int32_t>(std::clamp(value, low, high));
@@ -82,6 +85,18 @@ std::int32_t ProposedPosition(const TTeScrollRange& range, TTeScrollCode code, s
     case TTeScrollCode::kscBottom: return range.Max();
     default: return range.Position();
   }
+}
+
+TTeScrollRequest WheelNotch(const TTeScrollRange& range, bool back, std::uint32_t linesPerNotch,
+                            std::int32_t smallChange, std::int32_t largeChange) {
+  if (linesPerNotch == kWheelPageScroll) {
+    const TTeScrollCode code = back ? TTeScrollCode::kscPageBack : TTeScrollCode::kscPageForward;
+    return {code, ProposedPosition(range, code, smallChange, largeChange)};
+  }
+  const std::int64_t lines = std::clamp<std::uint32_t>(linesPerNotch, 1, kMaxWheelLines);
+  const std::int64_t step = lines * EffectiveChange(smallChange);
+  return {back ? TTeScrollCode::kscLineBack : TTeScrollCode::kscLineForward,
+          range.Clamped(std::int64_t{range.Position()} + (back ? -step : step))};
 }
 
 }  // namespace kestrune

@@ -92,4 +92,17 @@ std::int32_t EffectiveChange(std::int32_t stored);
 std::int32_t ProposedPosition(const TTeScrollRange& range, TTeScrollCode code, std::int32_t smallChange,
                               std::int32_t largeChange);
 
+// A scroll request: the code and the position it proposes.
+struct TTeScrollRequest {
+  TTeScrollCode Code = TTeScrollCode::kscEndScroll;
+  std::int32_t Position = 0;
+  bool operator==(const TTeScrollRequest&) const = default;
+};
+
+// One wheel notch, back (away from the user) or forward: linesPerNotch line
+// steps (above 120 counting as 120, 0 as 1), or with the platform's
+// page-scroll setting one page step; clamped to Min..Max.
+TTeScrollRequest WheelNotch(const TTeScrollRange& range, bool back, std::uint32_t linesPerNotch,
+                            std::int32_t smallChange, std::int32_t largeChange);
+
 }  // namespace kestrune

@@ -267,6 +267,22 @@ void TTeScrollBar::MouseLeave() {
   tracker_.Leave();
 }
 
+void TTeScrollBar::WheelNotch(bool back) {
+  const TTeScrollRequest request =
+      kestrune::WheelNotch(range_, back, WheelScrollLines(), smallChange_, largeChange_);
+  Scroll(request.Code, request.Position);
+}
+
+bool TTeScrollBar::DoMouseWheelUp(TShiftState shift, TPoint mousePos) {
+  if (!inherited::DoMouseWheelUp(shift, mousePos)) WheelNotch(true);
+  return true;
+}
+
+bool TTeScrollBar::DoMouseWheelDown(TShiftState shift, TPoint mousePos) {
+  if (!inherited::DoMouseWheelDown(shift, mousePos)) WheelNotch(false);
+  return true;
+}
+
 void TTeScrollBar::Dispatch(TMessage& message) {
   inherited::Dispatch(message);
   switch (message.Msg) {

@@ -88,6 +88,9 @@ protected:
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseLeave() override;
+  // One notch each: lines (SPI_GETWHEELSCROLLLINES) or a page, through OnScroll.
+  bool DoMouseWheelUp(TShiftState shift, TPoint mousePos) override;
+  bool DoMouseWheelDown(TShiftState shift, TPoint mousePos) override;
 
 private:
   // TTeScrollTarget
@@ -117,6 +120,7 @@ private:
   bool DrawStylesPart(int part, int state, const TRect& rect);
   void DrawButton(const TRect& rect, bool first, TTeScrollPart part);
   void RepeatTimerTick(TObject*);
+  void WheelNotch(bool back);
   TTimer& RepeatTimer();
 
   TTeScrollOrientation orientation_ = TTeScrollOrientation::ksoHorizontal;

@@ -123,6 +123,36 @@ TEST(ScrollRangeTest, StepsAreClampedToTheRange) {
   }
 }
 
+TEST(ScrollRangeTest, WheelNotches) {
+  struct TCase {
+    std::uint32_t lines;
+    bool back;
+    std::int32_t smallChange;
+    TTeScrollRequest request;
+  };
+  constexpr std::uint32_t kPage = 0xFFFFFFFFu;
+  const TTeScrollRange r = Range(0, 1000, 0, 500);
+  const TTeScrollRange paged = Range(0, 1000, 40, 500);
+  const TCase cases[] = {
+      {0, false, 1, {Code::kscLineForward, 501}},    // 0 lines counts as 1
+      {1, false, 1, {Code::kscLineForward, 501}},
+      {3, true, 1, {Code::kscLineBack, 497}},
+      {7, false, 2, {Code::kscLineForward, 514}},
+      {120, true, 1, {Code::kscLineBack, 380}},
+      {121, true, 1, {Code::kscLineBack, 380}},      // above 120 counts as 120
+      {100000, false, 32767, {Code::kscLineForward, 1000}},
+      {kPage, true, 1, {Code::kscPageBack, 499}},    // no page: LargeChange 1
+      {kPage, false, 0, {Code::kscPageForward, 501}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << (c.back ? " back" : " forward"));
+    EXPECT_EQ(WheelNotch(r, c.back, c.lines, c.smallChange, 1), c.request);
+  }
+  EXPECT_EQ(WheelNotch(paged, false, kPage, 1, 1), (TTeScrollRequest{Code::kscPageForward, 540}));
+  EXPECT_EQ(WheelNotch(Range(INT_MIN, INT_MAX, 0, INT_MIN), true, 120, 32767, 1),
+            (TTeScrollRequest{Code::kscLineBack, INT_MIN}));
+}
+
 TEST(ScrollGeometryTest, Rectangles) {
   struct TCase {
     const char* name;

@@ -17,6 +17,7 @@
 #include "controls/win/TeScrollBar.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ComponentReader.h"
+#include "framework/core/Messages.h"
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/TextDescription.h"
 #include "framework/win/Form.h"
@@ -155,6 +156,40 @@ TEST_F(ScrollBarTest, ARangeReadFromADescriptionIsReconciledAsOne) {
   // Outside a read the setters act at once again.
   copy.SetMin(400);
   EXPECT_EQ(copy.Min(), 300);
+}
+
+// Sets the wheel's lines per notch for a while.
+class TScopedWheelLines {
+public:
+  explicit TScopedWheelLines(UINT lines) {
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &saved_, 0);
+    ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+  }
+  ~TScopedWheelLines() { ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, saved_, nullptr, 0); }
+
+private:
+  UINT saved_ = 3;
+};
+
+TEST_F(ScrollBarTest, WheelScrollsBySettingLinesOrPages) {
+  struct TCase {
+    UINT lines;
+    int delta;
+    std::int32_t position;
+  };
+  const TCase cases[] = {
+      {3, -120, 53}, {3, 120, 47}, {7, -240, 64}, {0, -120, 51}, {121, -120, 100}, {WHEEL_PAGESCROLL, 120, 40},
+      {3, 30, 50},  // less than a notch: nothing yet
+  };
+  bar->SetPageSize(10);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.lines << " lines, delta " << c.delta);
+    TScopedWheelLines lines(c.lines);
+    bar->SetPosition(50);
+    // The wheel notice a windowless control gets from its host.
+    bar->Perform(CM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(c.delta))), 0);
+    EXPECT_EQ(bar->Position(), c.position);
+  }
 }
 
 TEST_F(ScrollBarTest, KeysStepThroughTheHandler) {
