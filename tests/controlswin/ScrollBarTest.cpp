@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/win/PaintSurface.h"
+#include "controls/win/TeControl.h"
 #include "controls/win/TeScrollBar.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ComponentReader.h"
@@ -263,6 +265,79 @@ TEST_F(ScrollBarTest, CancelModeMidDragEndsItWithoutFurtherSteps) {
   testing::Flush(host.Handle());
   EXPECT_EQ(bar->Position(), ended);
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// ---- a themed control's own bars
+
+// A themed control that records its scroll messages and, when asked, moves
+// the bar elsewhere from its handler.
+class TScrollingControl : public TTeControl {
+public:
+  using TTeControl::TTeControl;
+  struct TReceived {
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+    std::int32_t position;
+  };
+  std::vector<TReceived> received;
+  std::optional<std::int32_t> override;
+
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == WM_HSCROLL || message.Msg == WM_VSCROLL) {
+      received.push_back({message.Msg, message.WParam, message.LParam, ScrollingPosition()});
+      if (override) SetScrollingPosition(*override);
+    }
+    TTeControl::Dispatch(message);
+  }
+};
+
+TEST_F(ScrollBarTest, AControlsBarsSitInTheirStripsAndPassTheirRequestsOn) {
+  auto* control = new TScrollingControl(&host);
+  control->SetParent(&host);
+  control->SetBounds(10, 10, 150, 100);
+  control->SetScrollBars(3);
+  control->HandleNeeded();
+  TTeScrollBar* horizontal = control->HorizontalScrollBar();
+  TTeScrollBar* vertical = control->VerticalScrollBar();
+  ASSERT_NE(horizontal, nullptr);
+  ASSERT_NE(vertical, nullptr);
+  EXPECT_EQ(horizontal->Orientation(), TTeScrollOrientation::ksoHorizontal);
+  EXPECT_EQ(vertical->Orientation(), TTeScrollOrientation::ksoVertical);
+  EXPECT_EQ(horizontal->BoundsRect(), *control->ScrollBarLayout().Horizontal);
+  EXPECT_EQ(vertical->BoundsRect(), *control->ScrollBarLayout().Vertical);
+  control->SetBounds(10, 10, 180, 120);
+  EXPECT_EQ(vertical->BoundsRect(), *control->ScrollBarLayout().Vertical);
+
+  // A position past 16 bits: the high word has its low half, the control
+  // reads the whole of it beside the message.
+  vertical->SetMax(100000);
+  vertical->ScrollStep(VK_END);
+  ASSERT_EQ(control->received.size(), 1u);
+  EXPECT_EQ(control->received[0].msg, static_cast<UINT>(WM_VSCROLL));
+  EXPECT_EQ(LOWORD(control->received[0].wParam), 7);
+  EXPECT_EQ(HIWORD(control->received[0].wParam), static_cast<WORD>(100000));
+  EXPECT_EQ(control->received[0].lParam, 0);
+  EXPECT_EQ(control->received[0].position, 100000);
+  EXPECT_EQ(vertical->Position(), 100000);
+
+  // The control's answer is the position the bar takes.
+  control->override = 12;
+  horizontal->ScrollStep(VK_RIGHT);
+  ASSERT_EQ(control->received.size(), 2u);
+  EXPECT_EQ(control->received[1].msg, static_cast<UINT>(WM_HSCROLL));
+  EXPECT_EQ(LOWORD(control->received[1].wParam), 1);
+  EXPECT_EQ(control->received[1].position, 1);
+  EXPECT_EQ(horizontal->Position(), 12);
+
+  // A line back is code 0.
+  horizontal->ScrollStep(VK_LEFT);
+  EXPECT_EQ(LOWORD(control->received.back().wParam), 0);
+
+  // None asked for: none made on the next window.
+  control->SetScrollBars(0);
+  EXPECT_EQ(control->HorizontalScrollBar(), nullptr);
+  EXPECT_EQ(control->VerticalScrollBar(), nullptr);
 }
 
 // ---- the theme's scroll-bar object
