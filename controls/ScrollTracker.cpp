@@ -84,6 +84,17 @@ bool TTeScrollTracker::RetestPageArea(TTeScrollPart area, bool& changed) {
 }
 
 void TTeScrollTracker::RepeatTick() {
+  // A step that raises ends the repeat before the error goes on: a timer left
+  // running would raise again on every tick.
+  try {
+    RepeatStep();
+  } catch (...) {
+    target_.StopRepeat();
+    throw;
+  }
+}
+
+void TTeScrollTracker::RepeatStep() {
   target_.RepeatAtInterval();
   if (Held(Part::kspFirstButton) || autoBackward_) {
     ScrollStep(TTeScrollCode::kscLineBack);

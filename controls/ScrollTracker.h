@@ -39,6 +39,7 @@ public:
   // final position, the repeat stops.
   void CaptureLost() { Release(); }
   void Leave();
+  // A step that raises stops the repeat, and the error goes on to the caller.
   void RepeatTick();
   // The step of a line, page, Top or Bottom code.
   void ScrollStep(TTeScrollCode code);
@@ -59,6 +60,7 @@ private:
   // where they are shown.
   TTeScrollParts HotAt(const TTeScrollGeometry& geometry) const;
   void StartRepeat(bool immediate);
+  void RepeatStep();
   // Re-tests one page area's hot flag at the last pointer position; true when
   // the area is held.
   bool RetestPageArea(TTeScrollPart area, bool& changed);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <exception>
 
 #include "bitmap/win/CanvasShapes.h"
 #include "bitmap/win/KeyboardRepeat.h"
@@ -232,14 +231,9 @@ void TTeScrollBar::StopRepeat() {
   if (repeatTimer_) repeatTimer_->SetEnabled(false);
 }
 
-void TTeScrollBar::RepeatTimerTick(TObject*) {
-  // A handler that raises stops the repeat; the tick itself goes quiet.
-  try {
-    tracker_.RepeatTick();
-  } catch (const std::exception&) {
-    StopRepeat();
-  }
-}
+// A step that raises has stopped the repeat; the timer hands the error to
+// the application's error handler.
+void TTeScrollBar::RepeatTimerTick(TObject*) { tracker_.RepeatTick(); }
 
 // --- Pointer.
 

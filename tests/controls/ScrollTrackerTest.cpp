@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,20 @@ TEST(ScrollTrackerTest, APressWithoutAMoveBeforeItStillHolds) {
   tracker.Press(Point(5, 8));
   EXPECT_TRUE(tracker.Held(Part::kspFirstButton));
   EXPECT_EQ(bar.Take(), (TLog{"interval", "0:0", "delay"}));
+}
+
+TEST(ScrollTrackerTest, AStepThatRaisesStopsTheRepeatAndPassesTheErrorOn) {
+  TRecordingBar bar;
+  TTeScrollTracker tracker(bar);
+  bar.OnScroll = [](Code code, std::int32_t&) {
+    if (code == Code::kscLineForward) throw std::runtime_error("step");
+  };
+  tracker.Move(Point(110, 8));
+  // The first step runs within the press itself.
+  EXPECT_THROW(tracker.Press(Point(110, 8)), std::runtime_error);
+  EXPECT_EQ(bar.Take(), (TLog{"interval", "stop"}));
+  EXPECT_THROW(tracker.RepeatTick(), std::runtime_error);
+  EXPECT_EQ(bar.Take(), (TLog{"interval", "stop"}));
 }
 
 TEST(ScrollTrackerTest, PagingStopsWhereTheThumbReachesThePointer) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,33 @@ TEST_F(ScrollBarTest, HeldArrowRepeatsAndEveryReleaseEnds) {
   EXPECT_EQ(log.scrolls.back().first, TTeScrollCode::kscEndScroll);
   EXPECT_EQ(log.Count(TTeScrollCode::kscLineForward), released);
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// Raises on the third line step.
+struct TFailingHandler {
+  int steps = 0;
+  void Scrolled(TObject*, TTeScrollCode code, std::int32_t&) {
+    if (code == TTeScrollCode::kscLineForward && ++steps == 3) throw std::runtime_error("third step");
+  }
+};
+
+TEST_F(ScrollBarTest, ARepeatStepThatRaisesStopsTheRepeatAndReachesTheErrorHandler) {
+  ShowHost();
+  TFailingHandler handler;
+  bar->OnScroll = TTeScrollEvent::Bind<&TFailingHandler::Scrolled>(&handler);
+  const TRect second = bar->Geometry().SecondButtonRect();
+  testing::MouseTo(ScreenOf({(second.Left + second.Right) / 2, second.Bottom / 2}));
+  testing::MouseButton(true, true);
+  ASSERT_TRUE(Pump([&] { return !errors.messages.empty(); }));
+  // Held still, but nothing repeats any more.
+  const std::int32_t stopped = bar->Position();
+  ::Sleep(300);
+  testing::Flush(host.Handle());
+  EXPECT_EQ(bar->Position(), stopped);
+  EXPECT_EQ(handler.steps, 3);
+  EXPECT_EQ(errors.messages, (std::vector<std::string>{"third step"}));
+  testing::MouseButton(true, false);
+  testing::Flush(host.Handle());
 }
 
 TEST_F(ScrollBarTest, ThumbDraggedToTheEnd) {
