@@ -3,7 +3,8 @@
 // range keeps Min <= Position <= Max and 0 <= PageSize <= Max - Min + 1;
 // every part lies inside the bar and the thumb and page areas inside the
 // track; drag positions are in range and never fall as the coordinate grows;
-// steps stay in Min..Max. No undefined behaviour (the sanitizers watch).
+// steps and wheel notches stay in Min..Max. No undefined behaviour (the
+// sanitizers watch).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int code = 0; code <= 8; ++code) {
     const std::int32_t p = ProposedPosition(range, static_cast<TTeScrollCode>(code), in.Size(), in.Size());
     Require(p >= range.Min() && p <= range.Max());
+  }
+  for (const bool back : {true, false}) {
+    const std::uint32_t lines = in.Bool() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(in.Size());
+    const TTeScrollRequest notch = WheelNotch(range, back, lines, in.Size(), in.Size());
+    Require(notch.Position >= range.Min() && notch.Position <= range.Max());
+    Require(back ? notch.Position <= range.Position() : notch.Position >= range.Position());
   }
 
   // Points along the bar: drag positions never fall as the coordinate grows,
