@@ -15,9 +15,6 @@ std::int64_t RoundedQuotientPlus(std::int64_t numerator, std::int64_t denominato
   return result;
 }
 
-std::int32_t Saturated(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 }  // namespace
 
@@ -39,11 +36,11 @@ std::int32_t TTeScrollGeometry::ButtonSize() const {
 
 TRect TTeScrollGeometry::AlongTrack(std::int64_t start, std::int64_t end) const {
   const std::int64_t breadth = Vertical() ? shape_.Width : shape_.Height;
-  const std::int32_t acrossStart = Saturated(std::min<std::int64_t>(shape_.BorderWidth, breadth));
-  const std::int32_t acrossEnd = std::max(acrossStart, Saturated(breadth - shape_.BorderWidth));
+  const std::int32_t acrossStart = SaturateToInt32(std::min<std::int64_t>(shape_.BorderWidth, breadth));
+  const std::int32_t acrossEnd = std::max(acrossStart, SaturateToInt32(breadth - shape_.BorderWidth));
   // Borders wider than half the bar would put the second button before 0.
-  const std::int32_t alongStart = Saturated(std::clamp<std::int64_t>(start, 0, Length()));
-  const std::int32_t alongEnd = std::max(alongStart, Saturated(std::clamp<std::int64_t>(end, 0, Length())));
+  const std::int32_t alongStart = SaturateToInt32(std::clamp<std::int64_t>(start, 0, Length()));
+  const std::int32_t alongEnd = std::max(alongStart, SaturateToInt32(std::clamp<std::int64_t>(end, 0, Length())));
   if (Vertical()) return Rect(acrossStart, alongStart, acrossEnd, alongEnd);
   return Rect(alongStart, acrossStart, alongEnd, acrossEnd);
 }
@@ -83,13 +80,13 @@ std::int32_t TTeScrollGeometry::ThumbSize() const {
 
 std::int32_t TTeScrollGeometry::ThumbStartFor(std::int32_t position) const {
   const std::int64_t travel = range_.Travel();
-  if (travel < 1) return Saturated(TrackStart());
+  if (travel < 1) return SaturateToInt32(TrackStart());
   const std::int64_t thumb = ThumbSize();
-  if (position > range_.LastDragPosition()) return Saturated(TrackEnd() - thumb);
+  if (position > range_.LastDragPosition()) return SaturateToInt32(TrackEnd() - thumb);
   // A position the range cannot hold counts as its nearest; then the offset
   // is at most the travel and the product stays below 2^63.
   const std::int64_t offset = std::int64_t{range_.Clamped(position)} - range_.Min();
-  return Saturated(RoundedQuotientPlus(offset * (TrackLength() - thumb), travel, TrackStart()));
+  return SaturateToInt32(RoundedQuotientPlus(offset * (TrackLength() - thumb), travel, TrackStart()));
 }
 
 TRect TTeScrollGeometry::ThumbRect() const {
@@ -119,7 +116,7 @@ std::int32_t TTeScrollGeometry::PositionFor(std::int64_t coordinate) const {
   }
   position = std::max<std::int64_t>(position, range_.Min());
   position = std::min(position, range_.LastDragPosition());
-  return Saturated(position);
+  return SaturateToInt32(position);
 }
 
 std::int32_t TTeScrollGeometry::Along(TPoint point) const { return Vertical() ? point.Y : point.X; }

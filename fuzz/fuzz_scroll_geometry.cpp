@@ -1,6 +1,6 @@
-// Bytes -> a scroll bar's range through its setters in any order and with
-// any values, then its geometry at any size, border and thumb metric: the
-// range keeps Min <= Position <= Max and 0 <= PageSize <= Max - Min + 1;
+// Bytes -> a scroll bar's range (as set, reconciled or mirrored from platform
+// scroll information) through its setters in any order and with any values,
+// then its geometry at any size, border and thumb metric: the range keeps Min <= Position <= Max and 0 <= PageSize <= Max - Min + 1;
 // every part lies inside the bar and the thumb and page areas inside the
 // track; drag positions are in range and never fall as the coordinate grows;
 // steps and wheel notches stay in Min..Max. No undefined behaviour (the
@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
+#include "controls/MirroredScroll.h"
 #include "controls/ScrollGeometry.h"
 #include "controls/ScrollRange.h"
 #include "fuzz/GeometryBytes.h"
@@ -31,7 +33,17 @@ void RequireRangeKept(const TTeScrollRange& r) {
 
 TTeScrollRange ReadRange(TBytes& in) {
   TTeScrollRange range;
-  if (in.Bool()) range = TTeScrollRange::Reconciled(in.Size(), in.Size(), in.Size(), in.Size());
+  switch (in.Byte() % 3) {
+    case 1: range = TTeScrollRange::Reconciled(in.Size(), in.Size(), in.Size(), in.Size()); break;
+    case 2: {
+      // As mirrored from a platform bar's scroll information.
+      const TTePlatformScrollInfo info{in.Size(), in.Size(), static_cast<std::uint32_t>(in.Int()), in.Size()};
+      range = MirroredRange(info, in.Bool() ? std::optional<std::int32_t>(in.Size()) : std::nullopt);
+      break;
+    }
+    default: break;
+  }
+  RequireRangeKept(range);
   for (int operations = in.Byte() % 8; operations > 0; --operations) {
     const std::int32_t value = in.Size();
     switch (in.Byte() % 4) {
