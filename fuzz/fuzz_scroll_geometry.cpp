@@ -1,10 +1,11 @@
 // Bytes -> a scroll bar's range (as set, reconciled or mirrored from platform
 // scroll information) through its setters in any order and with any values,
-// then its geometry at any size, border and thumb metric: the range keeps Min <= Position <= Max and 0 <= PageSize <= Max - Min + 1;
-// every part lies inside the bar and the thumb and page areas inside the
-// track; drag positions are in range and never fall as the coordinate grows;
-// steps and wheel notches stay in Min..Max. No undefined behaviour (the
-// sanitizers watch).
+// then its geometry at any size, border and thumb metric: the range keeps
+// Min <= Position <= Max and 0 <= PageSize <= Max - Min + 1; every part lies
+// inside the bar and the thumb and page areas inside the track; drag
+// positions are in range and never fall as the coordinate grows; steps and
+// wheel notches stay in Min..Max. No undefined behaviour (the sanitizers
+// watch).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
