@@ -7,6 +7,7 @@
 #include "bitmap/win/CanvasShapes.h"
 #include "bitmap/win/KeyboardRepeat.h"
 #include "controls/win/PaintSurface.h"
+#include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
@@ -69,9 +70,10 @@ KESTRUNE_IMPLEMENT_CLASS(TTeScrollBar)
 TTeScrollBar::TTeScrollBar(TComponent* owner) : TTeGraphicControl(owner), themeObject_(kDefaultThemeObject) {
   SetPerformance(TTePerformance::kspDoubleBuffer);
   SetBounds(0, 0, 121, ThumbMetric());
+  AddClient(*this);
 }
 
-TTeScrollBar::~TTeScrollBar() = default;
+TTeScrollBar::~TTeScrollBar() { RemoveClient(*this); }
 
 void TTeScrollBar::DescribeProperties(TPropertyList& list) {
   list.Enum("Orientation", &TTeScrollBar::Orientation, &TTeScrollBar::SetOrientation)
@@ -285,7 +287,11 @@ void TTeScrollBar::Dispatch(TMessage& message) {
       if (std::exchange(leftPressed_, false)) tracker_.CaptureLost();
       break;
     case CM_ENABLEDCHANGED:
+    case WM_TETHEMECHANGE:
       Invalidate();
+      break;
+    case WM_TETHEMELINK:
+      if (themeLink_ && message.LParam == reinterpret_cast<LPARAM>(themeLink_)) Invalidate();
       break;
     default:
       break;

@@ -18,6 +18,7 @@
 #include "controls/win/PaintSurface.h"
 #include "controls/win/TeControl.h"
 #include "controls/win/TeScrollBar.h"
+#include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ComponentReader.h"
 #include "framework/core/Messages.h"
@@ -211,6 +212,16 @@ TEST_F(ScrollBarTest, KeysStepThroughTheHandler) {
                                {TTeScrollCode::kscPageBack, 90},
                                {TTeScrollCode::kscTop, 0},
                                {TTeScrollCode::kscLineBack, 0}}));
+}
+
+TEST_F(ScrollBarTest, AThemeChangeRepaintsTheBar) {
+  ShowHost();
+  RECT dirty{};
+  ASSERT_FALSE(::GetUpdateRect(host.Handle(), &dirty, FALSE));
+  Broadcast(WM_TETHEMECHANGE, 0, 0);
+  ASSERT_TRUE(::GetUpdateRect(host.Handle(), &dirty, FALSE));
+  EXPECT_LE(dirty.left, bar->Left());
+  EXPECT_GE(dirty.right, bar->Left() + bar->Width());
 }
 
 TEST_F(ScrollBarTest, HeldArrowRepeatsAndEveryReleaseEnds) {
