@@ -67,6 +67,8 @@ const TEnumInfo& EnumTypeInfo(TTeScrollOrientation) {
 
 KESTRUNE_IMPLEMENT_CLASS(TTeScrollBar)
 
+void RegisterScrollBarClasses() { RegisterClasses<TTeScrollBar>(); }
+
 TTeScrollBar::TTeScrollBar(TComponent* owner) : TTeGraphicControl(owner), themeObject_(kDefaultThemeObject) {
   SetPerformance(TTePerformance::kspDoubleBuffer);
   SetBounds(0, 0, 121, ThumbMetric());

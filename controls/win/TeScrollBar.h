@@ -141,4 +141,7 @@ private:
   TLook look_ = TLook::kClassic;
 };
 
+// Makes TTeScrollBar known to descriptions by its class name.
+void RegisterScrollBarClasses();
+
 }  // namespace kestrune

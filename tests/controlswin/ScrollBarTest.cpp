@@ -144,6 +144,14 @@ TEST_F(ScrollBarTest, ARangeReadFromADescriptionIsReconciledAsOne) {
     EXPECT_EQ(read.PageSize(), c.pageSize);
     EXPECT_EQ(read.Position(), c.position);
   }
+  // By class name, as a description names it.
+  RegisterScrollBarClasses();
+  const auto made = ReadComponent(ReadTextDescription("object Bar: TTeScrollBar\n Orientation = ksoVertical\n"
+                                                      " Max = 7\nend\n"));
+  const auto* madeBar = dynamic_cast<const TTeScrollBar*>(made.get());
+  ASSERT_NE(madeBar, nullptr);
+  EXPECT_EQ(madeBar->Orientation(), TTeScrollOrientation::ksoVertical);
+  EXPECT_EQ(madeBar->Max(), 7);
   // And back: written and read again, the same range.
   bar->SetMax(300);
   bar->SetMin(200);
