@@ -252,6 +252,28 @@ TEST_F(ScrollBarTest, HeldArrowRepeatsAndEveryReleaseEnds) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(ScrollBarTest, AHeldArrowPausesWhileThePointerIsOffIt) {
+  ShowHost();
+  const TRect second = bar->Geometry().SecondButtonRect();
+  const TPoint onArrow{(second.Left + second.Right) / 2, second.Bottom / 2};
+  testing::MouseTo(ScreenOf(onArrow));
+  testing::MouseButton(true, true);
+  ASSERT_TRUE(Pump([&] { return bar->Position() >= 2; }));
+  // Off the bar with the button down: the arrow lets go visually and waits.
+  testing::MouseTo(ScreenOf({onArrow.X, onArrow.Y + 60}));
+  ASSERT_TRUE(Pump([&] { return !bar->Tracker().Held(TTeScrollPart::kspSecondButton); }));
+  const std::int32_t paused = bar->Position();
+  ::Sleep(300);
+  testing::Flush(host.Handle());
+  EXPECT_EQ(bar->Position(), paused);
+  // Back on it: the steps resume.
+  testing::MouseTo(ScreenOf(onArrow));
+  EXPECT_TRUE(Pump([&] { return bar->Position() > paused; }));
+  testing::MouseButton(true, false);
+  ASSERT_TRUE(Pump([&] { return log.Count(TTeScrollCode::kscEndScroll) == 1; }));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 // Raises on the third line step.
 struct TFailingHandler {
   int steps = 0;
