@@ -1,6 +1,10 @@
 #include "controls/win/TeControl.h"
 
+#include <optional>
+#include <utility>
+
 #include "controls/win/PaintSurface.h"
+#include "controls/win/TeScrollBar.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
@@ -52,6 +56,7 @@ void TTeControl::SetNativeBorder(bool value) {
 void TTeControl::SetScrollBars(int value) {
   if (scrollBars_ == value) return;
   scrollBars_ = value;
+  if (HandleAllocated() && Parent()) RecreateScrollBars();
   LayoutScrollBars();
   Invalidate();
 }
@@ -102,6 +107,44 @@ void TTeControl::LayoutScrollBars() {
   if (recordedWidth_ < 0 || recordedHeight_ < 0) return;
   const TRect area = Parent() ? GetInnerRect() : Rect(0, 0, recordedWidth_, recordedHeight_);
   barLayout_ = kestrune::LayoutScrollBars(area, scrollBars_, GetScrollBarSize());
+  PlaceScrollBars();
+}
+
+TTeScrollBar* TTeControl::CreateScrollBar() { return new TTeScrollBar(this); }
+
+void TTeControl::RecreateScrollBars() {
+  delete std::exchange(horizontalBar_, nullptr);
+  delete std::exchange(verticalBar_, nullptr);
+  auto make = [this](TTeScrollOrientation orientation) {
+    TTeScrollBar* bar = CreateScrollBar();
+    bar->SetOrientation(orientation);
+    bar->SetBorderWidth(0);
+    bar->OnScroll = TTeScrollEvent::Bind<&TTeControl::BarScrolled>(this);
+    bar->SetParent(this);
+    return bar;
+  };
+  if (HasHorizontalBar(scrollBars_)) horizontalBar_ = make(TTeScrollOrientation::ksoHorizontal);
+  if (HasVerticalBar(scrollBars_)) verticalBar_ = make(TTeScrollOrientation::ksoVertical);
+  LayoutScrollBars();
+}
+
+void TTeControl::PlaceScrollBars() {
+  auto place = [](TTeScrollBar* bar, const std::optional<TRect>& strip) {
+    if (!bar || !strip) return;
+    bar->SetBounds(strip->Left, strip->Top, strip->Width(), strip->Height());
+  };
+  place(horizontalBar_, barLayout_.Horizontal);
+  place(verticalBar_, barLayout_.Vertical);
+}
+
+void TTeControl::BarScrolled(TObject* sender, TTeScrollCode code, std::int32_t& position) {
+  const int raw = static_cast<int>(code);
+  const WORD passedCode = raw >= 1 && raw <= 8 ? static_cast<WORD>(raw) : 0;
+  const UINT message = sender == horizontalBar_ ? WM_HSCROLL : WM_VSCROLL;
+  scrollingPosition_ = position;
+  // lParam 0: the bar is the control's own, as the platform's window bars are.
+  Perform(message, MAKEWPARAM(passedCode, static_cast<WORD>(position)), 0);
+  position = scrollingPosition_;
 }
 
 void TTeControl::RecordSize(int width, int height) {
@@ -125,6 +168,7 @@ void TTeControl::CreateWindowHandle(const TCreateParams& params) {
   TCreateParams withoutBars = params;
   withoutBars.Style &= ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL);
   inherited::CreateWindowHandle(withoutBars);
+  if (Parent()) RecreateScrollBars();
 }
 
 void TTeControl::WMWindowPosChanging(TMessage& message) {

@@ -16,9 +16,12 @@
 #include "controls/Bevels.h"
 #include "controls/ControlGeometry.h"
 #include "controls/ControlTypes.h"
+#include "controls/ScrollRange.h"
 #include "framework/win/CustomControl.h"
 
 namespace kestrune {
+
+class TTeScrollBar;
 
 class TTeControl : public TCustomControl {
   KESTRUNE_CLASS(TTeControl, TCustomControl)
@@ -58,6 +61,15 @@ public:
   TRect GetClientRect() const;
   // The strips the themed scroll bars take.
   const TTeScrollBarLayout& ScrollBarLayout() const { return barLayout_; }
+  // The themed scroll bars, from window creation on (none where ScrollBars
+  // asks for none).
+  TTeScrollBar* HorizontalScrollBar() const { return horizontalBar_; }
+  TTeScrollBar* VerticalScrollBar() const { return verticalBar_; }
+  // While a bar's WM_HSCROLL or WM_VSCROLL is handled: the bar's whole
+  // 32-bit position (the message's high word holds only 16 bits). What the
+  // handler sets here is the position the bar takes.
+  std::int32_t ScrollingPosition() const { return scrollingPosition_; }
+  void SetScrollingPosition(std::int32_t value) { scrollingPosition_ = value; }
 
   // The font a paint draws with, copied from Font at the start of each one.
   const TFont& PrivateFont() const { return privateFont_; }
@@ -76,6 +88,8 @@ protected:
   virtual TRect GetInnerRect() const;
   // How thick a themed scroll bar is: the platform's thumb size.
   virtual int GetScrollBarSize() const;
+  // One themed scroll bar owned by the control.
+  virtual TTeScrollBar* CreateScrollBar();
   // After any bevel or border property changed.
   virtual void BorderChanged() {}
 
@@ -89,6 +103,10 @@ protected:
 
 private:
   void LayoutScrollBars();
+  void RecreateScrollBars();
+  void PlaceScrollBars();
+  // A bar's request, passed on as WM_HSCROLL or WM_VSCROLL.
+  void BarScrolled(TObject* sender, TTeScrollCode code, std::int32_t& position);
   void BevelSettingsChanged();
   void RecordSize(int width, int height);
   // Border, then client (clipped to the client rectangle when both bars
@@ -105,6 +123,9 @@ private:
   int recordedWidth_ = 0;
   int recordedHeight_ = 0;
   TTeScrollBarLayout barLayout_;
+  TTeScrollBar* horizontalBar_ = nullptr;
+  TTeScrollBar* verticalBar_ = nullptr;
+  std::int32_t scrollingPosition_ = 0;
   TFont privateFont_;
 };
 
