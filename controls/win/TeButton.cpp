@@ -1,0 +1,424 @@
+#include "controls/win/TeButton.h"
+
+#include "controls/ButtonStates.h"
+#include "controls/win/ParentBackground.h"
+#include "engine/ThemeFonts.h"
+#include "engine/win/ThemeCanvasFont.h"
+#include "engine/win/ThemeLookup.h"
+#include "framework/core/ClassInfo.h"
+#include "framework/core/ControlText.h"
+#include "framework/core/FlagGuard.h"
+#include "framework/core/Messages.h"
+#include "framework/core/Properties.h"
+#include "framework/win/Button.h"
+#include "framework/win/Form.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TTeButton)
+
+namespace {
+
+constexpr auto kPushButton = TteButtonSubclass::kbscPushButton;
+
+void FillWith(TCanvas& canvas, const TRect& rect, TColor color) {
+  canvas.Brush().SetStyle(TBrushStyle::bsSolid);
+  canvas.Brush().SetColor(color);
+  canvas.FillRect(rect);
+}
+
+// A one-pixel edge: topLeft along the top and left, bottomRight along the
+// bottom and right.
+void Edge(TCanvas& canvas, const TRect& r, TColor topLeft, TColor bottomRight) {
+  if (r.IsEmpty()) return;
+  FillWith(canvas, Rect(r.Left, r.Top, r.Right, r.Top + 1), topLeft);
+  FillWith(canvas, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), topLeft);
+  FillWith(canvas, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), bottomRight);
+  FillWith(canvas, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), bottomRight);
+}
+
+TRect Inset(const TRect& r, int by) {
+  const int dx = std::min(by, r.Width() / 2), dy = std::min(by, r.Height() / 2);
+  return Rect(r.Left + dx, r.Top + dy, r.Right - dx, r.Bottom - dy);
+}
+
+UINT TextFormat(bool wordWrap) { return wordWrap ? DT_WORDBREAK : DT_SINGLELINE; }
+
+}  // namespace
+
+TTeButton::TTeButton(TComponent* owner) : TTeControl(owner), themeObject_(kDefaultThemeObject) {
+  // The button clicks by its own rules (release inside the recorded size,
+  // Space up), not by the base's.
+  SetControlStyle(ControlStyle() - TControlStyleFlag::csClickEvents);
+  SetPerformance(TTePerformance::kspDoubleBuffer);
+  SetTabStop(true);
+  SetBounds(0, 0, 75, 25);
+}
+
+TTeButton::~TTeButton() { BeginDestruction(); }
+
+void TTeButton::DescribeProperties(TPropertyList& list) {
+  list.WideString("Caption", &TTeButton::Caption, &TTeButton::SetCaption).Default(std::u16string());
+  list.Enum("Alignment", &TTeButton::Alignment, &TTeButton::SetAlignment).Default(TAlignment::taCenter);
+  list.Bool("Cancel", &TTeButton::Cancel, &TTeButton::SetCancel).Default(false);
+  list.Bool("Default", &TTeButton::Default, &TTeButton::SetDefault).Default(false);
+  list.Enum("Kind", &TTeButton::Kind, &TTeButton::SetKind).Default(TTeButtonKind::bkCustom);
+  list.Int("ModalResult", &TTeButton::ModalResult, &TTeButton::SetModalResult).Default(0);
+  list.Int("NumGlyphs", &TTeButton::NumGlyphs, &TTeButton::SetNumGlyphs).Default(1);
+  list.Enum("Layout", &TTeButton::Layout, &TTeButton::SetLayout).Default(TTeButtonLayout::blGlyphLeft);
+  list.Int("Spacing", &TTeButton::Spacing, &TTeButton::SetSpacing).Default(4);
+  list.Bool("WordWrap", &TTeButton::WordWrap, &TTeButton::SetWordWrap).Default(false);
+  list.Bool("Transparent", &TTeButton::Transparent, &TTeButton::SetTransparent).Default(false);
+  list.String("ThemeObject", &TTeButton::ThemeObject, &TTeButton::SetThemeObject).Default(kDefaultThemeObject);
+  list.Enum("Performance", &TTeButton::Performance, &TTeButton::SetPerformance)
+      .Default(TTePerformance::kspDoubleBuffer);
+  list.Bool("TabStop", &TTeButton::TabStop, &TTeButton::SetTabStop).Default(true);
+}
+
+void TTeButton::SetAlignment(TAlignment value) {
+  if (alignment_ == value) return;
+  alignment_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetDefault(bool value) {
+  if (default_ == value) return;
+  default_ = value;
+  if (!HandleAllocated()) return;
+  if (TCustomForm* form = GetParentForm(this)) {
+    form->NotifyTree(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(form->ActiveControl()));
+  }
+}
+
+void TTeButton::SetKind(TTeButtonKind value) {
+  if (value != TTeButtonKind::bkCustom) {
+    const TTeButtonKindInfo& info = ButtonKindInfo(value);
+    SetDefault(info.MakesDefault);
+    const bool keepCaption = ComponentState().Contains(TComponentState::csLoading) && !Caption().empty();
+    if (!keepCaption) SetCaption(std::u16string(info.Caption));
+    modalResult_ = info.ModalResult;
+    numGlyphs_ = 2;
+  }
+  kind_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetNumGlyphs(int value) {
+  const int held = ClampNumGlyphs(value);
+  if (numGlyphs_ == held) return;
+  numGlyphs_ = held;
+  Invalidate();
+}
+
+void TTeButton::SetLayout(TTeButtonLayout value) {
+  if (layout_ == value) return;
+  layout_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetSpacing(int value) {
+  if (spacing_ == value) return;
+  spacing_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetWordWrap(bool value) {
+  if (wordWrap_ == value) return;
+  wordWrap_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetTransparent(bool value) {
+  if (transparent_ == value) return;
+  transparent_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetThemeObject(const std::string& value) {
+  if (themeObject_ == value) return;
+  themeObject_ = value;
+  ApplyThemeBounds(*this, themeLink_, themeObject_, true);
+}
+
+void TTeButton::SetThemeLink(TteCustomThemeLink* value) {
+  if (themeLink_ == value) return;
+  themeLink_ = value;
+  ApplyThemeBounds(*this, themeLink_, themeObject_, true);
+}
+
+TTeButtonLook TTeButton::Look() const {
+  return {Enabled(), press_.Pressed(), MouseInControl(), HasFocus(), activeDefault_};
+}
+
+bool TTeButton::HasThemeObject() const { return HasButton(kPushButton, themeObject_, themeLink_); }
+
+void TTeButton::Click() {
+  if (TCustomForm* form = GetParentForm(this)) {
+    if (kind_ == TTeButtonKind::bkClose) form->Close();
+    else form->SetModalResult(modalResult_);
+  }
+  inherited::Click();
+}
+
+// --- The press.
+
+void TTeButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == TMouseButton::mbLeft && Enabled()) {
+    if (!HasFocus() && CanFocus() && !ComponentState().Contains(TComponentState::csDesigning)) SetFocus();
+    press_.MouseDown();
+    Invalidate();
+  }
+  inherited::MouseDown(button, shift, x, y);
+}
+
+void TTeButton::MouseMove(TShiftState shift, int x, int y) {
+  if (press_.MouseMove(InsideForButtonMove({x, y}, {Width(), Height()}))) Invalidate();
+  inherited::MouseMove(shift, x, y);
+}
+
+void TTeButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == TMouseButton::mbLeft) {
+    const TTePressEnd end = press_.MouseUp(InsideForButtonRelease({x, y}, {RecordedWidth(), RecordedHeight()}));
+    if (end != TTePressEnd::kpeNone) Invalidate();
+    if (end == TTePressEnd::kpeClicked) Click();
+  }
+  inherited::MouseUp(button, shift, x, y);
+}
+
+void TTeButton::KeyDown(WORD& key, TShiftState shift) {
+  if (key == VK_SPACE && !shift.Contains(TShiftStateFlag::ssAlt)) {
+    press_.SpaceDown();
+    Invalidate();
+  }
+  inherited::KeyDown(key, shift);
+}
+
+void TTeButton::KeyUp(WORD& key, TShiftState shift) {
+  if (key == VK_SPACE && press_.SpaceUp() == TTePressEnd::kpeClicked) {
+    key = 0;
+    Invalidate();
+    Click();
+    return;
+  }
+  inherited::KeyUp(key, shift);
+}
+
+void TTeButton::CancelPress() {
+  if (press_.Cancel()) Invalidate();
+}
+
+void TTeButton::WndProc(TMessage& message) {
+  if (message.Msg == WM_LBUTTONUP) {
+    TFlagGuard releasing(releasing_);
+    inherited::WndProc(message);
+    return;
+  }
+  inherited::WndProc(message);
+}
+
+void TTeButton::CMDialogKey(TMessage& message) {
+  const bool enter = message.WParam == VK_RETURN && (activeDefault_ || HasFocus());
+  const bool escape = message.WParam == VK_ESCAPE && cancel_;
+  const bool plain = ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0 &&
+                     !(message.LParam & (static_cast<LPARAM>(KF_ALTDOWN) << 16));
+  if ((enter || escape) && plain && CanFocus()) {
+    Click();
+    message.Result = 1;
+    return;
+  }
+  inherited::Dispatch(message);
+}
+
+void TTeButton::CMFocusChanged(TMessage& message) {
+  auto* focused = reinterpret_cast<TWinControl*>(message.LParam);
+  const bool focusedIsButton = focused && (dynamic_cast<TTeButton*>(focused) || dynamic_cast<TButton*>(focused));
+  const bool active = focusedIsButton ? false : default_;
+  if (active != activeDefault_) {
+    activeDefault_ = active;
+    Invalidate();
+  }
+  inherited::Dispatch(message);
+}
+
+void TTeButton::ThemeChanged(TMessage& message) {
+  Invalidate();
+  if (message.WParam != 0 && message.WParam != 3) return;
+  TteTheme* theme = GetTheme(themeLink_);
+  if (!theme) return;
+  const TRect bounds = theme->GetObjectBounds(themeObject_);
+  if (bounds.Width() > 0 && bounds.Height() > 0) SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
+void TTeButton::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case CM_DIALOGKEY:
+      CMDialogKey(message);
+      return;
+    case CM_DIALOGCHAR:
+      if (IsAccel(static_cast<char16_t>(message.WParam), Caption()) && CanFocus()) {
+        SetFocus();
+        Click();
+        message.Result = 1;
+        return;
+      }
+      break;
+    case CM_FOCUSCHANGED:
+      CMFocusChanged(message);
+      return;
+    case WM_CAPTURECHANGED:
+      if (!releasing_ && reinterpret_cast<HWND>(message.LParam) != HandleIfAllocated() && press_.Tracking()) {
+        CancelPress();
+      }
+      break;
+    case CM_EXIT:
+      inherited::Dispatch(message);
+      CancelPress();
+      return;
+    case CM_ENABLEDCHANGED:
+      inherited::Dispatch(message);
+      if (HWND window = HandleIfAllocated(); window && !ComponentState().Contains(TComponentState::csDesigning)) {
+        ::EnableWindow(window, Enabled());
+      }
+      if (!Enabled()) CancelPress();
+      Invalidate();
+      return;
+    case CM_VISIBLECHANGED:
+      inherited::Dispatch(message);
+      if (message.WParam == 0) CancelPress();
+      return;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+    case CM_TEXTCHANGED:
+      inherited::Dispatch(message);
+      Invalidate();
+      return;
+    case WM_TETHEMECHANGE:
+      ThemeChanged(message);
+      return;
+    case WM_TETHEMELINK:
+      if (themeLink_ && reinterpret_cast<TteCustomThemeLink*>(message.LParam) == themeLink_) {
+        ApplyThemeBounds(*this, themeLink_, themeObject_, true);
+      }
+      return;
+    default:
+      break;
+  }
+  inherited::Dispatch(message);
+}
+
+// --- Painting.
+
+TTeButtonContentInput TTeButton::ContentInput() {
+  TTeButtonContentInput in;
+  const std::u16string caption = Caption();
+  TRect measured = Rect(0, 0, 0, 0);
+  if (!caption.empty()) Canvas().DrawText(caption, measured, DT_CALCRECT | DT_SINGLELINE);
+  in.Client = {RecordedWidth(), RecordedHeight()};
+  in.Text = {measured.Width(), measured.Height()};
+  in.AmpersandWidth = Canvas().TextWidth(std::u16string_view(u"&"));
+  in.EmptyCaption = caption.empty();
+  in.CaptionHasAmpersand = caption.find(u'&') != std::u16string::npos;
+  in.WordWrap = wordWrap_;
+  in.Spacing = spacing_;
+  in.Layout = layout_;
+  in.Alignment = alignment_;
+  in.Pressed = press_.Pressed();
+  return in;
+}
+
+TRect TTeButton::GetContentRect() { return ButtonContentRect(ContentInput()); }
+
+TRect TTeButton::GetCaptionRect() {
+  const TTeButtonContentInput in = ContentInput();
+  return ButtonCaptionRect(ButtonContentRect(in), in);
+}
+
+TRect TTeButton::GetGlyphRect() {
+  const TTeButtonContentInput in = ContentInput();
+  return ButtonGlyphRect(ButtonContentRect(in), in);
+}
+
+void TTeButton::PaintClient() {
+  if (HasThemeObject()) {
+    TteTheme* theme = GetTheme(themeLink_);
+    if (theme && theme->IsButtonTransparent(kPushButton, themeObject_)) DrawParentBackground(*this, Canvas().Handle());
+  } else if (transparent_) {
+    DrawParentBackground(*this, Canvas().Handle());
+  } else {
+    inherited::PaintClient();
+  }
+  DrawFace();
+  DrawCaption();
+  DrawGlyph();
+}
+
+void TTeButton::DrawFace() {
+  const TRect whole = Rect(0, 0, RecordedWidth(), RecordedHeight());
+  if (HasThemeObject()) {
+    if (TteTheme* theme = GetTheme(themeLink_)) {
+      theme->DrawButton(kPushButton, Canvas(), {whole, ButtonThemeState(Look())}, themeObject_);
+      return;
+    }
+  }
+  DrawClassicFace(whole);
+}
+
+void TTeButton::DrawClassicFace(TRect rect) {
+  TCanvas& canvas = Canvas();
+  const TRect paintRect = rect;
+  if (HasFocus() || activeDefault_) {
+    canvas.Brush().SetColor(clBlack);
+    canvas.FrameRect(rect);
+    rect = Inset(rect, 1);
+  }
+  FillWith(canvas, rect, Color());
+  if (!press_.Pressed()) {
+    Edge(canvas, rect, clBtnHighlight, clBlack);
+    Edge(canvas, Inset(rect, 1), Color(), clBtnShadow);
+  } else {
+    Edge(canvas, rect, clBtnShadow, clBtnShadow);
+  }
+  if (HasFocus()) {
+    const TRect focus = Inset(paintRect, 4);
+    if (!focus.IsEmpty()) {
+      canvas.Brush().SetColor(clBtnShadow);
+      canvas.RequireBrush();
+      const RECT r{focus.Left, focus.Top, focus.Right, focus.Bottom};
+      ::DrawFocusRect(canvas.Handle(), &r);
+    }
+  }
+}
+
+void TTeButton::DrawCaption() {
+  const std::u16string caption = Caption();
+  if (caption.empty()) return;
+  TCanvas& canvas = Canvas();
+  const TTeButtonLook look = Look();
+  TteTheme* theme = HasThemeObject() ? GetTheme(themeLink_) : nullptr;
+  if (theme) {
+    TThemeFontScope font(canvas, theme->Fonts().GetFont(ButtonCaptionFont(look), themeObject_));
+    const TRect captionRect = GetCaptionRect();
+    TRect measured = Rect(0, 0, wordWrap_ ? captionRect.Width() : 0, 0);
+    canvas.DrawText(caption, measured, DT_CALCRECT | TextFormat(wordWrap_));
+    TteTextInfo text;
+    text.Rect = ButtonThemedTextRect(captionRect, {measured.Width(), measured.Height()}, alignment_);
+    text.Text = caption;
+    text.Alignment = TteTextAlignment::ktaCenter;
+    theme->DrawButtonText(kPushButton, canvas, text, {text.Rect, ButtonTextState(look)}, themeObject_);
+    return;
+  }
+  canvas.SetFont(PrivateFont());
+  canvas.Brush().SetStyle(TBrushStyle::bsClear);
+  const TRect captionRect = GetCaptionRect();
+  const UINT format = DT_CENTER | DT_VCENTER | TextFormat(wordWrap_);
+  if (!Enabled()) {
+    TRect engraved = Rect(captionRect.Left + 1, captionRect.Top + 1, captionRect.Right + 1, captionRect.Bottom + 1);
+    canvas.Font().SetColor(clBtnHighlight);
+    canvas.DrawText(caption, engraved, format);
+    canvas.Font().SetColor(clBtnShadow);
+  }
+  TRect place = captionRect;
+  canvas.DrawText(caption, place, format);
+}
+
+}  // namespace kestrune
