@@ -1,13 +1,13 @@
 #include "controls/win/TeButton.h"
 
 #include "controls/ButtonStates.h"
+#include "controls/win/EngravedText.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ControlText.h"
-#include "framework/core/FlagGuard.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Button.h"
@@ -46,19 +46,11 @@ UINT TextFormat(bool wordWrap) { return wordWrap ? DT_WORDBREAK : DT_SINGLELINE;
 
 }  // namespace
 
-TTeButton::TTeButton(TComponent* owner) : TTeControl(owner), themeObject_(kDefaultThemeObject) {
-  // The button clicks by its own rules (release inside the recorded size,
-  // Space up), not by the base's.
-  SetControlStyle(ControlStyle() - TControlStyleFlag::csClickEvents);
-  SetPerformance(TTePerformance::kspDoubleBuffer);
-  SetTabStop(true);
-  SetBounds(0, 0, 75, 25);
-}
+TTeButton::TTeButton(TComponent* owner) : TTeClickControl(owner, 4, false) { SetBounds(0, 0, 75, 25); }
 
 TTeButton::~TTeButton() { BeginDestruction(); }
 
 void TTeButton::DescribeProperties(TPropertyList& list) {
-  list.WideString("Caption", &TTeButton::Caption, &TTeButton::SetCaption).Default(std::u16string());
   list.Enum("Alignment", &TTeButton::Alignment, &TTeButton::SetAlignment).Default(TAlignment::taCenter);
   list.Bool("Cancel", &TTeButton::Cancel, &TTeButton::SetCancel).Default(false);
   list.Bool("Default", &TTeButton::Default, &TTeButton::SetDefault).Default(false);
@@ -67,12 +59,7 @@ void TTeButton::DescribeProperties(TPropertyList& list) {
   list.Int("NumGlyphs", &TTeButton::NumGlyphs, &TTeButton::SetNumGlyphs).Default(1);
   list.Enum("Layout", &TTeButton::Layout, &TTeButton::SetLayout).Default(TTeButtonLayout::blGlyphLeft);
   list.Int("Spacing", &TTeButton::Spacing, &TTeButton::SetSpacing).Default(4);
-  list.Bool("WordWrap", &TTeButton::WordWrap, &TTeButton::SetWordWrap).Default(false);
   list.Bool("Transparent", &TTeButton::Transparent, &TTeButton::SetTransparent).Default(false);
-  list.String("ThemeObject", &TTeButton::ThemeObject, &TTeButton::SetThemeObject).Default(kDefaultThemeObject);
-  list.Enum("Performance", &TTeButton::Performance, &TTeButton::SetPerformance)
-      .Default(TTePerformance::kspDoubleBuffer);
-  list.Bool("TabStop", &TTeButton::TabStop, &TTeButton::SetTabStop).Default(true);
 }
 
 void TTeButton::SetAlignment(TAlignment value) {
@@ -116,41 +103,11 @@ void TTeButton::SetLayout(TTeButtonLayout value) {
   Invalidate();
 }
 
-void TTeButton::SetSpacing(int value) {
-  if (spacing_ == value) return;
-  spacing_ = value;
-  Invalidate();
-}
-
-void TTeButton::SetWordWrap(bool value) {
-  if (wordWrap_ == value) return;
-  wordWrap_ = value;
-  Invalidate();
-}
-
-void TTeButton::SetTransparent(bool value) {
-  if (transparent_ == value) return;
-  transparent_ = value;
-  Invalidate();
-}
-
-void TTeButton::SetThemeObject(const std::string& value) {
-  if (themeObject_ == value) return;
-  themeObject_ = value;
-  ApplyThemeBounds(*this, themeLink_, themeObject_, true);
-}
-
-void TTeButton::SetThemeLink(TteCustomThemeLink* value) {
-  if (themeLink_ == value) return;
-  themeLink_ = value;
-  ApplyThemeBounds(*this, themeLink_, themeObject_, true);
-}
-
 TTeButtonLook TTeButton::Look() const {
-  return {Enabled(), press_.Pressed(), MouseInControl(), HasFocus(), activeDefault_};
+  return {Enabled(), Pressed(), MouseInControl(), HasFocus(), activeDefault_};
 }
 
-bool TTeButton::HasThemeObject() const { return HasButton(kPushButton, themeObject_, themeLink_); }
+bool TTeButton::HasThemeObject() const { return HasButton(kPushButton, ThemeObject(), ThemeLink()); }
 
 void TTeButton::Click() {
   if (TCustomForm* form = GetParentForm(this)) {
@@ -162,58 +119,13 @@ void TTeButton::Click() {
 
 // --- The press.
 
-void TTeButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (button == TMouseButton::mbLeft && Enabled()) {
-    if (!HasFocus() && CanFocus() && !ComponentState().Contains(TComponentState::csDesigning)) SetFocus();
-    press_.MouseDown();
-    Invalidate();
-  }
-  inherited::MouseDown(button, shift, x, y);
-}
-
 void TTeButton::MouseMove(TShiftState shift, int x, int y) {
-  if (press_.MouseMove(InsideForButtonMove({x, y}, {Width(), Height()}))) Invalidate();
+  if (Press().MouseMove(InsideForButtonMove({x, y}, {Width(), Height()}))) Invalidate();
   inherited::MouseMove(shift, x, y);
 }
 
-void TTeButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (button == TMouseButton::mbLeft) {
-    const TTePressEnd end = press_.MouseUp(InsideForButtonRelease({x, y}, {RecordedWidth(), RecordedHeight()}));
-    if (end != TTePressEnd::kpeNone) Invalidate();
-    if (end == TTePressEnd::kpeClicked) Click();
-  }
-  inherited::MouseUp(button, shift, x, y);
-}
-
-void TTeButton::KeyDown(WORD& key, TShiftState shift) {
-  if (key == VK_SPACE && !shift.Contains(TShiftStateFlag::ssAlt)) {
-    press_.SpaceDown();
-    Invalidate();
-  }
-  inherited::KeyDown(key, shift);
-}
-
-void TTeButton::KeyUp(WORD& key, TShiftState shift) {
-  if (key == VK_SPACE && press_.SpaceUp() == TTePressEnd::kpeClicked) {
-    key = 0;
-    Invalidate();
-    Click();
-    return;
-  }
-  inherited::KeyUp(key, shift);
-}
-
-void TTeButton::CancelPress() {
-  if (press_.Cancel()) Invalidate();
-}
-
-void TTeButton::WndProc(TMessage& message) {
-  if (message.Msg == WM_LBUTTONUP) {
-    TFlagGuard releasing(releasing_);
-    inherited::WndProc(message);
-    return;
-  }
-  inherited::WndProc(message);
+bool TTeButton::ReleaseInside(TPoint p) const {
+  return InsideForButtonRelease(p, {RecordedWidth(), RecordedHeight()});
 }
 
 void TTeButton::CMDialogKey(TMessage& message) {
@@ -243,9 +155,9 @@ void TTeButton::CMFocusChanged(TMessage& message) {
 void TTeButton::ThemeChanged(TMessage& message) {
   Invalidate();
   if (message.WParam != 0 && message.WParam != 3) return;
-  TteTheme* theme = GetTheme(themeLink_);
+  TteTheme* theme = GetTheme(ThemeLink());
   if (!theme) return;
-  const TRect bounds = theme->GetObjectBounds(themeObject_);
+  const TRect bounds = theme->GetObjectBounds(ThemeObject());
   if (bounds.Width() > 0 && bounds.Height() > 0) SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
@@ -265,40 +177,8 @@ void TTeButton::Dispatch(TMessage& message) {
     case CM_FOCUSCHANGED:
       CMFocusChanged(message);
       return;
-    case WM_CAPTURECHANGED:
-      if (!releasing_ && reinterpret_cast<HWND>(message.LParam) != HandleIfAllocated() && press_.Tracking()) {
-        CancelPress();
-      }
-      break;
-    case CM_EXIT:
-      inherited::Dispatch(message);
-      CancelPress();
-      return;
-    case CM_ENABLEDCHANGED:
-      inherited::Dispatch(message);
-      if (HWND window = HandleIfAllocated(); window && !ComponentState().Contains(TComponentState::csDesigning)) {
-        ::EnableWindow(window, Enabled());
-      }
-      if (!Enabled()) CancelPress();
-      Invalidate();
-      return;
-    case CM_VISIBLECHANGED:
-      inherited::Dispatch(message);
-      if (message.WParam == 0) CancelPress();
-      return;
-    case CM_MOUSEENTER:
-    case CM_MOUSELEAVE:
-    case CM_TEXTCHANGED:
-      inherited::Dispatch(message);
-      Invalidate();
-      return;
     case WM_TETHEMECHANGE:
       ThemeChanged(message);
-      return;
-    case WM_TETHEMELINK:
-      if (themeLink_ && reinterpret_cast<TteCustomThemeLink*>(message.LParam) == themeLink_) {
-        ApplyThemeBounds(*this, themeLink_, themeObject_, true);
-      }
       return;
     default:
       break;
@@ -318,11 +198,11 @@ TTeButtonContentInput TTeButton::ContentInput() {
   in.AmpersandWidth = Canvas().TextWidth(std::u16string_view(u"&"));
   in.EmptyCaption = caption.empty();
   in.CaptionHasAmpersand = caption.find(u'&') != std::u16string::npos;
-  in.WordWrap = wordWrap_;
-  in.Spacing = spacing_;
+  in.WordWrap = WordWrap();
+  in.Spacing = Spacing();
   in.Layout = layout_;
   in.Alignment = alignment_;
-  in.Pressed = press_.Pressed();
+  in.Pressed = Pressed();
   return in;
 }
 
@@ -340,9 +220,9 @@ TRect TTeButton::GetGlyphRect() {
 
 void TTeButton::PaintClient() {
   if (HasThemeObject()) {
-    TteTheme* theme = GetTheme(themeLink_);
-    if (theme && theme->IsButtonTransparent(kPushButton, themeObject_)) DrawParentBackground(*this, Canvas().Handle());
-  } else if (transparent_) {
+    TteTheme* theme = GetTheme(ThemeLink());
+    if (theme && theme->IsButtonTransparent(kPushButton, ThemeObject())) DrawParentBackground(*this, Canvas().Handle());
+  } else if (Transparent()) {
     DrawParentBackground(*this, Canvas().Handle());
   } else {
     inherited::PaintClient();
@@ -355,8 +235,8 @@ void TTeButton::PaintClient() {
 void TTeButton::DrawFace() {
   const TRect whole = Rect(0, 0, RecordedWidth(), RecordedHeight());
   if (HasThemeObject()) {
-    if (TteTheme* theme = GetTheme(themeLink_)) {
-      theme->DrawButton(kPushButton, Canvas(), {whole, ButtonThemeState(Look())}, themeObject_);
+    if (TteTheme* theme = GetTheme(ThemeLink())) {
+      theme->DrawButton(kPushButton, Canvas(), {whole, ButtonThemeState(Look())}, ThemeObject());
       return;
     }
   }
@@ -372,7 +252,7 @@ void TTeButton::DrawClassicFace(TRect rect) {
     rect = Inset(rect, 1);
   }
   FillWith(canvas, rect, Color());
-  if (!press_.Pressed()) {
+  if (!Pressed()) {
     Edge(canvas, rect, clBtnHighlight, clBlack);
     Edge(canvas, Inset(rect, 1), Color(), clBtnShadow);
   } else {
@@ -394,31 +274,21 @@ void TTeButton::DrawCaption() {
   if (caption.empty()) return;
   TCanvas& canvas = Canvas();
   const TTeButtonLook look = Look();
-  TteTheme* theme = HasThemeObject() ? GetTheme(themeLink_) : nullptr;
+  TteTheme* theme = HasThemeObject() ? GetTheme(ThemeLink()) : nullptr;
   if (theme) {
-    TThemeFontScope font(canvas, theme->Fonts().GetFont(ButtonCaptionFont(look), themeObject_));
+    TThemeFontScope font(canvas, theme->Fonts().GetFont(ButtonCaptionFont(look), ThemeObject()));
     const TRect captionRect = GetCaptionRect();
-    TRect measured = Rect(0, 0, wordWrap_ ? captionRect.Width() : 0, 0);
-    canvas.DrawText(caption, measured, DT_CALCRECT | TextFormat(wordWrap_));
+    TRect measured = Rect(0, 0, WordWrap() ? captionRect.Width() : 0, 0);
+    canvas.DrawText(caption, measured, DT_CALCRECT | TextFormat(WordWrap()));
     TteTextInfo text;
     text.Rect = ButtonThemedTextRect(captionRect, {measured.Width(), measured.Height()}, alignment_);
     text.Text = caption;
     text.Alignment = TteTextAlignment::ktaCenter;
-    theme->DrawButtonText(kPushButton, canvas, text, {text.Rect, ButtonTextState(look)}, themeObject_);
+    theme->DrawButtonText(kPushButton, canvas, text, {text.Rect, ButtonTextState(look)}, ThemeObject());
     return;
   }
   canvas.SetFont(PrivateFont());
-  canvas.Brush().SetStyle(TBrushStyle::bsClear);
-  const TRect captionRect = GetCaptionRect();
-  const UINT format = DT_CENTER | DT_VCENTER | TextFormat(wordWrap_);
-  if (!Enabled()) {
-    TRect engraved = Rect(captionRect.Left + 1, captionRect.Top + 1, captionRect.Right + 1, captionRect.Bottom + 1);
-    canvas.Font().SetColor(clBtnHighlight);
-    canvas.DrawText(caption, engraved, format);
-    canvas.Font().SetColor(clBtnShadow);
-  }
-  TRect place = captionRect;
-  canvas.DrawText(caption, place, format);
+  DrawEngravedText(canvas, caption, GetCaptionRect(), DT_CENTER | DT_VCENTER | TextFormat(WordWrap()), Enabled());
 }
 
 }  // namespace kestrune

@@ -12,24 +12,21 @@
 #include "controls/ButtonBehaviour.h"
 #include "controls/ButtonLayout.h"
 #include "controls/ButtonTypes.h"
-#include "controls/win/TeControl.h"
+#include "controls/win/TeClickControl.h"
 #include "framework/core/Alignment.h"
 
 namespace kestrune {
 
 class TteCustomThemeLink;
 
-class TTeButton : public TTeControl {
-  KESTRUNE_CLASS(TTeButton, TTeControl)
+class TTeButton : public TTeClickControl {
+  KESTRUNE_CLASS(TTeButton, TTeClickControl)
 public:
   explicit TTeButton(TComponent* owner);
   ~TTeButton() override;
 
   static void DescribeProperties(TPropertyList& list);
 
-  // Mirrors the control's text.
-  std::u16string Caption() const { return GetText(); }
-  void SetCaption(const std::u16string& value) { SetText(value); }
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment value);
   bool Default() const { return default_; }
@@ -47,25 +44,12 @@ public:
   void SetNumGlyphs(int value);
   TTeButtonLayout Layout() const { return layout_; }
   void SetLayout(TTeButtonLayout value);
-  int Spacing() const { return spacing_; }
-  void SetSpacing(int value);
-  bool WordWrap() const { return wordWrap_; }
-  void SetWordWrap(bool value);
-  bool Transparent() const { return transparent_; }
-  void SetTransparent(bool value);
-  const std::string& ThemeObject() const { return themeObject_; }
-  void SetThemeObject(const std::string& value);
-  TteCustomThemeLink* ThemeLink() const { return themeLink_; }
-  void SetThemeLink(TteCustomThemeLink* value);
 
-  // The face is shown pushed.
-  bool Pressed() const { return press_.Pressed(); }
   // The look the state bytes are chosen from.
   TTeButtonLook Look() const;
 
   void Click() override;
   void Dispatch(TMessage& message) override;
-  void WndProc(TMessage& message) override;
 
 protected:
   void PaintClient() override;
@@ -76,22 +60,18 @@ protected:
   virtual void DrawGlyph() {}
   virtual void DrawCaption();
 
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
-  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-  void KeyDown(WORD& key, TShiftState shift) override;
-  void KeyUp(WORD& key, TShiftState shift) override;
+  bool ReleaseInside(TPoint p) const override;
+  void Act() override { Click(); }
 
 private:
   bool HasThemeObject() const;
   TTeButtonContentInput ContentInput();
   void DrawClassicFace(TRect rect);
-  void CancelPress();
   void CMDialogKey(TMessage& message);
   void CMFocusChanged(TMessage& message);
   void ThemeChanged(TMessage& message);
 
-  TTeButtonPress press_;
   TAlignment alignment_ = TAlignment::taCenter;
   bool default_ = false;
   bool cancel_ = false;
@@ -100,13 +80,6 @@ private:
   int modalResult_ = 0;
   int numGlyphs_ = 1;
   TTeButtonLayout layout_ = TTeButtonLayout::blGlyphLeft;
-  int spacing_ = 4;
-  bool wordWrap_ = false;
-  bool transparent_ = false;
-  std::string themeObject_;
-  TteCustomThemeLink* themeLink_ = nullptr;
-  // Set while a left release is handled: the capture it ends is no loss.
-  bool releasing_ = false;
 };
 
 }  // namespace kestrune

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/win/TeButton.h"
+#include "tests/controlswin/ClickControlTesting.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/Theme.h"
 #include "framework/core/Messages.h"
@@ -24,53 +25,14 @@
 namespace kestrune {
 namespace {
 
-// Logs every button operation it is asked for.
-class TRecordingTheme : public TteTheme {
-public:
-  struct TCall {
-    std::string Op;
-    int State;
-    TRect Rect;
-    std::string Object;
-  };
-  static inline std::vector<TCall>* log = nullptr;
-
-  bool HasButtonObject(TteButtonSubclass, const std::string&) override { return true; }
-  bool IsButtonTransparent(TteButtonSubclass, const std::string&) override { return false; }
-  void DrawButton(TteButtonSubclass, TCanvas&, const TteStateRect& rect, const std::string& object) override {
-    if (log) log->push_back({"face", rect.State, rect.Rect, object});
-  }
-  void DrawButtonText(TteButtonSubclass, TCanvas&, const TteTextInfo&, const TteStateRect& rect,
-                      const std::string& object) override {
-    if (log) log->push_back({"text", rect.State, rect.Rect, object});
-  }
-};
-
-struct TClicks {
-  int count = 0;
-  void Click(TObject*) { ++count; }
-};
-
-// One paint of the control into a 32-bit memory surface of its size.
-testing::TPixels PaintIntoMemory(TTeControl& control) {
-  const int width = control.RecordedWidth(), height = control.RecordedHeight();
-  TMemoryDC dc(::CreateCompatibleDC(nullptr));
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  TBitmapHandle bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  TSelectedObject selected(dc.get(), bitmap.get());
-  control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()), 0);
-  return testing::TPixels::FromDC(dc.get(), 0, 0, width, height);
-}
+using testing::PaintIntoMemory;
+using testing::TClicks;
+using testing::TRecordingTheme;
 
 class TeButtonTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    form.SetBorderStyle(TFormBorderStyle::bsNone);
-    form.SetPosition(TPosition::poScreenCenter);
-    form.SetClientWidth(240);
-    form.SetClientHeight(120);
+    testing::PrepareForm(form, 240, 120);
     button = AddButton(Bounds(20, 20, 75, 25), u"&Go");
     other = AddButton(Bounds(120, 20, 75, 25), u"Other");
     button->OnClick = TNotifyEvent::Bind<&TClicks::Click>(&clicks);
