@@ -1,7 +1,7 @@
 #include "controls/win/TeButton.h"
 
 #include "controls/ButtonStates.h"
-#include "controls/win/EngravedText.h"
+#include "controls/win/ClassicDrawing.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
@@ -25,16 +25,6 @@ void FillWith(TCanvas& canvas, const TRect& rect, TColor color) {
   canvas.Brush().SetStyle(TBrushStyle::bsSolid);
   canvas.Brush().SetColor(color);
   canvas.FillRect(rect);
-}
-
-// A one-pixel edge: topLeft along the top and left, bottomRight along the
-// bottom and right.
-void Edge(TCanvas& canvas, const TRect& r, TColor topLeft, TColor bottomRight) {
-  if (r.IsEmpty()) return;
-  FillWith(canvas, Rect(r.Left, r.Top, r.Right, r.Top + 1), topLeft);
-  FillWith(canvas, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), topLeft);
-  FillWith(canvas, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), bottomRight);
-  FillWith(canvas, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), bottomRight);
 }
 
 TRect Inset(const TRect& r, int by) {
@@ -253,10 +243,10 @@ void TTeButton::DrawClassicFace(TRect rect) {
   }
   FillWith(canvas, rect, Color());
   if (!Pressed()) {
-    Edge(canvas, rect, clBtnHighlight, clBlack);
-    Edge(canvas, Inset(rect, 1), Color(), clBtnShadow);
+    DrawEdge(canvas, rect, clBtnHighlight, clBlack);
+    DrawEdge(canvas, Inset(rect, 1), Color(), clBtnShadow);
   } else {
-    Edge(canvas, rect, clBtnShadow, clBtnShadow);
+    DrawEdge(canvas, rect, clBtnShadow, clBtnShadow);
   }
   if (HasFocus()) {
     const TRect focus = Inset(paintRect, 4);

@@ -1,7 +1,7 @@
 #include "controls/win/TeCheckControl.h"
 
 #include "controls/ButtonStates.h"
-#include "controls/win/EngravedText.h"
+#include "controls/win/ClassicDrawing.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"

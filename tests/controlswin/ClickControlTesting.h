@@ -1,7 +1,8 @@
 #pragma once
 // What the clickable controls' tests share: a click counter for OnClick,
 // one paint of a control into a memory surface, and a theme that has every
-// button and check-box object and logs each call it is asked to draw.
+// button, check-box and tool-button object and logs each call it is asked
+// to draw.
 #include <windows.h>
 
 #include <string>
@@ -58,6 +59,16 @@ public:
   void DrawCheckBoxText(TteCheckBoxSubclass kind, TCanvas&, const TteTextInfo&, const TteStateRect& rect,
                         const std::string& object) override {
     Log("text", static_cast<int>(kind), rect, object);
+  }
+
+  bool HasToolBarObject(TteSubclass, const std::string&) override { return true; }
+  // Kind is the part (low byte), State the state (high byte).
+  void DrawToolButton(TteSubclass, TCanvas&, const TtePartRect& part, const std::string& object) override {
+    Log("tool", part.Low(), {part.Rect, part.High()}, object);
+  }
+  void DrawToolButtonText(TteSubclass, TCanvas&, const TteTextInfo&, const TtePartRect& part,
+                          const std::string& object) override {
+    Log("tooltext", part.Low(), {part.Rect, part.High()}, object);
   }
 
 private:
