@@ -2,6 +2,7 @@
 
 #include "controls/ButtonStates.h"
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
@@ -20,6 +21,8 @@ KESTRUNE_IMPLEMENT_CLASS(TTeButton)
 namespace {
 
 constexpr auto kPushButton = TteButtonSubclass::kbscPushButton;
+// The push-button part of the platform's "Button" visual-style class.
+constexpr int kPlatformPushButton = 1;
 
 void FillWith(TCanvas& canvas, const TRect& rect, TColor color) {
   canvas.Brush().SetStyle(TBrushStyle::bsSolid);
@@ -229,6 +232,10 @@ void TTeButton::DrawFace() {
       theme->DrawButton(kPushButton, Canvas(), {whole, ButtonThemeState(Look())}, ThemeObject());
       return;
     }
+  }
+  if (DrawPlatformPart(HandleIfAllocated(), Canvas().Handle(), L"Button", kPlatformPushButton,
+                       ButtonPlatformState(Look()), GetInnerRect())) {
+    return;
   }
   DrawClassicFace(whole);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/ButtonStates.h"
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
@@ -109,6 +110,11 @@ void TTeCheckControl::DrawCheck() {
     theme->DrawCheckBox(MarkKind(), Canvas(), {mark, code}, ThemeObject());
     return;
   }
+  const bool radio = MarkKind() == TteCheckBoxSubclass::kcscRadioButton;
+  // Radio marks are part 2 of the platform's "Button" class, check marks 3;
+  // both number their states alike.
+  const int platformState = CheckBoxPlatformState(MarkState(), Look());
+  if (DrawPlatformPart(HandleIfAllocated(), Canvas().Handle(), L"Button", radio ? 2 : 3, platformState, mark)) return;
   RECT r{mark.Left, mark.Top, mark.Right, mark.Bottom};
   ::DrawFrameControl(Canvas().Handle(), &r, DFC_BUTTON, FrameControlState(MarkKind(), MarkState(), Enabled()));
 }

@@ -4,6 +4,7 @@
 
 #include "controls/ButtonStates.h"
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr TteSubclass kToolButton = kToolBarSubclass;
 constexpr std::uint8_t kPartButton = 0, kPartButtonWithChevron = 3, kPartChevron = 4;
+// The button part of the platform's "Toolbar" visual-style class.
+constexpr int kPlatformToolButton = 1;
 
 bool Pushed(TTeSpeedState state) { return state == TTeSpeedState::Down || state == TTeSpeedState::Latched; }
 
@@ -306,7 +309,32 @@ void TTeSpeedButton::DrawCaptionAt(const TRect& rect, TteTheme* theme) {
   DrawEngravedText(canvas, caption, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, Enabled());
 }
 
+// The platform's "Toolbar" class when its visual style is in force: the
+// face, the chevron pressed in state 4, content moved by one when pushed.
+bool TTeSpeedButton::DrawPlatform() {
+  const HWND window = Parent() ? Parent()->HandleIfAllocated() : nullptr;
+  const HDC dc = Canvas().Handle();
+  if (!DrawPlatformPart(window, dc, L"Toolbar", kPlatformToolButton, SpeedPlatformState(Look()), GetButtonRect())) {
+    return false;
+  }
+  if (showChevron_) {
+    const int chevronState = model_.State == TTeSpeedState::ChevronPressed ? 3 : SpeedPlatformState(Look());
+    DrawPlatformPart(window, dc, L"Toolbar", kPlatformToolButton, chevronState, GetChevronRect());
+  }
+  DrawContent();
+  return true;
+}
+
+void TTeSpeedButton::DrawContent() {
+  TRect caption = Content().Caption;
+  if (Pushed(model_.State)) caption = Rect(caption.Left + 1, caption.Top + 1, caption.Right + 1, caption.Bottom + 1);
+  Canvas().SetFont(PrivateFont());
+  DrawCaptionAt(caption, nullptr);
+  if (showChevron_) DrawChevronArrow();
+}
+
 void TTeSpeedButton::DrawClassic() {
+  if (DrawPlatform()) return;
   TCanvas& canvas = Canvas();
   const TRect area = GetButtonRect();
   const TTeSpeedState state = model_.State;
@@ -322,11 +350,7 @@ void TTeSpeedButton::DrawClassic() {
       else DrawEdge(canvas, area, clBtnHighlight, clBtnShadow);
     }
   }
-  TRect caption = Content().Caption;
-  if (pushed) caption = Rect(caption.Left + 1, caption.Top + 1, caption.Right + 1, caption.Bottom + 1);
-  canvas.SetFont(PrivateFont());
-  DrawCaptionAt(caption, nullptr);
-  if (showChevron_) DrawChevronArrow();
+  DrawContent();
 }
 
 // A small downward triangle (5 x 3) centred in the chevron area.

@@ -81,6 +81,8 @@ private:
   TTeSpeedLook Look() const;
   TTeSpeedContent Content();
   void DrawClassic();
+  bool DrawPlatform();
+  void DrawContent();
   void DrawCaptionAt(const TRect& rect, TteTheme* theme);
   void DrawChevronArrow();
   // A press that ended without acting: timer stopped, resting look back.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/win/PaintSurface.h"
 #include "controls/win/TeButton.h"
 #include "tests/controlswin/ClickControlTesting.h"
 #include "engine/ThemeManager.h"
@@ -276,17 +277,42 @@ TEST_F(TeButtonTest, StateBytesPassedToTheTheme) {
   TRecordingTheme::log = nullptr;
 }
 
-TEST_F(TeButtonTest, ClassicFaceFramesTheFocusedButtonInBlack) {
-  button->SetFocus();
-  Flush();
+// Without a theme object: the platform's push button in the focused state
+// when its visual style is in force, else the classic face with the black
+// frame of the focused button.
+TEST_F(TeButtonTest, FaceWithoutThemeObject) {
+  button->Perform(CM_MOUSELEAVE);
+  button->Perform(CM_ENTER);
   const testing::TPixels p = PaintIntoMemory(*button);
+  button->Perform(CM_EXIT);
+  const testing::TPixels q = PaintIntoMemory(*button);
+  const TPoint probes[] = {{0, 0}, {1, 1}, {74, 24}, {73, 23}, {0, 12}, {37, 0}};
+  if (PlatformStylesInForce()) {
+    const auto reference = [](int state) {
+      TMemoryDC dc(::CreateCompatibleDC(nullptr));
+      BITMAPINFO info{};
+      info.bmiHeader = {sizeof(BITMAPINFOHEADER), 75, -25, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+      void* bits = nullptr;
+      TBitmapHandle bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+      TSelectedObject selected(dc.get(), bitmap.get());
+      TBrushHandle face(::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE)));
+      const RECT all{0, 0, 75, 25};
+      ::FillRect(dc.get(), &all, face.get());
+      EXPECT_TRUE(DrawPlatformPart(nullptr, dc.get(), L"Button", 1, state, Rect(0, 0, 75, 25)));
+      return testing::TPixels::FromDC(dc.get(), 0, 0, 75, 25);
+    };
+    const testing::TPixels focused = reference(5), normal = reference(1);
+    for (TPoint at : probes) {
+      EXPECT_EQ(p.At(at.X, at.Y), focused.At(at.X, at.Y)) << at.X << "," << at.Y;
+      EXPECT_EQ(q.At(at.X, at.Y), normal.At(at.X, at.Y)) << at.X << "," << at.Y;
+    }
+    return;
+  }
   EXPECT_EQ(p.At(0, 0), 0u);
   EXPECT_EQ(p.At(74, 24), 0u);
   EXPECT_EQ(p.At(1, 1), testing::ScreenRgb(clBtnHighlight));
-  other->SetFocus();
-  Flush();
-  const testing::TPixels q = PaintIntoMemory(*button);
   EXPECT_EQ(q.At(0, 0), testing::ScreenRgb(clBtnHighlight));
+  EXPECT_EQ(q.At(74, 24), 0u);
 }
 
 }  // namespace
