@@ -53,6 +53,15 @@ I64 CaptionBeforeGlyph(I64 glyphStart, I64 areaStart, I64 captionLength, std::in
 
 }  // namespace
 
+std::uint32_t GreyGlyphPixel(std::uint32_t rgb, bool disabledSingleCell) {
+  const std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  // Lightness (max + min) / 2 of 255: the greys below round (max + min) x
+  // scale / 510 to the nearest integer.
+  const std::uint32_t sum = std::max({r, g, b}) + std::min({r, g, b});
+  const std::uint32_t grey = disabledSingleCell ? 160 + (sum * 50 + 255) / 510 : (sum * 255 + 255) / 510;
+  return grey << 16 | grey << 8 | grey;
+}
+
 int ClampNumGlyphs(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 1, 4)); }
 
 int NumGlyphsForGlyph(std::int32_t width, std::int32_t height, std::int64_t current) {

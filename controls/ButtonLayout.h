@@ -29,6 +29,11 @@ TRect GlyphCellAt(TSize cell, int index);
 // The picture of size picture centred in box.
 TRect CenteredIn(const TRect& box, TSize picture);
 
+// The grey a glyph pixel (0x00RRGGBB) takes: with blackAndWhite its HSL
+// lightness x 255, for a disabled single-cell glyph 160 + lightness x 50
+// (both rounded); as grey 0x00GGGGGG.
+std::uint32_t GreyGlyphPixel(std::uint32_t rgb, bool disabledSingleCell);
+
 // What a push button's content rectangle depends on.
 struct TTeButtonContentInput {
   TSize Client;           // the recorded width and height

@@ -49,6 +49,8 @@ void TTeButton::DescribeProperties(TPropertyList& list) {
   list.Bool("Default", &TTeButton::Default, &TTeButton::SetDefault).Default(false);
   list.Enum("Kind", &TTeButton::Kind, &TTeButton::SetKind).Default(TTeButtonKind::bkCustom);
   list.Int("ModalResult", &TTeButton::ModalResult, &TTeButton::SetModalResult).Default(0);
+  list.Bool("BlackAndWhiteGlyph", &TTeButton::BlackAndWhiteGlyph, &TTeButton::SetBlackAndWhiteGlyph)
+      .Default(false);
   list.Int("NumGlyphs", &TTeButton::NumGlyphs, &TTeButton::SetNumGlyphs).Default(1);
   list.Enum("Layout", &TTeButton::Layout, &TTeButton::SetLayout).Default(TTeButtonLayout::blGlyphLeft);
   list.Int("Spacing", &TTeButton::Spacing, &TTeButton::SetSpacing).Default(4);
@@ -80,6 +82,18 @@ void TTeButton::SetKind(TTeButtonKind value) {
     numGlyphs_ = 2;
   }
   kind_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetGlyph(const TBitmap& value) {
+  glyph_.Assign(value);
+  numGlyphs_ = NumGlyphsForGlyph(glyph_.Width(), glyph_.Height(), numGlyphs_);
+  Invalidate();
+}
+
+void TTeButton::SetBlackAndWhiteGlyph(bool value) {
+  if (blackAndWhiteGlyph_ == value) return;
+  blackAndWhiteGlyph_ = value;
   Invalidate();
 }
 
@@ -196,6 +210,7 @@ TTeButtonContentInput TTeButton::ContentInput() {
   in.Layout = layout_;
   in.Alignment = alignment_;
   in.Pressed = Pressed();
+  in.GlyphCell = GlyphCellSize({glyph_.Width(), glyph_.Height()}, numGlyphs_);
   return in;
 }
 
@@ -223,6 +238,34 @@ void TTeButton::PaintClient() {
   DrawFace();
   DrawCaption();
   DrawGlyph();
+}
+
+// The cell of the state, see-through pixels (the colour of the strip's
+// bottom-left pixel) skipped, centred in the glyph rectangle; grey when
+// black-and-white and not hot, or disabled with a single cell.
+void TTeButton::DrawGlyph() {
+  if (glyph_.Empty()) return;
+  const TSize cellSize = GlyphCellSize({glyph_.Width(), glyph_.Height()}, numGlyphs_);
+  if (cellSize.Cx <= 0) return;
+  const TRect cell = ButtonGlyphCell(cellSize, numGlyphs_, Enabled(), Pressed());
+  const TRect place = CenteredIn(GetGlyphRect(), cellSize);
+  TCanvas& source = glyph_.Canvas();
+  const TColor seeThrough = source.Pixels(0, glyph_.Height() - 1);
+  const bool disabledSingle = !Enabled() && numGlyphs_ == 1;
+  const bool grey = disabledSingle || (blackAndWhiteGlyph_ && !MouseInControl());
+  TCanvas& canvas = Canvas();
+  for (int y = 0; y < cellSize.Cy; ++y) {
+    for (int x = 0; x < cellSize.Cx; ++x) {
+      const TColor pixel = source.Pixels(cell.Left + x, cell.Top + y);
+      if (pixel == seeThrough) continue;
+      TColor out = pixel;
+      if (grey) {
+        const std::uint32_t rgb = (pixel & 0xFF) << 16 | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
+        out = static_cast<TColor>(GreyGlyphPixel(rgb, disabledSingle) & 0xFFFFFF);
+      }
+      canvas.SetPixels(place.Left + x, place.Top + y, out);
+    }
+  }
 }
 
 void TTeButton::DrawFace() {

@@ -14,6 +14,7 @@
 #include "controls/ButtonTypes.h"
 #include "controls/win/TeClickControl.h"
 #include "framework/core/Alignment.h"
+#include "framework/win/Graphics.h"
 
 namespace kestrune {
 
@@ -40,6 +41,10 @@ public:
   void SetKind(TTeButtonKind value);
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int value) { modalResult_ = value; }
+  // The glyph strip: setting copies it, and a strip whose width is a
+  // positive multiple of its height sets NumGlyphs (1 from five cells on).
+  const TBitmap& Glyph() const { return glyph_; }
+  void SetGlyph(const TBitmap& value);
   int NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(int value);
   TTeButtonLayout Layout() const { return layout_; }
@@ -47,6 +52,9 @@ public:
 
   // The look the state bytes are chosen from.
   TTeButtonLook Look() const;
+  // Grey glyph unless hot.
+  bool BlackAndWhiteGlyph() const { return blackAndWhiteGlyph_; }
+  void SetBlackAndWhiteGlyph(bool value);
 
   void Click() override;
   void Dispatch(TMessage& message) override;
@@ -57,7 +65,7 @@ protected:
   virtual TRect GetCaptionRect();
   virtual TRect GetGlyphRect();
   virtual void DrawFace();
-  virtual void DrawGlyph() {}
+  virtual void DrawGlyph();
   virtual void DrawCaption();
 
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -78,6 +86,8 @@ private:
   bool activeDefault_ = false;
   TTeButtonKind kind_ = TTeButtonKind::bkCustom;
   int modalResult_ = 0;
+  TBitmap glyph_;
+  bool blackAndWhiteGlyph_ = false;
   int numGlyphs_ = 1;
   TTeButtonLayout layout_ = TTeButtonLayout::blGlyphLeft;
 };

@@ -201,6 +201,20 @@ TEST(ButtonRulesTest, GlyphCells) {
   EXPECT_EQ(GlyphCellAt({INT_MAX, 5}, 3), Rect(INT_MAX, 0, INT_MAX, 5));
 }
 
+TEST(ButtonRulesTest, GreyGlyphPixels) {
+  struct TCase {
+    std::uint32_t rgb;
+    bool disabled;
+    std::uint32_t grey;
+  };
+  const TCase cases[] = {
+      {0x000000, false, 0x000000}, {0xFFFFFF, false, 0xFFFFFF}, {0xFF0000, false, 0x808080},
+      {0x102030, false, 0x202020},  // lightness (48 + 16) / 510 x 255 = 32
+      {0x000000, true, 0xA0A0A0},  {0xFFFFFF, true, 0xD2D2D2},  {0x00FF00, true, 0xB9B9B9},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(GreyGlyphPixel(c.rgb, c.disabled), c.grey) << std::hex << c.rgb;
+}
+
 TTeButtonContentInput Content(TSize client, TSize text, bool hasAmp, TSize glyph = {}, BL layout = BL::blGlyphLeft,
                               TAlignment alignment = TAlignment::taCenter) {
   TTeButtonContentInput in;

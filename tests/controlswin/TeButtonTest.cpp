@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,65 @@ TEST(TeButtonDefaultsTest, CreationValuesAndKind) {
     b.SetNumGlyphs(counts[i]);
     EXPECT_EQ(b.NumGlyphs(), held[i]) << counts[i];
   }
+}
+
+// A strip of cells of 16 x 16 on a magenta ground (the see-through colour of
+// its bottom-left pixel), each cell with a 4 x 4 square in its own colour.
+std::unique_ptr<TBitmap> GlyphStrip(int width, int height, std::initializer_list<TColor> cellColors) {
+  auto strip = std::make_unique<TBitmap>(width, height);
+  TCanvas& canvas = strip->Canvas();
+  canvas.Brush().SetColor(static_cast<TColor>(0xFF00FF));
+  canvas.FillRect(Rect(0, 0, width, height));
+  int cell = 0;
+  for (TColor color : cellColors) {
+    canvas.Brush().SetColor(color);
+    canvas.FillRect(Bounds(cell * 16 + 6, 6, 4, 4));
+    ++cell;
+  }
+  return strip;
+}
+
+int CountPixels(const testing::TPixels& p, std::uint32_t rgb) {
+  int n = 0;
+  for (int y = 0; y < p.Height(); ++y)
+    for (int x = 0; x < p.Width(); ++x) n += p.At(x, y) == rgb ? 1 : 0;
+  return n;
+}
+
+TEST(TeButtonGlyphTest, GlyphCountRule) {
+  struct TCase {
+    int width, height, before, after;
+  };
+  const TCase cases[] = {{32, 16, 1, 2}, {80, 16, 2, 1}, {30, 16, 3, 3}, {0, 16, 3, 3}, {64, 16, 1, 4}};
+  for (const TCase& c : cases) {
+    TTeButton b(nullptr);
+    b.SetNumGlyphs(c.before);
+    TBitmap glyph(c.width, c.height);
+    b.SetGlyph(glyph);
+    EXPECT_EQ(b.NumGlyphs(), c.after) << c.width << " x " << c.height;
+    EXPECT_EQ(b.Glyph().Width(), c.width);
+  }
+}
+
+TEST_F(TeButtonTest, GlyphCellOfTheStateWithoutItsSeeThroughColour) {
+  button->SetCaption(u"");
+  button->Perform(CM_MOUSELEAVE);
+  button->SetGlyph(*GlyphStrip(32, 16, {clRed, clLime}));
+  ASSERT_EQ(button->NumGlyphs(), 2);
+  testing::TPixels p = PaintIntoMemory(*button);
+  EXPECT_EQ(CountPixels(p, 0xFF0000), 16);
+  EXPECT_EQ(CountPixels(p, 0x00FF00), 0);
+  EXPECT_EQ(CountPixels(p, 0xFF00FF), 0);
+  button->SetEnabled(false);
+  p = PaintIntoMemory(*button);
+  EXPECT_EQ(CountPixels(p, 0xFF0000), 0);
+  EXPECT_EQ(CountPixels(p, 0x00FF00), 16);
+  // A single disabled cell turns grey: 160 + lightness x 50 (red: 185).
+  button->SetGlyph(*GlyphStrip(16, 16, {clRed}));
+  button->SetNumGlyphs(1);
+  p = PaintIntoMemory(*button);
+  EXPECT_EQ(CountPixels(p, 0xFF0000), 0);
+  EXPECT_EQ(CountPixels(p, 0xB9B9B9), 16);
 }
 
 TEST_F(TeButtonTest, PressDragOutAndBackReleaseOutsideDoesNotClick) {
