@@ -219,7 +219,8 @@ TRect CheckMeasureBox(TSize client, std::int32_t markWidth, std::int32_t textHei
 }
 
 std::int32_t CheckAutoWidth(std::int32_t markWidth, const TRect& measured, std::int32_t spacing) {
-  return SaturateToInt32(I64{markWidth} + measured.Right + spacing + 2 - measured.Left);
+  return static_cast<std::int32_t>(
+      std::clamp<I64>(I64{markWidth} + measured.Right + spacing + 2 - measured.Left, 0, kMaxAutoWidth));
 }
 
 TRect CheckCaptionRect(TSize client, TSize text, std::int32_t markWidth, std::int32_t spacing,

@@ -83,7 +83,10 @@ TRect SpeedChevronArea(TSize client, bool showChevron, std::int32_t chevronWidth
 TRect CheckMarkRect(TSize client, TSize mark, TTeLeftRight alignment);
 // The box the caption is measured in for size adjustment.
 TRect CheckMeasureBox(TSize client, std::int32_t markWidth, std::int32_t textHeight);
-// The width size adjustment gives for a caption measured as measured.
+// The width size adjustment gives for a caption measured as measured, held
+// to 0..kMaxAutoWidth: a spacing from a description may be anything, and a
+// window that wide cannot be painted.
+inline constexpr std::int32_t kMaxAutoWidth = 32767;
 std::int32_t CheckAutoWidth(std::int32_t markWidth, const TRect& measured, std::int32_t spacing);
 // The measured caption placed after the mark (x = mark width + spacing) or
 // before it (x = 2), vertically centred.

@@ -70,7 +70,8 @@ void CheckCheckBox(TBytes& in) {
   Require(WellFormed(CheckMarkRect(client, mark, side)));
   Require(WellFormed(CheckMeasureBox(client, mark.Cx, in.Size())));
   Require(WellFormed(CheckCaptionRect(client, ReadSize(in), mark.Cx, in.Size(), side)));
-  CheckAutoWidth(mark.Cx, in.Rect(), in.Size());
+  const std::int32_t autoWidth = CheckAutoWidth(mark.Cx, in.Rect(), in.Size());
+  Require(autoWidth >= 0 && autoWidth <= kMaxAutoWidth);
 }
 
 void RunSpeedEvents(TBytes& in) {

@@ -353,7 +353,8 @@ TEST(ButtonRulesTest, CheckMarkAndCaption) {
   EXPECT_EQ(CheckMeasureBox({98, 20}, 13, 13), Rect(0, 0, 75, 13));
   EXPECT_EQ(CheckMeasureBox({5, 20}, 13, 13), Rect(0, 0, 0, 13));
   EXPECT_EQ(CheckAutoWidth(13, Rect(0, 0, 40, 13), 5), 60);
-  EXPECT_EQ(CheckAutoWidth(13, Rect(0, 0, INT_MAX, 13), INT_MAX), INT_MAX);
+  EXPECT_EQ(CheckAutoWidth(13, Rect(0, 0, INT_MAX, 13), INT_MAX), kMaxAutoWidth);
+  EXPECT_EQ(CheckAutoWidth(13, Rect(0, 0, 40, 13), INT_MIN), 0);
   EXPECT_EQ(CheckCaptionRect({0, 0}, {40, 13}, INT_MAX, INT_MAX, TTeLeftRight::kalLeftJustify),
             Rect(INT_MAX, -6, INT_MAX, 7));
 }
