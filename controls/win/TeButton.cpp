@@ -159,14 +159,6 @@ void TTeButton::CMFocusChanged(TMessage& message) {
   inherited::Dispatch(message);
 }
 
-void TTeButton::ThemeChanged(TMessage& message) {
-  Invalidate();
-  if (message.WParam != 0 && message.WParam != 3) return;
-  TteTheme* theme = GetTheme(ThemeLink());
-  if (!theme) return;
-  const TRect bounds = theme->GetObjectBounds(ThemeObject());
-  if (bounds.Width() > 0 && bounds.Height() > 0) SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-}
 
 void TTeButton::Dispatch(TMessage& message) {
   switch (message.Msg) {
@@ -183,9 +175,6 @@ void TTeButton::Dispatch(TMessage& message) {
       break;
     case CM_FOCUSCHANGED:
       CMFocusChanged(message);
-      return;
-    case WM_TETHEMECHANGE:
-      ThemeChanged(message);
       return;
     default:
       break;

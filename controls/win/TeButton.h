@@ -78,7 +78,6 @@ private:
   void DrawClassicFace(TRect rect);
   void CMDialogKey(TMessage& message);
   void CMFocusChanged(TMessage& message);
-  void ThemeChanged(TMessage& message);
 
   TAlignment alignment_ = TAlignment::taCenter;
   bool default_ = false;

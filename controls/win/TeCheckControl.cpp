@@ -78,9 +78,6 @@ void TTeCheckControl::Dispatch(TMessage& message) {
         return;
       }
       break;
-    case WM_TETHEMECHANGE:
-      Invalidate();
-      break;
     default:
       break;
   }

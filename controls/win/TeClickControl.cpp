@@ -63,6 +63,18 @@ void TTeClickControl::SetThemeLink(TteCustomThemeLink* value) {
   ApplyThemeBounds(*this, themeLink_, themeObject_, true);
 }
 
+// Codes 0 and 3 (a theme taken into use, its looks changed) place the
+// control exactly where the theme puts its object, without the adjustments
+// of the theme-bounds rule.
+void TTeClickControl::ThemeChanged(WPARAM code) {
+  Invalidate();
+  if (code != 0 && code != 3) return;
+  TteTheme* theme = GetTheme(themeLink_);
+  if (!theme) return;
+  const TRect bounds = theme->GetObjectBounds(themeObject_);
+  if (bounds.Width() > 0 && bounds.Height() > 0) SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
 void TTeClickControl::CancelPress() {
   if (press_.Cancel()) Invalidate();
 }
@@ -125,6 +137,9 @@ void TTeClickControl::Dispatch(TMessage& message) {
     case CM_TEXTCHANGED:
       Invalidate();
       break;
+    case WM_TETHEMECHANGE:
+      ThemeChanged(message.WParam);
+      return;
     case WM_TETHEMELINK:
       if (themeLink_ && reinterpret_cast<TteCustomThemeLink*>(message.LParam) == themeLink_) {
         ApplyThemeBounds(*this, themeLink_, themeObject_, true);

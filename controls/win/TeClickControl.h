@@ -57,6 +57,8 @@ protected:
   void KeyUp(WORD& key, TShiftState shift) override;
 
 private:
+  void ThemeChanged(WPARAM code);
+
   TTeButtonPress press_;
   int spacing_;
   bool wordWrap_ = false;

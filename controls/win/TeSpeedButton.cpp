@@ -243,8 +243,11 @@ void TTeSpeedButton::Dispatch(TMessage& message) {
       if (message.WParam == 0) CancelPress();
       break;
     case CM_TEXTCHANGED:
+      Invalidate();
+      break;
     case WM_TETHEMECHANGE:
       Invalidate();
+      if (message.WParam == 0 || message.WParam == 3) ApplyThemeBounds(*this, themeLink_, themeObject_, true);
       break;
     case CM_DIALOGCHAR:
       if (IsAccel(static_cast<char16_t>(message.WParam), Caption()) && Enabled() && Visible() && Parent() &&

@@ -61,6 +61,10 @@ public:
     Log("text", static_cast<int>(kind), rect, object);
   }
 
+  // Only the object "placed" has bounds.
+  TRect GetObjectBounds(const std::string& object) override {
+    return object == "placed" ? Rect(5, 6, 55, 36) : TRect{};
+  }
   bool HasToolBarObject(TteSubclass, const std::string&) override { return true; }
   // Kind is the part (low byte), State the state (high byte).
   void DrawToolButton(TteSubclass, TCanvas&, const TtePartRect& part, const std::string& object) override {

@@ -132,6 +132,24 @@ TEST_F(TeCheckControlTest, RadioButtonsOfOneParentExcludeEachOther) {
   EXPECT_EQ(radioClicks.count, 3);
 }
 
+TEST_F(TeCheckControlTest, ThemeCodesZeroAndThreeTakeTheObjectsBounds) {
+  SetCurrentTheme(std::make_unique<TRecordingTheme>());
+  box->SetThemeObject("placed");
+  box->SetBounds(10, 10, 98, 20);
+  const WPARAM codes[] = {4, 5};
+  for (WPARAM code : codes) {
+    box->Perform(WM_TETHEMECHANGE, code, 0);
+    EXPECT_EQ(box->BoundsRect(), Rect(10, 10, 108, 30)) << code;
+  }
+  box->Perform(WM_TETHEMECHANGE, 3, 0);
+  EXPECT_EQ(box->BoundsRect(), Rect(5, 6, 55, 36));
+  box->SetBounds(10, 10, 98, 20);
+  box->SetThemeObject("other");  // no bounds: stays
+  box->Perform(WM_TETHEMECHANGE, 0, 0);
+  EXPECT_EQ(box->BoundsRect(), Rect(10, 10, 108, 30));
+  RemoveCurrentTheme();
+}
+
 TEST(TeRadioButtonTest, ExclusiveBeforeTheParentsWindowExists) {
   TForm host(nullptr);
   auto* a = new TTeRadioButton(&host);
