@@ -1,0 +1,97 @@
+#pragma once
+// What the clickable controls' tests share: a click counter for OnClick,
+// one paint of a control into a memory surface, and a theme that has every
+// button, check-box and tool-button object and logs each call it is asked
+// to draw.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/win/TeControl.h"
+#include "engine/win/Theme.h"
+#include "framework/win/Form.h"
+#include "framework/win/Handles.h"
+#include "tests/support/win/Pixels.h"
+
+namespace kestrune::testing {
+
+struct TClicks {
+  int count = 0;
+  void Click(TObject*) { ++count; }
+};
+
+// A borderless form of the given client size in the middle of the screen.
+inline void PrepareForm(TForm& form, int clientWidth, int clientHeight) {
+  form.SetBorderStyle(TFormBorderStyle::bsNone);
+  form.SetPosition(TPosition::poScreenCenter);
+  form.SetClientWidth(clientWidth);
+  form.SetClientHeight(clientHeight);
+}
+
+class TRecordingTheme : public TteTheme {
+public:
+  struct TCall {
+    std::string Op;
+    int Kind;
+    int State;
+    TRect Rect;
+    std::string Object;
+  };
+  // Where the calls go while a test runs; none are kept otherwise.
+  static inline std::vector<TCall>* log = nullptr;
+
+  bool HasButtonObject(TteButtonSubclass, const std::string&) override { return true; }
+  bool IsButtonTransparent(TteButtonSubclass, const std::string&) override { return false; }
+  void DrawButton(TteButtonSubclass kind, TCanvas&, const TteStateRect& rect, const std::string& object) override {
+    Log("face", static_cast<int>(kind), rect, object);
+  }
+  void DrawButtonText(TteButtonSubclass kind, TCanvas&, const TteTextInfo&, const TteStateRect& rect,
+                      const std::string& object) override {
+    Log("text", static_cast<int>(kind), rect, object);
+  }
+  bool HasCheckBoxObject(TteCheckBoxSubclass, const std::string&) override { return true; }
+  bool IsCheckBoxTransparent(TteCheckBoxSubclass, const std::string&) override { return false; }
+  TPoint GetCheckBoxSize(TteCheckBoxSubclass, const std::string&) override { return {15, 15}; }
+  void DrawCheckBox(TteCheckBoxSubclass kind, TCanvas&, const TteStateRect& rect, const std::string& object) override {
+    Log("mark", static_cast<int>(kind), rect, object);
+  }
+  void DrawCheckBoxText(TteCheckBoxSubclass kind, TCanvas&, const TteTextInfo&, const TteStateRect& rect,
+                        const std::string& object) override {
+    Log("text", static_cast<int>(kind), rect, object);
+  }
+
+  // Only the object "placed" has bounds.
+  TRect GetObjectBounds(const std::string& object) override {
+    return object == "placed" ? Rect(5, 6, 55, 36) : TRect{};
+  }
+  bool HasToolBarObject(TteSubclass, const std::string&) override { return true; }
+  // Kind is the part (low byte), State the state (high byte).
+  void DrawToolButton(TteSubclass, TCanvas&, const TtePartRect& part, const std::string& object) override {
+    Log("tool", part.Low(), {part.Rect, part.High()}, object);
+  }
+  void DrawToolButtonText(TteSubclass, TCanvas&, const TteTextInfo&, const TtePartRect& part,
+                          const std::string& object) override {
+    Log("tooltext", part.Low(), {part.Rect, part.High()}, object);
+  }
+
+private:
+  static void Log(const char* op, int kind, const TteStateRect& rect, const std::string& object) {
+    if (log) log->push_back({op, kind, rect.State, rect.Rect, object});
+  }
+};
+
+// One paint of the control into a 32-bit memory surface of its size.
+inline TPixels PaintIntoMemory(TTeControl& control) {
+  const int width = control.RecordedWidth(), height = control.RecordedHeight();
+  TMemoryDC dc(::CreateCompatibleDC(nullptr));
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  TBitmapHandle bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  TSelectedObject selected(dc.get(), bitmap.get());
+  control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()), 0);
+  return TPixels::FromDC(dc.get(), 0, 0, width, height);
+}
+
+}  // namespace kestrune::testing
