@@ -246,8 +246,8 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
   if (Empty() || !target) return;
   HDC source = DC();
   if (Transparent()) {
-    ::TransparentBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, width_, height_,
-                     PlatformColor(TransparentColor()));
+    ::GdiTransparentBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, width_, height_,
+                        PlatformColor(TransparentColor()));
     return;
   }
   const int oldMode = ::SetStretchBltMode(target, COLORONCOLOR);

@@ -9,6 +9,8 @@
 
 #include <utility>
 
+#include "framework/win/CommonControls.h"
+
 namespace kestrune {
 
 // One handle released by a single call. Invalid is the value that means "none"
@@ -83,7 +85,7 @@ struct Menu {
 };
 struct ImageList {
   static HIMAGELIST Invalid() { return nullptr; }
-  static void Free(HIMAGELIST h) { ::ImageList_Destroy(h); }
+  static void Free(HIMAGELIST h) { CommonControls().Destroy(h); }
 };
 }  // namespace handle_release
 

@@ -6,6 +6,7 @@
 #include "framework/core/Filer.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Canvas.h"
+#include "framework/win/CommonControls.h"
 #include "framework/win/Graphics.h"
 
 namespace kestrune {
@@ -85,13 +86,13 @@ void TCustomImageList::DescribeProperties(TPropertyList& list) {
 HIMAGELIST TCustomImageList::Handle() {
   if (!handle_) {
     UINT flags = ILC_COLOR32 | (masked_ ? ILC_MASK : 0);
-    handle_.reset(::ImageList_Create(width_, height_, flags, 4, 4));
-    if (handle_) ::ImageList_SetBkColor(handle_.get(), ListColor(bkColor_));
+    handle_.reset(CommonControls().Create(width_, height_, flags, 4, 4));
+    if (handle_) CommonControls().SetBkColor(handle_.get(), ListColor(bkColor_));
   }
   return handle_.get();
 }
 
-int TCustomImageList::Count() const { return handle_ ? ::ImageList_GetImageCount(handle_.get()) : 0; }
+int TCustomImageList::Count() const { return handle_ ? CommonControls().GetImageCount(handle_.get()) : 0; }
 
 void TCustomImageList::Recreate() {
   // The platform list has one size and one kind of mask for its life.
@@ -120,7 +121,7 @@ void TCustomImageList::SetMasked(bool value) {
 void TCustomImageList::SetBkColor(TColor value) {
   if (value == bkColor_) return;
   bkColor_ = value;
-  if (handle_) ::ImageList_SetBkColor(handle_.get(), ListColor(value));
+  if (handle_) CommonControls().SetBkColor(handle_.get(), ListColor(value));
   Change();
 }
 
@@ -141,7 +142,7 @@ int TCustomImageList::Add(TBitmap& image, TBitmap* mask) {
   TBitmapHandle picture = CopyForList(image, false);
   TBitmapHandle maskCopy = mask && !mask->Empty() ? CopyForList(*mask, true) : TBitmapHandle();
   if (!picture) return -1;
-  int index = ::ImageList_Add(handle_.get(), picture.get(), maskCopy.get());
+  int index = CommonControls().Add(handle_.get(), picture.get(), maskCopy.get());
   if (index >= 0) Change();
   return index;
 }
@@ -150,14 +151,14 @@ int TCustomImageList::AddMasked(TBitmap& image, TColor maskColor) {
   if (image.Empty() || !Handle()) return -1;
   TBitmapHandle picture = CopyForList(image, false);
   if (!picture) return -1;
-  int index = ::ImageList_AddMasked(handle_.get(), picture.get(), PlatformColor(maskColor));
+  int index = CommonControls().AddMasked(handle_.get(), picture.get(), PlatformColor(maskColor));
   if (index >= 0) Change();
   return index;
 }
 
 int TCustomImageList::AddIcon(TIcon& icon) {
   if (!Handle() || !icon.Handle()) return -1;
-  int index = ::ImageList_ReplaceIcon(handle_.get(), -1, icon.Handle());
+  int index = CommonControls().ReplaceIcon(handle_.get(), -1, icon.Handle());
   if (index >= 0) Change();
   return index;
 }
@@ -166,12 +167,12 @@ void TCustomImageList::Replace(int index, TBitmap& image, TBitmap* mask) {
   if (!ValidIndex(index) || image.Empty()) throw EInvalidOperation("Invalid image list index");
   TBitmapHandle picture = CopyForList(image, false);
   TBitmapHandle maskCopy = mask && !mask->Empty() ? CopyForList(*mask, true) : TBitmapHandle();
-  if (picture && ::ImageList_Replace(handle_.get(), index, picture.get(), maskCopy.get())) Change();
+  if (picture && CommonControls().Replace(handle_.get(), index, picture.get(), maskCopy.get())) Change();
 }
 
 void TCustomImageList::Delete(int index) {
   if (!ValidIndex(index)) throw EInvalidOperation("Invalid image list index");
-  if (::ImageList_Remove(handle_.get(), index)) Change();
+  if (CommonControls().Remove(handle_.get(), index)) Change();
 }
 
 void TCustomImageList::Move(int curIndex, int newIndex) {
@@ -181,7 +182,7 @@ void TCustomImageList::Move(int curIndex, int newIndex) {
   BeginUpdate();
   const int step = curIndex < newIndex ? 1 : -1;
   for (int i = curIndex; i != newIndex; i += step) {
-    ::ImageList_Copy(handle_.get(), i + step, handle_.get(), i, ILCF_SWAP);
+    CommonControls().Copy(handle_.get(), i + step, handle_.get(), i, ILCF_SWAP);
   }
   changed_ = true;
   EndUpdate();
@@ -189,7 +190,7 @@ void TCustomImageList::Move(int curIndex, int newIndex) {
 
 void TCustomImageList::Clear() {
   if (Count() == 0) return;
-  ::ImageList_Remove(handle_.get(), -1);
+  CommonControls().Remove(handle_.get(), -1);
   Change();
 }
 
@@ -208,7 +209,7 @@ void TCustomImageList::Draw(HDC dc, int x, int y, int index, bool enabled) {
   if (drawingStyle_ == TDrawingStyle::dsTransparent) style |= ILD_TRANSPARENT;
   if (drawingStyle_ == TDrawingStyle::dsFocus) style |= ILD_FOCUS;
   if (drawingStyle_ == TDrawingStyle::dsSelected) style |= ILD_SELECTED;
-  ::ImageList_DrawEx(handle_.get(), index, dc, x, y, 0, 0, ListColor(bkColor_), ListColor(blendColor_), style);
+  CommonControls().DrawEx(handle_.get(), index, dc, x, y, 0, 0, ListColor(bkColor_), ListColor(blendColor_), style);
 }
 
 void TCustomImageList::DrawDisabled(HDC dc, int x, int y, int index) {
@@ -219,7 +220,7 @@ void TCustomImageList::DrawDisabled(HDC dc, int x, int y, int index) {
   if (!mono || !shape) return;
   TSelectedObject selectedShape(mono.get(), shape.get());
   ::PatBlt(mono.get(), 0, 0, width_, height_, WHITENESS);
-  ::ImageList_DrawEx(handle_.get(), index, mono.get(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+  CommonControls().DrawEx(handle_.get(), index, mono.get(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
 
   // The raster operation paints the brush where the source is all ones and
   // keeps the target elsewhere; the shape's black bits become ones through
@@ -242,7 +243,7 @@ bool TCustomImageList::GetBitmap(int index, TBitmap& image) {
   TBrushHandle background(::CreateSolidBrush(PlatformColor(bkColor_ == clNone ? clWindow : bkColor_)));
   RECT r{0, 0, width_, height_};
   ::FillRect(image.DC(), &r, background.get());
-  ::ImageList_Draw(handle_.get(), index, image.DC(), 0, 0, ILD_NORMAL);
+  CommonControls().Draw(handle_.get(), index, image.DC(), 0, 0, ILD_NORMAL);
   return true;
 }
 
@@ -297,8 +298,8 @@ void TCustomImageList::WriteImages(TStream& stream) {
   ::PatBlt(dc, 0, 0, width, height_, BLACKNESS);
   ::PatBlt(dc, 0, height_, width, height_, WHITENESS);
   for (int i = 0; i < count; ++i) {
-    ::ImageList_Draw(handle_.get(), i, dc, i * width_, 0, ILD_NORMAL);
-    ::ImageList_Draw(handle_.get(), i, dc, i * width_, height_, ILD_NORMAL);
+    CommonControls().Draw(handle_.get(), i, dc, i * width_, 0, ILD_NORMAL);
+    CommonControls().Draw(handle_.get(), i, dc, i * width_, height_, ILD_NORMAL);
   }
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -343,7 +344,7 @@ void TCustomImageList::Assign(const TPersistent& source) {
   blendColor_ = from.blendColor_;
   drawingStyle_ = from.drawingStyle_;
   imageType_ = from.imageType_;
-  handle_.reset(from.handle_ ? ::ImageList_Duplicate(from.handle_.get()) : nullptr);
+  handle_.reset(from.handle_ ? CommonControls().Duplicate(from.handle_.get()) : nullptr);
   changed_ = true;
   EndUpdate();
 }

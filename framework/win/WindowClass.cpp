@@ -6,6 +6,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/StrUtils.h"
+#include "framework/win/CommonControls.h"
 #include "framework/win/WideText.h"
 
 namespace kestrune {
@@ -51,7 +52,7 @@ WNDPROC WrapWindowClass(const char* platformClass, const char* name, WNDPROC pro
   WNDCLASSEXW info{};
   if (!FindClassInfo(nullptr, platformName, info)) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    CommonControls().InitCommonControlsEx(&controls);
     if (!FindClassInfo(nullptr, platformName, info))
       throw Exception(std::string("There is no window class ") + platformClass);
   }
