@@ -43,6 +43,8 @@ std::int32_t NaturalTabLength(std::int32_t tabWidth, std::int32_t textWidth, std
 TTeTabLayout::TTeTabLayout(const TTeTabShape& shape, std::vector<std::int32_t> lengths)
     : shape_(shape), lengths_(std::move(lengths)) {
   for (std::int32_t& length : lengths_) length = std::max(length, 0);
+  shape_.RowHeight = std::max(shape_.RowHeight, 0);
+  shape_.ScrollButtonSize = std::max(shape_.ScrollButtonSize, 0);
   prefix_.assign(lengths_.size() + 1, 0);
   for (std::size_t i = 0; i < lengths_.size(); ++i) prefix_[i + 1] = prefix_[i] + lengths_[i];
   BuildRows();

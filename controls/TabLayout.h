@@ -52,7 +52,8 @@ struct TTeTabShape {
 
 class TTeTabLayout {
 public:
-  // lengths: every tab's natural length (NaturalTabLength).
+  // lengths: every tab's natural length (NaturalTabLength). Negative
+  // lengths, row height and button size count as 0.
   TTeTabLayout(const TTeTabShape& shape, std::vector<std::int32_t> lengths);
 
   const TTeTabShape& Shape() const { return shape_; }
@@ -105,7 +106,8 @@ public:
   // The first visible tab after scrolling by delta tabs: never further than
   // needed to show the last tab.
   std::int32_t ScrolledFirstVisible(std::int32_t delta) const;
-  // The first visible tab that shows index after it is selected: in 0..index.
+  // The first visible tab that shows index after it is selected: in 0..index
+  // on a single-line strip (rows never scroll).
   std::int32_t FirstVisibleFor(std::int32_t index) const;
 
 private:

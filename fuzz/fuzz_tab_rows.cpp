@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(count == 0 ? scrolled == -1 : scrolled >= 0 && scrolled < count);
   const std::int32_t selected = in.Size();
   const std::int32_t first = layout.FirstVisibleFor(selected);
-  if (selected >= 0 && selected < count) Require(first >= 0 && first <= selected);
+  if (!shape.MultiLine && selected >= 0 && selected < count) Require(first >= 0 && first <= selected);
 
   while (in.More()) {
     const TPoint point{in.Size(), in.Size()};

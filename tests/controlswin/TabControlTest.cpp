@@ -1,0 +1,332 @@
+// The themed tab control on a real form: its setters, a refused change,
+// real keys and accelerators, a held scroll button and a capture taken away,
+// pages following the tabs, the painting order through a theme and the
+// classic look's pixels read back from a memory device context.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/win/TeButton.h"
+#include "controls/win/TeTabControl.h"
+#include "controls/win/TeTabSheet.h"
+#include "engine/win/ThemeLookup.h"
+#include "framework/win/Form.h"
+#include "tests/support/win/ApplicationErrors.h"
+#include "tests/support/win/Input.h"
+#include "tests/support/win/MemorySurface.h"
+#include "tests/support/win/Pixels.h"
+#include "tests/support/win/Pump.h"
+
+namespace kestrune {
+namespace {
+
+using testing::TPixels;
+
+struct TTabLog {
+  int changes = 0;
+  int changing = 0;
+  bool allow = true;
+  void Changed(TObject*) { ++changes; }
+  void Changing(TObject*, bool& allowChange) {
+    ++changing;
+    allowChange = allow;
+  }
+};
+
+class TabControlTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    host.SetBounds(0, 0, 400, 300);
+    host.SetColor(static_cast<TColor>(0x00008000));
+    tabs = new TTeTabControl(&host);
+    tabs->SetParent(&host);
+    tabs->SetBounds(10, 10, 300, 200);
+    tabs->OnChange = TNotifyEvent::Bind<&TTabLog::Changed>(&log);
+    tabs->OnChanging = TTeTabChangingEvent::Bind<&TTabLog::Changing>(&log);
+  }
+
+  void AddTabs(std::initializer_list<const char*> captions) {
+    for (const char* caption : captions) tabs->Tabs().Add(caption);
+  }
+
+  void ShowHost() {
+    host.Show();
+    ::SetForegroundWindow(host.Handle());
+    testing::Flush(host.Handle());
+  }
+
+  TPoint ScreenOf(TPoint inTabs) {
+    POINT p{tabs->Left() + inTabs.X, tabs->Top() + inTabs.Y};
+    ::ClientToScreen(host.Handle(), &p);
+    return {p.x, p.y};
+  }
+
+  TPixels Painted() {
+    testing::TMemorySurface surface(tabs->Width(), tabs->Height());
+    tabs->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
+    return surface.Pixels();
+  }
+
+  testing::TApplicationErrors errors;
+  TForm host{nullptr};
+  TTeTabControl* tabs = nullptr;
+  TTabLog log;
+};
+
+TEST_F(TabControlTest, NewControlAndTheMultiLineRule) {
+  TTeTabControl c(nullptr);
+  EXPECT_EQ(c.Width(), 289);
+  EXPECT_EQ(c.Height(), 193);
+  EXPECT_EQ(c.TabIndex(), -1);
+  EXPECT_EQ(c.TabPosition(), TTeTabPosition::kttpTop);
+  EXPECT_FALSE(c.MultiLine());
+  EXPECT_TRUE(c.TabStop());
+  EXPECT_EQ(c.ThemeObject(), "default");
+  c.SetTabPosition(TTeTabPosition::kttpLeft);
+  EXPECT_TRUE(c.MultiLine());
+  try {
+    c.SetMultiLine(false);
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "MultiLine must be True when TabPosition is kttpLeft or kttpRight");
+  }
+  EXPECT_TRUE(c.MultiLine());
+  c.SetTabPosition(TTeTabPosition::kttpBottom);
+  c.SetMultiLine(false);
+  EXPECT_FALSE(c.MultiLine());
+  c.SetScrollOpposite(true);
+  EXPECT_TRUE(c.MultiLine());
+}
+
+TEST_F(TabControlTest, TabIndexFollowsTheTabList) {
+  AddTabs({"One", "Two", "Three"});
+  EXPECT_EQ(tabs->TabIndex(), 0);  // the first tab is selected once there are tabs
+  tabs->SetTabIndex(5);
+  EXPECT_EQ(tabs->TabIndex(), 0);
+  EXPECT_EQ(log.changing, 0);
+  tabs->SetTabIndex(2);
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  EXPECT_EQ(log.changes, 1);
+  tabs->Tabs().Delete(2);
+  EXPECT_EQ(tabs->TabIndex(), 1);
+  tabs->Tabs().Clear();
+  EXPECT_EQ(tabs->TabIndex(), -1);
+  EXPECT_EQ(tabs->TabAt(20, 10), -1);
+}
+
+TEST_F(TabControlTest, ARefusedChangeScrollsNothingAndReportsNoChange) {
+  for (int i = 0; i < 20; ++i) tabs->Tabs().Add("Tab number " + std::to_string(i));
+  ShowHost();
+  ASSERT_TRUE(tabs->Layout().ScrollButtonsShown());
+  log.allow = false;
+  tabs->SetTabIndex(19);
+  EXPECT_EQ(tabs->TabIndex(), 0);
+  EXPECT_EQ(tabs->FirstVisibleTab(), 0);
+  EXPECT_EQ(log.changing, 1);
+  EXPECT_EQ(log.changes, 0);
+  log.allow = true;
+  tabs->SetTabIndex(19);
+  EXPECT_EQ(tabs->TabIndex(), 19);
+  EXPECT_GT(tabs->FirstVisibleTab(), 0);
+  EXPECT_LE(tabs->FirstVisibleTab(), 19);
+  EXPECT_EQ(log.changes, 1);
+  // The selected tab ends clear of the scroll buttons.
+  const TTeTabLayout layout = tabs->Layout();
+  EXPECT_LE(layout.TabRect(19).Right, layout.ScrollLeftRect().Left);
+}
+
+TEST_F(TabControlTest, ArrowKeysAndAccelerators) {
+  AddTabs({"&Alpha", "&Beta", "&Gamma"});
+  ShowHost();
+  tabs->SetFocus();
+  testing::Flush(host.Handle());
+  ASSERT_TRUE(tabs->Focused());
+  testing::TypeKey(VK_RIGHT);
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->TabIndex() == 1; }));
+  testing::TypeKey(VK_DOWN);
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->TabIndex() == 2; }));
+  testing::TypeKey(VK_RIGHT);  // past the last: stays
+  testing::TypeKey(VK_UP);
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->TabIndex() == 1; }));
+  testing::TypeKey(VK_LEFT);
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->TabIndex() == 0; }));
+  testing::TypeKeyHolding(VK_MENU, 'G');
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->TabIndex() == 2; }));
+  EXPECT_EQ(log.changes, 5);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(TabControlTest, ClickSelectsTheTabUnderThePointer) {
+  AddTabs({"One", "Two", "Three"});
+  ShowHost();
+  const TRect second = tabs->Layout().TabRect(1);
+  testing::ClickAt(ScreenOf({(second.Left + second.Right) / 2, (second.Top + second.Bottom) / 2}));
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->TabIndex() == 1; }));
+  EXPECT_TRUE(tabs->Focused());
+}
+
+TEST_F(TabControlTest, AHeldScrollButtonRepeatsUntilReleased) {
+  for (int i = 0; i < 30; ++i) tabs->Tabs().Add("Tab number " + std::to_string(i));
+  ShowHost();
+  const TTeTabLayout layout = tabs->Layout();
+  ASSERT_TRUE(layout.ScrollButtonsShown());
+  const TRect right = layout.ScrollRightRect();
+  testing::MouseTo(ScreenOf({(right.Left + right.Right) / 2, (right.Top + right.Bottom) / 2}));
+  testing::MouseButton(true, true);
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->FirstVisibleTab() >= 4; }));
+  EXPECT_TRUE(tabs->ScrollTimerRunning());
+  testing::MouseButton(true, false);
+  ASSERT_TRUE(testing::PumpUntil([&] { return !tabs->ScrollTimerRunning(); }));
+  const std::int32_t stopped = tabs->FirstVisibleTab();
+  testing::Flush(host.Handle());
+  EXPECT_EQ(tabs->FirstVisibleTab(), stopped);
+  EXPECT_EQ(tabs->TabIndex(), 0);  // scrolling selects nothing
+
+  // A capture taken away mid-press stops the scrolling as a release would.
+  const TRect left = tabs->Layout().ScrollLeftRect();
+  testing::MouseTo(ScreenOf({(left.Left + left.Right) / 2, (left.Top + left.Bottom) / 2}));
+  testing::MouseButton(true, true);
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->ScrollTimerRunning(); }));
+  ::ReleaseCapture();
+  ASSERT_TRUE(testing::PumpUntil([&] { return !tabs->ScrollTimerRunning(); }));
+  testing::MouseButton(true, false);
+  testing::Flush(host.Handle());
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+struct TPageLog {
+  std::vector<std::string> events;
+  void Shown(TObject* sender) { events.push_back("show " + static_cast<TTeTabSheet*>(sender)->Caption()); }
+  void Hidden(TObject* sender) { events.push_back("hide " + static_cast<TTeTabSheet*>(sender)->Caption()); }
+};
+
+TEST_F(TabControlTest, PagesFollowTheTabs) {
+  tabs->SetUsePages(true);
+  TPageLog pageLog;
+  auto* first = new TTeTabSheet(&host);
+  first->SetParent(tabs);
+  EXPECT_EQ(first->Caption(), "New Page 0");
+  EXPECT_EQ(tabs->Tabs().Count(), 1);
+  tabs->Tabs().Add("Options");
+  ASSERT_EQ(tabs->PageCount(), 2);
+  TTeTabSheet* options = tabs->Pages(1);
+  EXPECT_EQ(options->Caption(), "Options");
+  EXPECT_EQ(tabs->ActivePage(), options);
+  for (TTeTabSheet* page : {first, options}) {
+    page->OnShow = TNotifyEvent::Bind<&TPageLog::Shown>(&pageLog);
+    page->OnHide = TNotifyEvent::Bind<&TPageLog::Hidden>(&pageLog);
+  }
+  tabs->SetTabIndex(0);
+  EXPECT_EQ(tabs->ActivePage(), first);
+  EXPECT_TRUE(first->Visible());
+  EXPECT_FALSE(options->Visible());
+  EXPECT_EQ(pageLog.events, (std::vector<std::string>{"hide Options", "show New Page 0"}));
+  EXPECT_EQ(log.changes, 0);  // with pages the change is the page's
+
+  // A hidden page has no tab; the tab after it now names the next page.
+  first->SetPageVisible(false);
+  ASSERT_EQ(tabs->Tabs().Count(), 1);
+  EXPECT_EQ(tabs->Tabs().Strings(0), "Options");
+  EXPECT_EQ(tabs->PageOfTab(0), options);
+
+  tabs->SetActivePage(options);
+  EXPECT_EQ(tabs->TabIndex(), 0);
+  EXPECT_EQ(log.changes, 1);
+
+  // The page goes: no list keeps it.
+  delete options;
+  EXPECT_EQ(tabs->PageCount(), 1);
+  EXPECT_EQ(tabs->ActivePage(), nullptr);
+  EXPECT_EQ(tabs->Tabs().Count(), 0);
+  EXPECT_EQ(tabs->TabIndex(), -1);
+}
+
+TEST_F(TabControlTest, SwitchingPagesOnFreesTheChildren) {
+  auto* button = new TTeButton(&host);
+  button->SetParent(tabs);
+  const int before = host.ComponentCount();
+  tabs->SetUsePages(true);
+  EXPECT_EQ(tabs->ControlCount(), 0);
+  EXPECT_EQ(host.ComponentCount(), before - 1);
+  for (int i = 0; i < host.ComponentCount(); ++i) EXPECT_NE(host.Components(i), button);
+}
+
+// ---- painting
+
+std::string RectText(const TRect& r) {
+  return " (" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom) + ")";
+}
+
+// A theme with a tab object named "tabs" recording each drawing.
+class TRecordingTabTheme : public TteTheme {
+public:
+  std::vector<std::string> calls;
+  bool HasTabObject(TteSubclass, const std::string& name) override { return name == "tabs"; }
+  void DrawTabPane(TteSubclass, TCanvas&, const TRect& rect, const std::string&) override {
+    calls.push_back("pane" + RectText(rect));
+  }
+  void DrawTab(TteSubclass, TCanvas&, const TtePartRect& part, const std::string&) override {
+    calls.push_back("tab " + std::to_string(part.Low()) + "/" + std::to_string(part.High()) + RectText(part.Rect));
+  }
+  void DrawTabScrollButton(TteSubclass, TCanvas&, const TtePartRect& part, const std::string&) override {
+    calls.push_back("scroll " + std::to_string(part.Low()) + "/" + std::to_string(part.High()));
+  }
+  void DrawTabText(TteSubclass, TCanvas&, const TteTextInfo&, const TtePartRect&, const std::string&) override {}
+};
+
+class TTabThemeLink : public TteCustomThemeLink {
+public:
+  using TteCustomThemeLink::TteCustomThemeLink;
+  TRecordingTabTheme theme;
+  TteTheme* GetTheme() override { return &theme; }
+};
+
+TEST_F(TabControlTest, ThemePaintsFarRowsFirstThenPaneThenSelected) {
+  auto* link = new TTabThemeLink(&host);
+  tabs->SetThemeLink(link);
+  tabs->SetThemeObject("tabs");
+  tabs->SetTabHeight(20);
+  tabs->SetTabWidth(150);
+  tabs->SetMultiLine(true);
+  AddTabs({"A", "B", "C"});  // one per row: 150 + 150 does not fit in 296
+  tabs->SetTabIndex(1);
+  ShowHost();
+  Painted();
+  link->theme.calls.clear();
+  Painted();
+  const TTeTabLayout layout = tabs->Layout();
+  ASSERT_EQ(layout.RowCount(), 3);
+  EXPECT_EQ(link->theme.calls,
+            (std::vector<std::string>{"tab 0/0" + RectText(layout.TabRect(0)), "tab 0/0" + RectText(layout.TabRect(2)),
+                                      "pane" + RectText(layout.PaneRect()),
+                                      "tab 0/3" + RectText(layout.TabRect(1))}));
+}
+
+TEST_F(TabControlTest, ClassicPixels) {
+  tabs->SetTabHeight(20);
+  AddTabs({"One", "Two"});
+  ShowHost();
+  const TTeTabLayout layout = tabs->Layout();
+  const TPixels p = Painted();
+  const TRect pane = layout.PaneRect();
+  const std::uint32_t face = testing::ScreenRgb(clBtnFace);
+  const std::uint32_t green = 0x008000;
+  EXPECT_EQ(p.At(pane.Left, pane.Top + 10), testing::ScreenRgb(clBtnHighlight));
+  EXPECT_EQ(p.At(pane.Right - 1, pane.Bottom - 1), testing::ScreenRgb(cl3DDkShadow));
+  EXPECT_EQ(p.At((pane.Left + pane.Right) / 2, (pane.Top + pane.Bottom) / 2), face);
+  // The selected tab stands 2 pixels above the others; beside the strip the
+  // parent shows through.
+  const TRect selected = layout.TabRect(0);
+  const TRect other = layout.TabRect(1);
+  EXPECT_EQ(p.At((selected.Left + selected.Right) / 2, selected.Top - 2), testing::ScreenRgb(clBtnHighlight));
+  EXPECT_EQ(p.At((other.Left + other.Right) / 2, other.Top - 1), green);
+  EXPECT_EQ(p.At((other.Left + other.Right) / 2, other.Top), testing::ScreenRgb(clBtnHighlight));
+  EXPECT_EQ(p.At(tabs->Width() - 5, 5), green);
+}
+
+}  // namespace
+}  // namespace kestrune
