@@ -74,7 +74,7 @@ void RegisterTabControlClasses() { RegisterClasses<TTeTabControl, TTeTabSheet>()
 TTeTabControl::TTeTabControl(TComponent* owner)
     : TTeControl(owner), tabs_(std::make_unique<TStringList>()), themeObject_(kDefaultThemeObject) {
   SetControlStyle(ControlStyle() + TControlStyleFlag::csAcceptsControls + TControlStyleFlag::csClickEvents +
-                  TControlStyleFlag::csDoubleClicks);
+                  TControlStyleFlag::csCaptureMouse);
   SetBounds(Left(), Top(), 289, 193);
   SetParentColor(true);
   SetTabStop(true);
@@ -91,7 +91,7 @@ TTeTabControl::~TTeTabControl() {
 }
 
 void TTeTabControl::DescribeProperties(TPropertyList& list) {
-  list.Object("Tabs", static_cast<TStrings& (TTeTabControl::*)()>(&TTeTabControl::Tabs));
+  list.Object("Tabs", static_cast<const TStrings& (TTeTabControl::*)() const>(&TTeTabControl::Tabs));
   list.Int("TabIndex", &TTeTabControl::TabIndex, &TTeTabControl::SetTabIndex).Default(-1);
   list.Enum("TabPosition", &TTeTabControl::TabPosition, &TTeTabControl::SetTabPosition)
       .Default(TTeTabPosition::kttpTop);
@@ -139,6 +139,14 @@ std::int32_t TTeTabControl::GetTabLength(std::int32_t index) {
 }
 
 TTeTabLayout TTeTabControl::Layout() {
+  if (Canvas().HandleAllocated()) return MeasuredLayout();
+  // Outside a paint the tabs are measured on a memory device context.
+  TMemoryDC measuring(::CreateCompatibleDC(nullptr));
+  TCanvasLoan loan(Canvas(), measuring.get());
+  return MeasuredLayout();
+}
+
+TTeTabLayout TTeTabControl::MeasuredLayout() {
   TTeTabShape shape;
   shape.Position = tabPosition_;
   shape.Width = RecordedWidth();
@@ -320,7 +328,13 @@ void TTeTabControl::Loaded() {
 
 void TTeTabControl::TabsChanged(TObject*) { UpdateTabs(); }
 
-void TTeTabControl::UpdateTabs() {
+void TTeTabControl::UpdateTabs() { Synchronise(true); }
+
+// A change of the pages: the tabs follow the pages, and no page is made for
+// a tab whose page has just gone.
+void TTeTabControl::PagesChanged() { Synchronise(false); }
+
+void TTeTabControl::Synchronise(bool createPages) {
   if (synchronising_) return;
   synchronising_ = true;
   try {
@@ -328,7 +342,7 @@ void TTeTabControl::UpdateTabs() {
     if (tabIndex_ >= count) tabIndex_ = count - 1;
     if (tabIndex_ < 0 && count > 0) tabIndex_ = 0;
     if (count == 0) tabIndex_ = -1;
-    if (usePages_ && !Loading()) {
+    if (usePages_ && createPages && !Loading()) {
       for (std::int32_t i = 0; i < tabs_->Count(); ++i) {
         const std::string& caption = tabs_->Strings(i);
         int tabsWith = 0;
@@ -403,13 +417,13 @@ std::int32_t TTeTabControl::TabOfPage(const TTeTabSheet& page) const {
 void TTeTabControl::InsertPage(TTeTabSheet& page) {
   pages_.push_back(&page);
   if (page.Caption().empty()) page.SetCaption("New Page " + std::to_string(tabs_->Count()));
-  UpdateTabs();
+  PagesChanged();
 }
 
 void TTeTabControl::RemovePage(TTeTabSheet& page) {
   std::erase(pages_, &page);
   if (activePage_ == &page) activePage_ = nullptr;
-  if (!ComponentState().Contains(TComponentState::csDestroying)) UpdateTabs();
+  if (!ComponentState().Contains(TComponentState::csDestroying)) PagesChanged();
 }
 
 void TTeTabControl::MovePage(TTeTabSheet& page, int index) {
@@ -845,49 +859,31 @@ void TTeTabControl::DrawPane() {
   EdgeRect3D(Canvas(), Inflated(pane, -1), clBtnFace, clBtnShadow);
 }
 
-namespace {
+void TTeTabControl::DrawScrollLeft() { DrawScrollButton(true); }
 
-struct TScrollButtonLook {
-  bool pressed, hot, enabled;
-  int State() const { return !enabled ? 3 : pressed && hot ? 2 : hot ? 1 : 0; }
-};
+void TTeTabControl::DrawScrollRight() { DrawScrollButton(false); }
 
-}  // namespace
-
-void TTeTabControl::DrawScrollLeft() {
-  const TRect rect = painting_->ScrollLeftRect();
-  const TScrollButtonLook button{leftPressed_, leftHot_, Enabled()};
+void TTeTabControl::DrawScrollButton(bool left) {
+  const TRect rect = left ? painting_->ScrollLeftRect() : painting_->ScrollRightRect();
+  const bool pressed = left ? leftPressed_ : rightPressed_;
+  const bool hot = left ? leftHot_ : rightHot_;
+  // 0 normal, 1 hot, 2 pressed and hot, 3 disabled.
+  const int state = !Enabled() ? 3 : pressed && hot ? 2 : hot ? 1 : 0;
   if (look_ == TLook::kTheme) {
     GetTheme(themeLink_)->DrawTabScrollButton(
-        kTabKind, Canvas(), ThemePart(rect, 1, static_cast<std::uint8_t>(button.State())), themeObject_);
+        kTabKind, Canvas(), ThemePart(rect, left ? 1 : 4, static_cast<std::uint8_t>(state)), themeObject_);
     return;
   }
-  static constexpr int kStyles[] = {9, 10, 11, 12};
-  const int stylesState = kStyles[button.State() == 0 ? 0 : button.State() == 1 ? 1 : button.State() == 2 ? 2 : 3];
+  // Left arrow 9-12, right arrow 13-16: normal, hot, pressed, disabled.
+  const int stylesState = (left ? 9 : 13) + state;
   if (look_ == TLook::kPlatformStyles &&
       DrawPlatformPart(HandleIfAllocated(), Canvas().Handle(), L"ScrollBar", 1, stylesState, rect)) {
     return;
   }
   RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  UINT flags = DFCS_SCROLLLEFT | (button.pressed && button.hot ? DFCS_PUSHED : 0u) | (button.enabled ? 0u : DFCS_INACTIVE);
-  ::DrawFrameControl(Canvas().Handle(), &r, DFC_SCROLL, flags);
-}
-
-void TTeTabControl::DrawScrollRight() {
-  const TRect rect = painting_->ScrollRightRect();
-  const TScrollButtonLook button{rightPressed_, rightHot_, Enabled()};
-  if (look_ == TLook::kTheme) {
-    GetTheme(themeLink_)->DrawTabScrollButton(
-        kTabKind, Canvas(), ThemePart(rect, 4, static_cast<std::uint8_t>(button.State())), themeObject_);
-    return;
-  }
-  const int stylesState = 13 + (button.State() == 0 ? 0 : button.State() == 1 ? 1 : button.State() == 2 ? 2 : 3);
-  if (look_ == TLook::kPlatformStyles &&
-      DrawPlatformPart(HandleIfAllocated(), Canvas().Handle(), L"ScrollBar", 1, stylesState, rect)) {
-    return;
-  }
-  RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  UINT flags = DFCS_SCROLLRIGHT | (button.pressed && button.hot ? DFCS_PUSHED : 0u) | (button.enabled ? 0u : DFCS_INACTIVE);
+  UINT flags = left ? DFCS_SCROLLLEFT : DFCS_SCROLLRIGHT;
+  if (pressed && hot) flags |= DFCS_PUSHED;
+  if (!Enabled()) flags |= DFCS_INACTIVE;
   ::DrawFrameControl(Canvas().Handle(), &r, DFC_SCROLL, flags);
 }
 

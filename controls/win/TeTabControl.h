@@ -84,7 +84,8 @@ public:
   bool ScrollTimerRunning() const;
   // Scrolls a single-line strip by delta tabs.
   void ScrollTabs(std::int32_t delta);
-  // Re-synchronises tabs and pages.
+  // Re-synchronises tabs and pages after a change of the tab list: a tab
+  // without a page of its caption gets one.
   virtual void UpdateTabs();
 
   TNotifyEvent OnChange;
@@ -137,6 +138,10 @@ private:
   // Repaints only the band of the tabs where it can, else the whole control.
   void RepaintTabs();
   void Relayout();
+  void DrawScrollButton(bool left);
+  TTeTabLayout MeasuredLayout();
+  void PagesChanged();
+  void Synchronise(bool createPages);
   void TabsChanged(TObject*);
   void ScrollTimerTick(TObject*);
   void StopScrollTimer();

@@ -66,13 +66,13 @@ std::int32_t TTeTabSheet::PageIndex() const {
 void TTeTabSheet::SetPageIndex(std::int32_t value) {
   if (!tabControl_ || value == PageIndex()) return;
   tabControl_->MovePage(*this, value);
-  tabControl_->UpdateTabs();
+  tabControl_->PagesChanged();
 }
 
 void TTeTabSheet::SetPageVisible(bool value) {
   if (value == pageVisible_) return;
   pageVisible_ = value;
-  if (tabControl_) tabControl_->UpdateTabs();
+  if (tabControl_) tabControl_->PagesChanged();
 }
 
 void TTeTabSheet::SetImageIndex(std::int32_t value) {
@@ -83,7 +83,7 @@ void TTeTabSheet::SetImageIndex(std::int32_t value) {
 
 void TTeTabSheet::Dispatch(TMessage& message) {
   inherited::Dispatch(message);
-  if (message.Msg == CM_TEXTCHANGED && tabControl_) tabControl_->UpdateTabs();
+  if (message.Msg == CM_TEXTCHANGED && tabControl_) tabControl_->PagesChanged();
   if (message.Msg == WM_ERASEBKGND) message.Result = 1;
 }
 

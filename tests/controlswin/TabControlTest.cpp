@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,15 @@
 #include "controls/win/TeTabControl.h"
 #include "controls/win/TeTabSheet.h"
 #include "engine/win/ThemeLookup.h"
+#include "controls/win/PaintSurface.h"
 #include "framework/win/Form.h"
+#include "tests/support/GeometryPrint.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/MemorySurface.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/VisualStyleSettings.h"
 
 namespace kestrune {
 namespace {
@@ -256,11 +261,6 @@ TEST_F(TabControlTest, SwitchingPagesOnFreesTheChildren) {
 
 // ---- painting
 
-std::string RectText(const TRect& r) {
-  return " (" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
-         std::to_string(r.Bottom) + ")";
-}
-
 // A theme with a tab object named "tabs" recording each drawing.
 class TRecordingTabTheme : public TteTheme {
 public:
@@ -306,26 +306,51 @@ TEST_F(TabControlTest, ThemePaintsFarRowsFirstThenPaneThenSelected) {
                                       "tab 0/3" + RectText(layout.TabRect(1))}));
 }
 
-TEST_F(TabControlTest, ClassicPixels) {
-  tabs->SetTabHeight(20);
-  AddTabs({"One", "Two"});
-  ShowHost();
-  const TTeTabLayout layout = tabs->Layout();
-  const TPixels p = Painted();
+constexpr char kLookChildVariable[] = "KESTRUNE_TAB_CONTROL_LOOK_CHILD";
+constexpr std::uint32_t kGreen = 0x008000;
+
+// The classic look: a pane of button face edged in highlight and dark
+// shadow; the selected tab 2 pixels above the others; the parent's colour
+// beside and above the tabs.
+bool ClassicLook(const TPixels& p, const TTeTabLayout& layout, int width) {
   const TRect pane = layout.PaneRect();
-  const std::uint32_t face = testing::ScreenRgb(clBtnFace);
-  const std::uint32_t green = 0x008000;
-  EXPECT_EQ(p.At(pane.Left, pane.Top + 10), testing::ScreenRgb(clBtnHighlight));
-  EXPECT_EQ(p.At(pane.Right - 1, pane.Bottom - 1), testing::ScreenRgb(cl3DDkShadow));
-  EXPECT_EQ(p.At((pane.Left + pane.Right) / 2, (pane.Top + pane.Bottom) / 2), face);
-  // The selected tab stands 2 pixels above the others; beside the strip the
-  // parent shows through.
   const TRect selected = layout.TabRect(0);
   const TRect other = layout.TabRect(1);
-  EXPECT_EQ(p.At((selected.Left + selected.Right) / 2, selected.Top - 2), testing::ScreenRgb(clBtnHighlight));
-  EXPECT_EQ(p.At((other.Left + other.Right) / 2, other.Top - 1), green);
-  EXPECT_EQ(p.At((other.Left + other.Right) / 2, other.Top), testing::ScreenRgb(clBtnHighlight));
-  EXPECT_EQ(p.At(tabs->Width() - 5, 5), green);
+  const std::uint32_t highlight = testing::ScreenRgb(clBtnHighlight);
+  const int otherMiddle = (other.Left + other.Right) / 2;
+  return p.At(pane.Left, pane.Top + 10) == highlight &&
+         p.At(pane.Right - 1, pane.Bottom - 1) == testing::ScreenRgb(cl3DDkShadow) &&
+         p.At((pane.Left + pane.Right) / 2, (pane.Top + pane.Bottom) / 2) == testing::ScreenRgb(clBtnFace) &&
+         p.At((selected.Left + selected.Right) / 2, selected.Top - 2) == highlight &&
+         p.At(otherMiddle, other.Top - 1) == kGreen && p.At(otherMiddle, other.Top) == highlight &&
+         p.At(width - 5, 5) == kGreen;
+}
+
+// Run as the child: "S" with a visual style in force, else "C"; then '1'
+// when the control painted the classic look.
+TEST(TabControlLookChild, Report) {
+  const char* file = std::getenv(kLookChildVariable);
+  if (!file) GTEST_SKIP() << "run by the tab control look tests only";
+  std::ofstream out(file);
+  TForm host(nullptr);
+  host.SetColor(static_cast<TColor>(kGreen));
+  auto* tabs = new TTeTabControl(&host);
+  tabs->SetParent(&host);
+  tabs->SetBounds(0, 0, 300, 200);
+  tabs->SetTabHeight(20);
+  tabs->Tabs().Add("One");
+  tabs->Tabs().Add("Two");
+  host.Show();
+  testing::Flush(host.Handle());
+  testing::TMemorySurface surface(300, 200);
+  tabs->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
+  out << (PlatformStylesInForce() ? "S" : "C") << ClassicLook(surface.Pixels(), tabs->Layout(), 300);
+}
+
+TEST(TabControlLookTest, ClassicWithoutAVisualStyle) {
+  testing::TThemeManagerSettings settings;
+  settings.Set("ThemeActive", "0");
+  EXPECT_EQ(testing::RunSelfAsChild("TabControlLookChild.Report", kLookChildVariable), "C1");
 }
 
 }  // namespace
