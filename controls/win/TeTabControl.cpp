@@ -155,13 +155,21 @@ TTeTabLayout TTeTabControl::MeasuredLayout() {
   shape.ScrollOpposite = scrollOpposite_;
   shape.RaggedRight = raggedRight_;
   shape.TabWidth = std::max(tabWidth_, 0);
-  shape.RowHeight = GetRowHeight();
   shape.TabIndex = tabIndex_;
   shape.FirstVisible = firstVisible_;
   shape.ScrollButtonSize = GetScrollButtonSize();
-  std::vector<std::int32_t> lengths(static_cast<std::size_t>(tabs_->Count()));
-  for (std::int32_t i = 0; i < tabs_->Count(); ++i) lengths[i] = GetTabLength(i);
-  return TTeTabLayout(shape, std::move(lengths));
+  // A theme's tab fonts differ by state (hot, selected): its lengths are
+  // measured anew; the control's own font gives lengths that last until the
+  // tabs, the font or a measure changes.
+  const bool cacheable = !HasTab(kTabKind, themeObject_, themeLink_);
+  if (!cacheable || !measuresValid_) {
+    cachedRowHeight_ = GetRowHeight();
+    cachedLengths_.assign(static_cast<std::size_t>(tabs_->Count()), 0);
+    for (std::int32_t i = 0; i < tabs_->Count(); ++i) cachedLengths_[static_cast<std::size_t>(i)] = GetTabLength(i);
+    measuresValid_ = cacheable;
+  }
+  shape.RowHeight = cachedRowHeight_;
+  return TTeTabLayout(shape, cachedLengths_);
 }
 
 void TTeTabControl::AdjustClientRect(TRect& rect) { rect = Layout().ClientRect(); }
@@ -220,15 +228,19 @@ void TTeTabControl::SetScrollOpposite(bool value) {
   Relayout();
 }
 
+void TTeTabControl::MeasuresChanged() { measuresValid_ = false; }
+
 void TTeTabControl::SetTabHeight(std::int32_t value) {
   if (value == tabHeight_) return;
   tabHeight_ = value;
+  MeasuresChanged();
   Relayout();
 }
 
 void TTeTabControl::SetTabWidth(std::int32_t value) {
   if (value == tabWidth_) return;
   tabWidth_ = value;
+  MeasuresChanged();
   Relayout();
 }
 
@@ -249,10 +261,12 @@ void TTeTabControl::SetImages(TCustomImageList* value) {
   if (images_) images_->RemoveFreeNotification(this);
   images_ = value;
   if (images_) images_->FreeNotification(this);
+  MeasuresChanged();
   Invalidate();
 }
 
 void TTeTabControl::SetThemeObject(const std::string& value) {
+  MeasuresChanged();
   if (std::exchange(themeObject_, value) != value) Invalidate();
 }
 
@@ -261,6 +275,7 @@ void TTeTabControl::SetThemeLink(TteCustomThemeLink* value) {
   if (themeLink_) themeLink_->RemoveFreeNotification(this);
   themeLink_ = value;
   if (themeLink_) themeLink_->FreeNotification(this);
+  MeasuresChanged();
   Invalidate();
 }
 
@@ -269,10 +284,12 @@ void TTeTabControl::Notification(TComponent* component, TOperation operation) {
   if (operation != TOperation::opRemove) return;
   if (component == images_) {
     images_ = nullptr;
+    MeasuresChanged();
     Invalidate();
   }
   if (component == themeLink_) {
     themeLink_ = nullptr;
+    MeasuresChanged();
     Invalidate();
   }
 }
@@ -335,6 +352,7 @@ void TTeTabControl::UpdateTabs() { Synchronise(true); }
 void TTeTabControl::PagesChanged() { Synchronise(false); }
 
 void TTeTabControl::Synchronise(bool createPages) {
+  MeasuresChanged();
   if (synchronising_) return;
   synchronising_ = true;
   try {
@@ -598,10 +616,12 @@ void TTeTabControl::Dispatch(TMessage& message) {
     case CM_ENABLEDCHANGED:
     case CM_FONTCHANGED:
       inherited::Dispatch(message);
+      MeasuresChanged();
       Invalidate();
       return;
     case WM_TETHEMECHANGE:
       inherited::Dispatch(message);
+      MeasuresChanged();
       if (message.WParam == 0 || message.WParam == 3 || message.WParam == 4) {
         Invalidate();
         if (activePage_) activePage_->Invalidate();
@@ -611,7 +631,10 @@ void TTeTabControl::Dispatch(TMessage& message) {
       return;
     case WM_TETHEMELINK:
       inherited::Dispatch(message);
-      if (themeLink_ && message.LParam == reinterpret_cast<LPARAM>(themeLink_)) Invalidate();
+      if (themeLink_ && message.LParam == reinterpret_cast<LPARAM>(themeLink_)) {
+        MeasuresChanged();
+        Invalidate();
+      }
       return;
     default:
       break;

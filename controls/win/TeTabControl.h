@@ -139,6 +139,8 @@ private:
   void RepaintTabs();
   void Relayout();
   void DrawScrollButton(bool left);
+  // The cached tab lengths and row height are measured again on next use.
+  void MeasuresChanged();
   TTeTabLayout MeasuredLayout();
   void PagesChanged();
   void Synchronise(bool createPages);
@@ -183,6 +185,9 @@ private:
   TLook look_ = TLook::kClassic;
   // The layout of the paint under way (the drawing operations read it).
   const TTeTabLayout* painting_ = nullptr;
+  std::vector<std::int32_t> cachedLengths_;
+  std::int32_t cachedRowHeight_ = 0;
+  bool measuresValid_ = false;
 };
 
 // Makes TTeTabControl and TTeTabSheet known to descriptions by class name.

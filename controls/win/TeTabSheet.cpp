@@ -78,7 +78,10 @@ void TTeTabSheet::SetPageVisible(bool value) {
 void TTeTabSheet::SetImageIndex(std::int32_t value) {
   if (value == imageIndex_) return;
   imageIndex_ = value;
-  if (tabControl_) tabControl_->Invalidate();
+  if (tabControl_) {
+    tabControl_->MeasuresChanged();
+    tabControl_->Invalidate();
+  }
 }
 
 void TTeTabSheet::Dispatch(TMessage& message) {
