@@ -16,7 +16,11 @@
 #include "controls/win/TeTabSheet.h"
 #include "engine/win/ThemeLookup.h"
 #include "controls/win/PaintSurface.h"
+#include "framework/core/CoreClasses.h"
+#include "framework/core/Stream.h"
 #include "framework/win/Form.h"
+#include "framework/win/FormResources.h"
+#include "framework/win/WinClasses.h"
 #include "tests/support/GeometryPrint.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
@@ -199,6 +203,32 @@ TEST_F(TabControlTest, AHeldScrollButtonRepeatsUntilReleased) {
   ASSERT_TRUE(testing::PumpUntil([&] { return !tabs->ScrollTimerRunning(); }));
   testing::MouseButton(true, false);
   testing::Flush(host.Handle());
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST(TabControlDescriptionTest, TabIndexReadBeforeItsTabsIsAppliedWhenLoaded) {
+  RegisterCoreClasses();
+  RegisterWinClasses();
+  RegisterTabControlClasses();
+  testing::TApplicationErrors errors;
+  TForm form(nullptr);
+  const std::string text =
+      "object fTabs: TForm\n  ClientHeight = 300\n  ClientWidth = 400\n"
+      "  object TeTabControl1: TTeTabControl\n"
+      "    Left = 8\n    Top = 8\n    Width = 300\n    Height = 200\n"
+      "    TabIndex = 2\n"
+      "    TabPosition = kttpRight\n"
+      "    Tabs.Strings = (\n      'One'\n      'Two'\n      'Three')\n"
+      "  end\n"
+      "end\n";
+  TReadOnlyMemoryStream stream(text.data(), text.size());
+  ReadForm(form, stream);
+  auto* tabs = dynamic_cast<TTeTabControl*>(form.FindComponent("TeTabControl1"));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->Tabs().Count(), 3);
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  EXPECT_EQ(tabs->TabPosition(), TTeTabPosition::kttpRight);
+  EXPECT_TRUE(tabs->MultiLine());
   EXPECT_TRUE(errors.messages.empty());
 }
 
