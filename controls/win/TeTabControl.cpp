@@ -60,6 +60,39 @@ TRect Raised(const TRect& r, TTeTabPosition side) {
 
 TRect Inflated(const TRect& r, int by) { return Rect(r.Left - by, r.Top - by, r.Right + by, r.Bottom + by); }
 
+// A caption turned by a quarter (clockwise reads downwards), centred in rect,
+// drawn with the canvas's font turned as a whole; the drawing state comes
+// back afterwards.
+void DrawTurnedCaption(TCanvas& canvas, const TRect& rect, std::u16string_view text, bool clockwise, TColor color) {
+  if (rect.IsEmpty() || text.empty()) return;
+  const HDC dc = canvas.Handle();
+  LOGFONTW font{};
+  if (::GetObjectW(canvas.Font().Handle(), sizeof(font), &font) == 0) return;
+  font.lfEscapement = font.lfOrientation = clockwise ? 2700 : 900;
+  // Only outline fonts turn: the dialog face of bitmap origin gives way to
+  // the outline face drawn like it.
+  font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+  if (_wcsicmp(font.lfFaceName, L"MS Sans Serif") == 0) wcscpy_s(font.lfFaceName, L"Tahoma");
+  const TFontHandle turned(::CreateFontIndirectW(&font));
+  if (!turned) return;
+  TSavedDC saved(dc);
+  TSelectedObject selected(dc, turned.get());
+  SIZE extent{};
+  const auto* chars = reinterpret_cast<const wchar_t*>(text.data());
+  const int count = static_cast<int>(text.size());
+  ::GetTextExtentPoint32W(dc, chars, count, &extent);
+  const int centreX = rect.Left + rect.Width() / 2;
+  const int centreY = rect.Top + rect.Height() / 2;
+  // The text's top edge runs along the turned baseline's left side.
+  const int x = clockwise ? centreX + extent.cy / 2 : centreX - extent.cy / 2;
+  const int y = clockwise ? centreY - extent.cx / 2 : centreY + extent.cx / 2;
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, PlatformColor(color));
+  ::SetTextAlign(dc, TA_LEFT | TA_TOP);
+  ::IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
+  ::ExtTextOutW(dc, x, y, 0, nullptr, chars, static_cast<UINT>(count), nullptr);
+}
+
 }  // namespace
 
 const TEnumInfo& EnumTypeInfo(TTeTabPosition) {
@@ -860,7 +893,7 @@ void TTeTabControl::DrawTabCaption(std::int32_t index, TTeTabPosition side, cons
   Canvas().Font().SetColor(color);
   const unsigned flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   if (IsVerticalSide(side)) {
-    DrawVerticalText(Canvas(), captionRect, caption, side == TTeTabPosition::kttpRight, flags);
+    DrawTurnedCaption(Canvas(), captionRect, caption, side == TTeTabPosition::kttpRight, color);
   } else {
     DrawTextWide(Canvas(), captionRect, caption, flags);
   }
