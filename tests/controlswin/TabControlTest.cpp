@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -357,7 +359,8 @@ bool ClassicLook(const TPixels& p, const TTeTabLayout& layout, int width) {
 }
 
 // Run as the child: "S" with a visual style in force, else "C"; then '1'
-// when the control painted the classic look.
+// when the control painted the classic look, and '1' each when a caption on
+// the left and on the right runs along its tab.
 TEST(TabControlLookChild, Report) {
   const char* file = std::getenv(kLookChildVariable);
   if (!file) GTEST_SKIP() << "run by the tab control look tests only";
@@ -375,12 +378,31 @@ TEST(TabControlLookChild, Report) {
   testing::TMemorySurface surface(300, 200);
   tabs->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
   out << (PlatformStylesInForce() ? "S" : "C") << ClassicLook(surface.Pixels(), tabs->Layout(), 300);
+  // On the left and right the captions run along the tabs.
+  tabs->Tabs().SetStrings(0, "Long caption");
+  for (const TTeTabPosition side : {TTeTabPosition::kttpLeft, TTeTabPosition::kttpRight}) {
+    tabs->SetTabPosition(side);
+    tabs->SetTabIndex(1);
+    testing::TMemorySurface turned(300, 200);
+    tabs->Perform(WM_PAINT, reinterpret_cast<WPARAM>(turned.DC()), 0);
+    const TPixels p = turned.Pixels();
+    const TRect tab = tabs->Layout().TabRect(0);
+    const std::uint32_t face = testing::ScreenRgb(clBtnFace);
+    TRect ink{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int y = tab.Top + 3; y < tab.Bottom - 3; ++y) {
+      for (int x = tab.Left + 3; x < tab.Right - 3; ++x) {
+        if (p.At(x, y) == face) continue;
+        ink = Rect(std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1));
+      }
+    }
+    out << (!ink.IsEmpty() && ink.Height() > 2 * ink.Width());
+  }
 }
 
 TEST(TabControlLookTest, ClassicWithoutAVisualStyle) {
   testing::TThemeManagerSettings settings;
   settings.Set("ThemeActive", "0");
-  EXPECT_EQ(testing::RunSelfAsChild("TabControlLookChild.Report", kLookChildVariable), "C1");
+  EXPECT_EQ(testing::RunSelfAsChild("TabControlLookChild.Report", kLookChildVariable), "C111");
 }
 
 }  // namespace
