@@ -11,6 +11,7 @@
 
 #include "controls/TabLayout.h"
 #include "controls/win/TeControl.h"
+#include "engine/ThemeRecords.h"
 #include "engine/win/ThemeCanvasFont.h"
 #include "framework/core/Event.h"
 #include "framework/core/StringList.h"
@@ -125,6 +126,8 @@ protected:
 
 private:
   friend class TTeTabSheet;
+  // The theme's tab kind.
+  static constexpr TteSubclass kTabKind = 0;
   enum class TLook { kTheme, kPlatformStyles, kClassic };
   TLook CurrentLook() const;
   bool Loading() const;
