@@ -153,12 +153,24 @@ void TTeTabControl::RepaintTabs() {
   const TRect area = Rect(std::max(band.Left, 0), std::max(band.Top, 0), std::min(band.Right, whole.Right),
                           std::min(band.Bottom, whole.Bottom));
   if (area.IsEmpty()) return;
+  const TWindowDC window = TWindowDC::Client(Handle());
   TteBitmap buffer;
   buffer.SetSize(RecordedWidth(), RecordedHeight());
-  const auto bufferDC = static_cast<HDC>(buffer.DC());
+  HDC bufferDC = static_cast<HDC>(buffer.DC());
+  // Where the library's bitmaps have no device context, a platform bitmap
+  // like the window's serves.
+  TMemoryDC ownDC;
+  TBitmapHandle ownBitmap;
+  TSelectedObject ownSelected;
   if (!bufferDC) {
-    Invalidate();
-    return;
+    ownDC.reset(::CreateCompatibleDC(window.get()));
+    ownBitmap.reset(::CreateCompatibleBitmap(window.get(), RecordedWidth(), RecordedHeight()));
+    if (!ownDC || !ownBitmap) {
+      Invalidate();
+      return;
+    }
+    ownSelected = TSelectedObject(ownDC.get(), ownBitmap.get());
+    bufferDC = ownDC.get();
   }
   {
     TCanvasLoan loan(Canvas(), bufferDC);
@@ -169,7 +181,6 @@ void TTeTabControl::RepaintTabs() {
     DrawParentBackground(*this, Canvas().Handle());
     DrawTabsAndPane(layout);
   }
-  const TWindowDC window = TWindowDC::Client(Handle());
   ::BitBlt(window.get(), area.Left, area.Top, area.Width(), area.Height(), bufferDC, area.Left, area.Top, SRCCOPY);
 }
 

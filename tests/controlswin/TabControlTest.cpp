@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,50 @@ TEST(TabControlDescriptionTest, TabIndexReadBeforeItsTabsIsAppliedWhenLoaded) {
   EXPECT_EQ(tabs->TabPosition(), TTeTabPosition::kttpRight);
   EXPECT_TRUE(tabs->MultiLine());
   EXPECT_TRUE(errors.messages.empty());
+}
+
+struct TDrawLog {
+  std::vector<int> drawn;
+  std::vector<bool> active;
+  bool fail = false;
+  void Draw(TObject*, int index, const TRect&, bool isActive) {
+    if (fail) throw std::runtime_error("drawing failed");
+    drawn.push_back(index);
+    active.push_back(isActive);
+  }
+};
+
+TEST_F(TabControlTest, OwnerDrawGetsEveryTabInPaintOrder) {
+  TDrawLog draw;
+  tabs->SetOwnerDraw(true);
+  tabs->OnDrawTab = TTeDrawTabEvent::Bind<&TDrawLog::Draw>(&draw);
+  AddTabs({"One", "Two", "Three"});
+  tabs->SetTabIndex(1);
+  ShowHost();
+  draw.drawn.clear();
+  draw.active.clear();
+  Painted();
+  EXPECT_EQ(draw.drawn, (std::vector<int>{0, 2, 1}));
+  EXPECT_EQ(draw.active, (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(TabControlTest, AnErrorWhileScrollingStopsTheTimer) {
+  TDrawLog draw;
+  tabs->SetOwnerDraw(true);
+  tabs->OnDrawTab = TTeDrawTabEvent::Bind<&TDrawLog::Draw>(&draw);
+  for (int i = 0; i < 30; ++i) tabs->Tabs().Add("Tab number " + std::to_string(i));
+  ShowHost();
+  const TRect right = tabs->Layout().ScrollRightRect();
+  testing::MouseTo(ScreenOf({(right.Left + right.Right) / 2, (right.Top + right.Bottom) / 2}));
+  testing::MouseButton(true, true);
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->ScrollTimerRunning() && tabs->FirstVisibleTab() >= 2; }));
+  draw.fail = true;
+  ASSERT_TRUE(testing::PumpUntil([&] { return !tabs->ScrollTimerRunning(); }));
+  draw.fail = false;
+  testing::MouseButton(true, false);
+  testing::Flush(host.Handle());
+  ASSERT_FALSE(errors.messages.empty());
+  EXPECT_EQ(errors.messages.front(), "drawing failed");
 }
 
 struct TPageLog {
