@@ -180,6 +180,17 @@ TEST_F(TabControlTest, ClickSelectsTheTabUnderThePointer) {
   EXPECT_TRUE(tabs->Focused());
 }
 
+TEST_F(TabControlTest, ThePointerMakesATabHotUntilItLeaves) {
+  AddTabs({"One", "Two", "Three"});
+  ShowHost();
+  const TRect third = tabs->Layout().TabRect(2);
+  testing::MouseTo(ScreenOf({(third.Left + third.Right) / 2, (third.Top + third.Bottom) / 2}));
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->HotTab() == 2; }));
+  testing::MouseTo(ScreenOf({tabs->Width() + 40, tabs->Height() + 40}));
+  ASSERT_TRUE(testing::PumpUntil([&] { return tabs->HotTab() == -1; }));
+  EXPECT_EQ(tabs->TabIndex(), 0);
+}
+
 TEST_F(TabControlTest, AHeldScrollButtonRepeatsUntilReleased) {
   for (int i = 0; i < 30; ++i) tabs->Tabs().Add("Tab number " + std::to_string(i));
   ShowHost();
@@ -317,6 +328,17 @@ TEST_F(TabControlTest, PagesFollowTheTabs) {
   tabs->SetActivePage(options);
   EXPECT_EQ(tabs->TabIndex(), 0);
   EXPECT_EQ(log.changes, 1);
+
+  // The active page fills the client area on whichever side the tabs stand.
+  ShowHost();
+  for (const TTeTabPosition side : {TTeTabPosition::kttpBottom, TTeTabPosition::kttpLeft, TTeTabPosition::kttpTop}) {
+    tabs->SetTabPosition(side);
+    const TRect client = tabs->Layout().ClientRect();
+    EXPECT_EQ(Rect(options->Left(), options->Top(), options->Left() + options->Width(),
+                   options->Top() + options->Height()),
+              client)
+        << static_cast<int>(side);
+  }
 
   // The page goes: no list keeps it.
   delete options;
