@@ -26,6 +26,7 @@
 #include "framework/core/TextDescription.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
+#include "tests/support/GeometryPrint.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/MemorySurface.h"
@@ -410,11 +411,6 @@ TEST_F(ScrollBarTest, AControlsBarsSitInTheirStripsAndPassTheirRequestsOn) {
 }
 
 // ---- the theme's scroll-bar object
-
-std::string RectText(const TRect& r) {
-  return " (" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
-         std::to_string(r.Bottom) + ")";
-}
 
 // A theme with a scroll-bar object named "bars" that records each drawing as
 // "operation part/state (rect)".
