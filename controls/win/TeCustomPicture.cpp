@@ -14,19 +14,20 @@ TTeCustomPicture::TTeCustomPicture(TComponent* owner) : TTeExtraGraphicControl(o
 
 TTeCustomPicture::~TTeCustomPicture() = default;
 
-// The markers are the values a new control has, so that whatever differs
-// from them is written and comes back when the description is read.
+// A marker is the value a new control has, so that whatever differs from it
+// is written and comes back when the description is read.
 void TTeCustomPicture::DescribeProperties(TPropertyList& list) {
   list.Enum("Align", &TTeCustomPicture::Align, &TTeCustomPicture::SetAlign).Default(TAlign::alNone);
   list.Bool("AutoSize", &TTeCustomPicture::AutoSize, &TTeCustomPicture::SetAutoSize).Default(false);
   list.Bool("Transparent", &TTeCustomPicture::Transparent, &TTeCustomPicture::SetTransparent).Default(true);
   list.Bool("TranparentPicture", &TTeCustomPicture::TranparentPicture, &TTeCustomPicture::SetTranparentPicture)
       .NoDefault();
+  // A new control has the button-face colour and does not follow its
+  // parent's: both are always written (the colour while it is its own), so
+  // that every value comes back.
   list.Color("Color", &TTeCustomPicture::Color, &TTeCustomPicture::SetColor)
-      .Default(clBtnFace)
+      .NoDefault()
       .StoredIf(&TTeCustomPicture::IsColorStored);
-  // A new control does not follow its parent's colour: always written, so
-  // that either value comes back.
   list.Bool("ParentColor", &TTeCustomPicture::ParentColor, &TTeCustomPicture::SetParentColor).NoDefault();
 }
 

@@ -63,10 +63,11 @@ void TTePicture::Resolve() {
   GetPicture();
 }
 
-void TTePicture::ForgetReplaced() {
+void TTePicture::ResolveReplaced() {
   if (!skinObject_) return;
+  // The theme is compared first: only the theme at hand is known to live.
   if (SkinFileAtHand(ThemeLink()) != skinTheme_ || FindSkinObject(skinTheme_, skinObjectName_) != skinObject_) {
-    Forget();
+    Resolve();
   }
 }
 
@@ -106,7 +107,7 @@ TRect TTePicture::SkinObjectRect() const { return ClientRect(); }
 
 void TTePicture::PaintControl() {
   inherited::PaintControl();
-  ForgetReplaced();
+  ResolveReplaced();
   if (ThemeLink()) {
     TTeSkinFile* theme = SkinFileAtHand(ThemeLink());
     if (TSeSkinObject* found = FindSkinObject(theme, ThemeObject())) {

@@ -48,8 +48,8 @@ private:
   void Resolve();
   void Forget();
   // A theme update this control did not hear of (hidden controls are not
-  // told of updates) may have replaced the object: it is let go then.
-  void ForgetReplaced();
+  // told of updates) may have replaced the object: it is looked up again.
+  void ResolveReplaced();
 
   TSeSkinObject* skinObject_ = nullptr;
   std::string skinObjectName_;
