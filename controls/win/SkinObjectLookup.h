@@ -5,6 +5,8 @@
 // next theme notice.
 #include <string>
 
+#include "framework/core/Geometry.h"
+
 namespace kestrune {
 
 class TSeSkinObject;
@@ -19,5 +21,10 @@ TTeSkinFile* CurrentSkinFile();
 // The object of the theme's working skin named name (case ignored); none
 // for an empty name or without a theme.
 TSeSkinObject* FindSkinObject(TTeSkinFile* theme, const std::string& name);
+// The size the object named name has in the skin as loaded: every paint
+// lays out the working object anew over the rectangle it is drawn in, so
+// only the loaded one keeps the size the skin gives it. The working
+// object's size when the loaded skin has no such object.
+TSize SkinObjectSize(TTeSkinFile& theme, const std::string& name, const TSeSkinObject& working);
 
 }  // namespace kestrune

@@ -50,17 +50,24 @@ void TTePicture::Forget() {
   skinObject_ = nullptr;
   skinTheme_ = nullptr;
   skinObjectName_.clear();
+  skinObjectSize_ = {};
   SetHeldPicture(nullptr);
 }
 
 void TTePicture::Resolve() {
   Forget();
   TTeSkinFile* theme = SkinFileAtHand(ThemeLink());
-  skinObject_ = FindSkinObject(theme, ThemeObject());
-  if (!skinObject_) return;
+  TSeSkinObject* object = FindSkinObject(theme, ThemeObject());
+  if (!object) return;
+  Remember(theme, object);
+  GetPicture();
+}
+
+void TTePicture::Remember(TTeSkinFile* theme, TSeSkinObject* object) {
+  skinObject_ = object;
   skinTheme_ = theme;
   skinObjectName_ = ThemeObject();
-  GetPicture();
+  skinObjectSize_ = SkinObjectSize(*theme, skinObjectName_, *object);
 }
 
 void TTePicture::ResolveReplaced() {
@@ -90,8 +97,8 @@ void TTePicture::ThemeChanged(const TMessage& message) {
 TPicture* TTePicture::GetPicture() {
   if (!skinObject_) return nullptr;
   if (TPicture* held = HeldPicture()) return held;
-  const std::int32_t width = skinObject_->Width();
-  const std::int32_t height = skinObject_->Height();
+  const std::int32_t width = skinObjectSize_.Cx;
+  const std::int32_t height = skinObjectSize_.Cy;
   if (!IsPictureSize(width, height)) return nullptr;
   auto picture = std::make_unique<TPicture>();
   TBitmap& bitmap = picture->Bitmap();
@@ -112,9 +119,7 @@ void TTePicture::PaintControl() {
     TTeSkinFile* theme = SkinFileAtHand(ThemeLink());
     if (TSeSkinObject* found = FindSkinObject(theme, ThemeObject())) {
       if (found != skinObject_) SetHeldPicture(nullptr);
-      skinObject_ = found;
-      skinTheme_ = theme;
-      skinObjectName_ = ThemeObject();
+      Remember(theme, found);
     }
   }
   if (!skinObject_) return;

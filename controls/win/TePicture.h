@@ -47,12 +47,15 @@ private:
   // The object of the skin-file theme at hand, and a picture made from it.
   void Resolve();
   void Forget();
+  void Remember(TTeSkinFile* theme, TSeSkinObject* object);
   // A theme update this control did not hear of (hidden controls are not
   // told of updates) may have replaced the object: it is looked up again.
   void ResolveReplaced();
 
   TSeSkinObject* skinObject_ = nullptr;
   std::string skinObjectName_;
+  // The object's size as the skin gives it, the picture's size.
+  TSize skinObjectSize_;
   // The theme the object came from, to see that it still holds it.
   TTeSkinFile* skinTheme_ = nullptr;
 };
