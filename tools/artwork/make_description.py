@@ -113,10 +113,10 @@ def main():
         "    Top = 0",
         "    Width = 744",
         "    Height = 30",
-        "    ThemeObject = 'Divider'",
-        "    TranparentPicture = False",
         "    Color = clBtnFace",
         "    ParentColor = False",
+        "    ThemeObject = 'Divider'",
+        "    TranparentPicture = False",
         "    Space = 0",
         "  end",
     ]
