@@ -139,8 +139,12 @@ TEST_F(PictureTest, DividerSizeAndMarginsInEachOrientation) {
     const TRect inside = {10 + c.client.Left, 10 + c.client.Top, 10 + c.client.Right, 10 + c.client.Bottom};
     EXPECT_TRUE(All(pixels, inside, testing::kDividerColor));
     // The margins show the form behind the divider.
-    if (c.client.Top > 0) EXPECT_TRUE(All(pixels, {inside.Left, 10, inside.Right, inside.Top}, kFormColor));
-    if (c.client.Left > 0) EXPECT_TRUE(All(pixels, {10, inside.Top, inside.Left, inside.Bottom}, kFormColor));
+    if (c.client.Top > 0) {
+      EXPECT_TRUE(All(pixels, {inside.Left, 10, inside.Right, inside.Top}, kFormColor));
+    }
+    if (c.client.Left > 0) {
+      EXPECT_TRUE(All(pixels, {10, inside.Top, inside.Left, inside.Bottom}, kFormColor));
+    }
     EXPECT_TRUE(All(pixels, {10 + c.size.Cx, 10, 10 + c.size.Cx + 5, 10 + c.size.Cy}, kFormColor));
     delete divider;
   }
