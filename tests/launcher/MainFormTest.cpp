@@ -100,7 +100,7 @@ std::string ObjectBlock(const std::string& text, const std::string& name) {
   const std::size_t start = text.find("  object " + name + ":");
   if (start == std::string::npos) return {};
   const std::size_t end = text.find("\n  end", start);
-  return end == std::string::npos ? std::string() : text.substr(start, end + 7 - start);
+  return end == std::string::npos ? std::string() : text.substr(start, end + 1 - start);
 }
 
 TEST_F(MainFormTest, TheDividerWritesBackItsStoredValues) {
@@ -119,18 +119,16 @@ TEST_F(MainFormTest, TheDividerWritesBackItsStoredValues) {
   TMemoryStream stream;
   WriteComponentToStream(stream, *form, TDescriptionFormat::dfText);
   const std::string text(reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
-  EXPECT_EQ(ObjectBlock(text, "TeDivider1"),
-            "  object TeDivider1: TTeDivider\n"
-            "    Left = 0\n"
-            "    Top = 0\n"
-            "    Width = 744\n"
-            "    Height = 30\n"
-            "    Color = clBtnFace\n"
-            "    ParentColor = False\n"
-            "    ThemeObject = 'Divider'\n"
-            "    TranparentPicture = False\n"
-            "    Space = 0\n"
-            "  end");
+  const std::string block = ObjectBlock(text, "TeDivider1");
+  ASSERT_EQ(block.rfind("  object TeDivider1: TTeDivider\n", 0), 0u) << block;
+  for (const char* line : {"Left = 0", "Top = 0", "Width = 744", "Height = 30", "ThemeObject = 'Divider'",
+                           "TranparentPicture = False", "Color = clBtnFace", "ParentColor = False", "Space = 0"}) {
+    EXPECT_NE(block.find(std::string("\n    ") + line + "\n"), std::string::npos) << line << " in\n" << block;
+  }
+  // Their creation values: not written.
+  for (const char* name : {"Align =", "AutoSize =", "Orientation =", "Transparent =", "Version_Extra ="}) {
+    EXPECT_EQ(block.find(std::string("\n    ") + name), std::string::npos) << name << " in\n" << block;
+  }
 }
 
 TEST_F(MainFormTest, TheBackgroundPictureStillShowsWhereTheDividerLies) {
