@@ -73,13 +73,14 @@ void TTeSimpleToolBar::DescribeProperties(TPropertyList& list) {
       .Default(true);
 }
 
+// These change where the children belong as well as the look.
 void TTeSimpleToolBar::SetBorderWidth(int value) {
   if (borderWidth_ == value) return;
   borderWidth_ = value;
+  Realign();
   Invalidate();
 }
 
-// Both change where the children belong as well as the look.
 void TTeSimpleToolBar::SetDrawAsControlBar(bool value) {
   drawAsControlBar_ = value;
   Realign();

@@ -32,7 +32,10 @@ std::unique_ptr<TTeSkinFile> ExtraSkinTheme(TBarMargins margins) {
   TSeSkinSource skin;
   skin.SetSkinName("Extra");
   Add(skin, "Divider", {0, 0, 100, 20}, kDividerColor);
-  Add(skin, "Picture", {0, 0, 30, 10}, kPictureColor);
+  // A child as wide as no picture may be: the picture keeps its own size.
+  TSeSkinObject& picture = Add(skin, "Picture", {0, 0, 30, 10}, kPictureColor);
+  picture.SetDrawIfOwner(true);
+  AddChild(picture, "Bounds", {1, 2, 100000, 40});
   Add(skin, "Huge", {0, 0, 100000, 20}, kHugeColor);
   Add(skin, "", {0, 0, 10, 10}, kNamelessColor);
   TSeSkinObject& bar = Add(skin, "ControlBar", {0, 0, 50, 30}, kControlBarColor);

@@ -1,7 +1,8 @@
 #pragma once
 // A small skin of flat-coloured objects for the picture, divider and tool
 // bar tests, made current as a skin-file theme:
-//   "Divider" 100 x 20, "Picture" 30 x 10, "Huge" 100000 x 20, an object
+//   "Divider" 100 x 20, "Picture" 30 x 10 (with a see-through child
+//   "Bounds" 100000 wide), "Huge" 100000 x 20, an object
 //   with no name, and "ControlBar" with a "Frame" child (margins 4, 3, 5,
 //   6) and a "Grabber" child 7 wide.
 #include <cstdint>

@@ -78,6 +78,8 @@ TEST_F(SimpleToolBarTest, WithoutAThemeTheGripBarsKeepTheirRoom) {
   EXPECT_FALSE(bar->ObjectName().has_value());
   EXPECT_EQ(bar->ToolBarClientRect(), Rect(11, 5, 198, 24));
   EXPECT_EQ(child->BoundsRect(), Rect(11, 5, 198, 24));
+  bar->SetBorderWidth(0);
+  EXPECT_EQ(child->BoundsRect(), Rect(9, 3, 200, 26));
 }
 
 TEST_F(SimpleToolBarTest, ACodeDrawnThemeGivesItsOwnRectangle) {
