@@ -11,15 +11,13 @@ std::int32_t Saturate(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// left, top, right, bottom in 64 bits, made a rectangle that is never
-// inverted: a right left of left meets left (likewise the bottom).
+}  // namespace
+
 TRect NonInverted(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
   const std::int32_t l = Saturate(left);
   const std::int32_t t = Saturate(top);
   return Rect(l, t, std::max(l, Saturate(right)), std::max(t, Saturate(bottom)));
 }
-
-}  // namespace
 
 TRect InnerRect(int width, int height, const TTeBevelSettings& settings) {
   const std::int64_t w = std::max(width, 0);

@@ -2,12 +2,18 @@
 // Where a themed control's parts lie, from its recorded size: the inner
 // rectangle inside bevels and border, the strips its scroll bars take, the
 // client rectangle left over, and the bounds a theme prescribes.
+#include <cstdint>
 #include <optional>
 
 #include "controls/Bevels.h"
 #include "framework/core/Geometry.h"
 
 namespace kestrune {
+
+// left, top, right, bottom in 64 bits, made a rectangle that is never
+// inverted: a right left of left meets left (likewise the bottom); edges
+// beyond the 32-bit range saturate.
+TRect NonInverted(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
 // (0, 0, width, height) less the border on every side and the bevels on the
 // sides in BevelSides. Never inverted: what the insets eat past the middle

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "controls/win/ExtraClasses.h"
 #include "engine/win/ThemeEngineWin.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/ClassInfo.h"
@@ -84,6 +85,8 @@ void RegisterLauncherClasses() {
   RegisterMsStylesTheme();
   // Built-in themes come after it, selectable by name.
   RegisterFlatThemes();
+  // The divider at the top of the window.
+  RegisterExtraClasses();
   RegisterClasses<TfMain>();
 }
 

@@ -2,16 +2,22 @@
 // program's resources: every stored value where it belongs.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "controls/win/TeDivider.h"
 #include "engine/ThemeEngine.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/Theme.h"
+#include "framework/core/ComponentWriter.h"
 #include "framework/core/CoreClasses.h"
+#include "framework/core/Stream.h"
 #include "framework/win/Application.h"
-#include "framework/win/Bevel.h"
 #include "framework/win/Image.h"
 #include "framework/win/Timer.h"
 #include "framework/win/WinClasses.h"
 #include "launcher/MainForm.h"
+#include "tests/support/win/Pixels.h"
+#include "tests/support/win/Pump.h"
 
 namespace kestrune {
 namespace {
@@ -59,7 +65,7 @@ TEST_F(MainFormTest, BackgroundTilesAndTimerInTheirPlaces) {
   EXPECT_EQ(image->Width(), 750);
   EXPECT_EQ(image->Height(), 510);
   EXPECT_EQ(image->Picture().Graphic()->Width(), 750);
-  ASSERT_NE(dynamic_cast<TBevel*>(form->FindComponent("TeDivider1")), nullptr);
+  ASSERT_NE(dynamic_cast<TTeDivider*>(form->FindComponent("TeDivider1")), nullptr);
 
   struct Place {
     const char* name;
@@ -87,6 +93,54 @@ TEST_F(MainFormTest, BackgroundTilesAndTimerInTheirPlaces) {
   EXPECT_EQ(timer->Interval(), 100u);
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->OnTimer, TNotifyEvent::Bind<&TfMain::tAnimationTimer>(form));
+}
+
+// The block of the text description between "object <name>" and its end.
+std::string ObjectBlock(const std::string& text, const std::string& name) {
+  const std::size_t start = text.find("  object " + name + ":");
+  if (start == std::string::npos) return {};
+  const std::size_t end = text.find("\n  end", start);
+  return end == std::string::npos ? std::string() : text.substr(start, end + 1 - start);
+}
+
+TEST_F(MainFormTest, TheDividerWritesBackItsStoredValues) {
+  auto* divider = dynamic_cast<TTeDivider*>(form->FindComponent("TeDivider1"));
+  ASSERT_NE(divider, nullptr);
+  EXPECT_EQ(divider->BoundsRect(), Rect(0, 0, 744, 30));
+  EXPECT_EQ(divider->Align(), TAlign::alTop);
+  EXPECT_EQ(divider->Orientation(), TTeDividerOrientation::sdHorizontal);
+  EXPECT_EQ(divider->ThemeObject(), "Divider");
+  EXPECT_FALSE(divider->TranparentPicture());
+  EXPECT_EQ(divider->Color(), clBtnFace);
+  EXPECT_FALSE(divider->ParentColor());
+  EXPECT_EQ(divider->Space(), 0);
+  EXPECT_EQ(divider->GetPicture(), nullptr);
+
+  TMemoryStream stream;
+  WriteComponentToStream(stream, *form, TDescriptionFormat::dfText);
+  const std::string text(reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
+  const std::string block = ObjectBlock(text, "TeDivider1");
+  ASSERT_EQ(block.rfind("  object TeDivider1: TTeDivider\n", 0), 0u) << block;
+  for (const char* line : {"Left = 0", "Top = 0", "Width = 744", "Height = 30", "ThemeObject = 'Divider'",
+                           "TranparentPicture = False", "Color = clBtnFace", "ParentColor = False", "Space = 0"}) {
+    EXPECT_NE(block.find(std::string("\n    ") + line + "\n"), std::string::npos) << line << " in\n" << block;
+  }
+  // Their creation values: not written.
+  for (const char* name : {"Align =", "AutoSize =", "Orientation =", "Transparent =", "Version_Extra ="}) {
+    EXPECT_EQ(block.find(std::string("\n    ") + name), std::string::npos) << name << " in\n" << block;
+  }
+}
+
+TEST_F(MainFormTest, TheBackgroundPictureStillShowsWhereTheDividerLies) {
+  auto* image = dynamic_cast<TImage*>(form->FindComponent("Image1"));
+  ASSERT_NE(image, nullptr);
+  auto* background = dynamic_cast<TBitmap*>(image->Picture().Graphic());
+  ASSERT_NE(background, nullptr);
+  form->Show();
+  testing::Flush(form->Handle());
+  const auto client = testing::TPixels::Client(form->Handle());
+  const auto picture = testing::TPixels::FromDC(background->Canvas().Handle(), 0, 0, 744, 30);
+  EXPECT_EQ(testing::CountDifferent(client, picture, Rect(0, 0, 744, 30)), 0);
 }
 
 TEST_F(MainFormTest, ThemeEngineAndListWithTheirStoredValuesBeforeTheDivider) {

@@ -107,14 +107,17 @@ def main():
         "        ThemeStream = {00}",
         "      end>",
         "  end",
-        # A windowless bevel stands in for the themed divider until it
-        # exists; the background picture covers it either way.
-        "  object TeDivider1: TBevel",
+        # The themed divider; the background picture covers it.
+        "  object TeDivider1: TTeDivider",
         "    Left = 0",
         "    Top = 0",
         "    Width = 744",
         "    Height = 30",
-        "    Shape = bsBottomLine",
+        "    Color = clBtnFace",
+        "    ParentColor = False",
+        "    ThemeObject = 'Divider'",
+        "    TranparentPicture = False",
+        "    Space = 0",
         "  end",
     ]
     lines += picture("Image1", 0, 0, 750, 510, read("background.bmp"), tile=False)

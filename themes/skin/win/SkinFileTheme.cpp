@@ -183,6 +183,13 @@ bool TTeSkinFile::PaintSkin(TCanvas& Canvas, const TRect& Area, const std::funct
   return true;
 }
 
+bool TTeSkinFile::PaintObject(TCanvas& Canvas, TSeSkinObject& Object, const TRect& Area) {
+  return PaintSkin(Canvas, Area, [&](TSeCanvas& canvas) {
+    Object.Paint(canvas);
+    return true;
+  });
+}
+
 void RegisterSkinFileTheme() {
   static bool registered = false;
   if (registered) return;

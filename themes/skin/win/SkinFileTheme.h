@@ -184,6 +184,10 @@ public:
   TRect GetObjectBounds(const std::string& ObjectName) override;
   TColor GetCustomColor(const std::string& ObjectName) override;
 
+  // Object painted as it is laid out, nothing outside Area of Canvas (device
+  // coordinates): for controls that draw a named object themselves.
+  static bool PaintObject(TCanvas& Canvas, TSeSkinObject& Object, const TRect& Area);
+
 private:
   // How PaintSkin comes by what lies under the paint: read from the device
   // context first, or only when a first paint over nothing shows it is

@@ -1,0 +1,16 @@
+#include "controls/win/ExtraClasses.h"
+
+#include "controls/win/TeControlBar.h"
+#include "controls/win/TeDivider.h"
+#include "controls/win/TeSimpleToolBar.h"
+#include "controls/win/TeSpinButton.h"
+#include "framework/core/ClassInfo.h"
+
+namespace kestrune {
+
+void RegisterExtraClasses() {
+  RegisterClasses<TTeExtraControl, TTeExtraGraphicControl, TTeCustomPicture, TTePicture, TTeDivider,
+                  TTeSimpleToolBar, TTeControlBar, TTeSpinButton>();
+}
+
+}  // namespace kestrune
