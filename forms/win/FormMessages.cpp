@@ -186,7 +186,7 @@ void TTeDefaultForm::WMSysCommand(TMessage& message) {
       // The platform's own restore of a window it minimized (the taskbar)
       // brings the window back before the state's bounds are put back.
       if (HWND window = FormWindow(); window && ::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
-      RunStateAction(&TFormStateMachine::SysRestore);
+      DoRestore();
       message.Result = 0;
       MarkHandled();
       break;

@@ -15,11 +15,10 @@ namespace {
 
 class FormSnappingTest : public FormFrameTest {
 protected:
-  // Drags the caption so that, without snapping, the window's top-left
-  // would land at target.
-  void DragWindowTo(TPoint target) {
-    const RECT start = WindowRect();
-    const TPoint grip{60, 15};
+  // Drags the caption by grip (window coordinates) so that, without
+  // snapping, the window's top-left would land at target. Presses follow
+  // each other at other grips: two at one place would be a double click.
+  void DragWindowTo(TPoint target, TPoint grip = {60, 15}) {
     const TPoint from = ScreenOf(grip);
     testing::MouseTo(from);
     testing::MouseButton(true, true);
@@ -31,7 +30,6 @@ protected:
     testing::MouseButton(true, false);
     ASSERT_TRUE(Pump([&] { return !skin->DragActive(); }));
     testing::Flush(form.Handle());
-    (void)start;
   }
   TPoint TopLeft() const {
     RECT r = WindowRect();
@@ -55,9 +53,11 @@ TEST_F(FormSnappingTest, DragSnapsToTheWorkAreaOnlyWhenCloserThanTheGravitationS
       {"top 20", {200, 20}, {200, 20}},
       {"both 19", {19, 19}, {0, 0}},
   };
+  int grip = 40;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    DragWindowTo({area.Left + c.offset.X, area.Top + c.offset.Y});
+    grip += 25;
+    DragWindowTo({area.Left + c.offset.X, area.Top + c.offset.Y}, {grip, 15});
     EXPECT_EQ(TopLeft(), (TPoint{area.Left + c.expected.X, area.Top + c.expected.Y}));
     form.SetBounds(120, 90, form.Width(), form.Height());
     testing::Flush(form.Handle());

@@ -86,6 +86,18 @@ private:
   TWindowHandle window_;
 };
 
+// The menu runs its own loop: it is looked at from a timer inside it, and
+// closed once seen.
+struct TMenuProbe {
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (HWND menu = ::FindWindowA("#32768", nullptr); menu && ::IsWindowVisible(menu)) {
+      *seen = true;
+      ::EndMenu();
+    }
+  }
+  static inline bool* seen = nullptr;
+};
+
 class FormStatesTest : public FormFrameTest {
 protected:
   void TearDown() override {
@@ -108,11 +120,15 @@ protected:
     RECT r = WindowRect();
     return Rect(r.left, r.top, r.right, r.bottom);
   }
-  bool Visible() const { return ::IsWindowVisible(form.Handle()) != FALSE; }
+  bool Visible() const { return ::IsWindowVisible(form.HandleIfAllocated()) != FALSE; }
   bool IconShown() const { return ShellHasIcon(skin->UtilityWindow(), skin->TrayIconId()); }
 
+  void ExpectStoredState(const char* value, S expected);
+
   // The window as the state leaves it; normal is the bounds the form had.
-  void ExpectGeometry(S state, const TRect& normal) {
+  // A form rolled up from elsewhere than normal comes back where its bar
+  // was: exactPlace false checks the size alone.
+  void ExpectGeometry(S state, const TRect& normal, bool exactPlace = true) {
     SCOPED_TRACE(NameOf(state));
     EXPECT_EQ(skin->WindowState(), state);
     EXPECT_EQ(Visible(), state != S::kwsTray);
@@ -120,7 +136,11 @@ protected:
     EXPECT_EQ(IconShown(), state == S::kwsTray);
     const TRect w = Window();
     switch (state) {
-      case S::kwsNormal: EXPECT_EQ(w, normal); break;
+      case S::kwsNormal:
+        EXPECT_EQ(w.Width(), normal.Width());
+        EXPECT_EQ(w.Height(), normal.Height());
+        if (exactPlace) EXPECT_EQ(w, normal);
+        break;
       case S::kwsMaximized: EXPECT_EQ(w, skin->GetWorkArea()); break;
       case S::kwsMinimized:
         EXPECT_EQ(w.Height(), NonClientHeight());
@@ -172,7 +192,9 @@ TEST_F(FormStatesTest, EveryActionFromEveryStateLeavesItsGeometry) {
     ExpectGeometry(c.expected, normal);
     // Back to normal for the next case, through the same actions.
     while (skin->WindowState() != S::kwsNormal) Act(TAction::Restore);
-    ExpectGeometry(S::kwsNormal, normal);
+    ExpectGeometry(S::kwsNormal, normal, false);
+    form.SetBounds(normal.Left, normal.Top, normal.Width(), normal.Height());
+    testing::Flush(form.Handle());
   }
   EXPECT_TRUE(errors.messages.empty());
 }
@@ -224,18 +246,8 @@ TEST_F(FormStatesTest, RightClickOnTheIconShowsTheTrayMenu) {
   Act(TAction::Tray);
   ASSERT_EQ(skin->WindowState(), S::kwsTray);
   bool shown = false;
-  // The menu runs its own loop: it is looked at from a timer inside it.
-  struct TProbe {
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-      if (HWND menu = ::FindWindowA("#32768", nullptr); menu && ::IsWindowVisible(menu)) {
-        *seen = true;
-        ::EndMenu();
-      }
-    }
-    static inline bool* seen = nullptr;
-  };
-  TProbe::seen = &shown;
-  const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &TProbe::Tick);
+  TMenuProbe::seen = &shown;
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &TMenuProbe::Tick);
   ::PostMessageW(skin->UtilityWindow(), WM_TETRAYCALLBACK, skin->TrayIconId(), WM_RBUTTONUP);
   Pump([&] { return shown; });
   ::KillTimer(nullptr, timer);
@@ -391,27 +403,28 @@ TEST_F(FormStatesTest, MinimizePostedToAWindowWithoutOwnerStaysMinimized) {
 
 // ---- the stored state
 
-TEST_F(FormStatesTest, StoredStateIsTakenAfterLoading) {
-  struct TCase {
-    const char* value;
-    S expected;
-  };
-  const TCase cases[] = {{"kwsMaximized", S::kwsMaximized}, {"kwsTray", S::kwsTray}, {"kwsRollup", S::kwsRollup}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.value);
-    Open("TTeForm", "kbsDialog", std::string("    MinimizeApplication = False\n    WindowState = ") + c.value + "\n");
-    ASSERT_TRUE(Pump([&] { return skin->WindowState() == c.expected; }));
-    testing::Flush(form.Handle());
-    EXPECT_EQ(Visible(), c.expected != S::kwsTray);
-    if (c.expected == S::kwsMaximized) EXPECT_EQ(Window(), skin->GetWorkArea());
-    if (c.expected == S::kwsRollup) EXPECT_EQ(Window().Height(), NonClientHeight());
-    EXPECT_EQ(skin->TrayIconShown(), c.expected == S::kwsTray);
-    while (skin->WindowState() != S::kwsNormal) Act(TAction::Restore);
-    EXPECT_EQ(Window().Top, 90);
-    EXPECT_TRUE(Visible());
+void FormStatesTest::ExpectStoredState(const char* value, S expected) {
+  Open("TTeForm", "kbsDialog", std::string("    MinimizeApplication = False\n    WindowState = ") + value + "\n");
+  ASSERT_TRUE(Pump([&] { return skin->WindowState() == expected; }));
+  testing::Flush(form.Handle());
+  EXPECT_EQ(Visible(), expected != S::kwsTray);
+  if (expected == S::kwsMaximized) {
+    EXPECT_EQ(Window(), skin->GetWorkArea());
   }
+  if (expected == S::kwsRollup) {
+    EXPECT_EQ(Window().Height(), NonClientHeight());
+  }
+  EXPECT_EQ(skin->TrayIconShown(), expected == S::kwsTray);
+  while (skin->WindowState() != S::kwsNormal) Act(TAction::Restore);
+  // Back where the description put it, not below the screen.
+  EXPECT_EQ(Window().Top, 90);
+  EXPECT_TRUE(Visible());
   EXPECT_TRUE(errors.messages.empty());
 }
+
+TEST_F(FormStatesTest, StoredMaximizedStateIsTakenAfterLoading) { ExpectStoredState("kwsMaximized", S::kwsMaximized); }
+TEST_F(FormStatesTest, StoredTrayStateStartsHiddenInTheNotificationArea) { ExpectStoredState("kwsTray", S::kwsTray); }
+TEST_F(FormStatesTest, StoredRollupStateIsTakenAtLoading) { ExpectStoredState("kwsRollup", S::kwsRollup); }
 
 // A stored state refused (here the tray, vetoed) must not leave the window
 // waiting below the screen.
