@@ -257,6 +257,19 @@ TEST_F(FormStatesTest, RightClickOnTheIconShowsTheTrayMenu) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+// The icon lives from the tray until the restore, and the session's end
+// takes it away.
+TEST_F(FormStatesTest, SessionEndRemovesTheIcon) {
+  Open("TTeForm", "kbsDialog", "    MinimizeApplication = False\n");
+  Act(TAction::Tray);
+  ASSERT_EQ(skin->WindowState(), S::kwsTray);
+  ASSERT_TRUE(IconShown());
+  ::SendMessageW(skin->UtilityWindow(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_FALSE(IconShown());
+  EXPECT_FALSE(skin->TrayIconShown());
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(FormStatesTest, VetoedTrayLeavesTheFormAsItWas) {
   Open("TTeForm", "kbsDialog", "    MinimizeApplication = False\n");
   const TRect normal = Window();

@@ -65,10 +65,13 @@ protected:
 
 TEST_F(LauncherStatesTest, RollupShowsTheCaptionBarAndRestoreTheWholeWindow) {
   const TRect before = Window();
-  ASSERT_EQ(before.Width(), 760);
+  ASSERT_EQ(Client(), (TPoint{kClientWidth, kClientHeight}));
+  // The caption and the borders above and below the client area.
+  const int nonClient = before.Height() - kClientHeight;
+  ASSERT_GT(nonClient, 0);
   skin->DoRollup();
   Flush(form->Handle());
-  EXPECT_EQ(Window(), Bounds(before.Left, before.Top, 760, 33));
+  EXPECT_EQ(Window(), Bounds(before.Left, before.Top, before.Width(), nonClient));
   skin->DoRestore();
   Flush(form->Handle());
   EXPECT_EQ(Window(), before);
