@@ -328,8 +328,13 @@ void TTeDefaultForm::ControlUnhooked() {
   if (clientDC_) ::ReleaseDC(clientDCWindow_, clientDC_);
   clientDC_ = nullptr;
   clientDCWindow_ = nullptr;
-  // No frame of ours is left to press or drag.
+  // No frame of ours is left to press or drag, nor an outline on the screen.
   if (captured_) ReleaseFrameCapture();
+  if (outlineDrag_) {
+    EraseOutline();
+    outlineDrag_ = false;
+    paintingEnabled_ = true;
+  }
   buttonsHeld_ = {};
   mouse_.Pressed = mouse_.Hot = TFrameArea::kfaClient;
   mouse_.Dragging = false;
