@@ -31,6 +31,17 @@ protected:
     ASSERT_TRUE(Pump([&] { return !skin->DragActive(); }));
     testing::Flush(form.Handle());
   }
+  // Presses on the caption and moves by (40, 24) in outline mode, until the
+  // outline stands there.
+  void StartOutlineDrag(const RECT& start) {
+    const TPoint from = ScreenOf({60, 15});
+    testing::MouseTo(from);
+    testing::MouseButton(true, true);
+    ASSERT_TRUE(Pump([&] { return skin->DragActive(); }));
+    testing::MouseTo({from.X + 20, from.Y + 12});
+    testing::MouseTo({from.X + 40, from.Y + 24});
+    ASSERT_TRUE(Pump([&] { return skin->Outline().Left == start.left + 40; }));
+  }
   TPoint TopLeft() const {
     RECT r = WindowRect();
     return {r.left, r.top};
@@ -78,13 +89,7 @@ TEST_F(FormSnappingTest, OutlineDragMovesTheWindowAtTheRelease) {
   Open();
   skin->Dragging().SetDragMode(TTeFormDragMode::kfdmBorder);
   const RECT start = WindowRect();
-  const TPoint from = ScreenOf({60, 15});
-  testing::MouseTo(from);
-  testing::MouseButton(true, true);
-  ASSERT_TRUE(Pump([&] { return skin->DragActive(); }));
-  testing::MouseTo({from.X + 20, from.Y + 12});
-  testing::MouseTo({from.X + 40, from.Y + 24});
-  ASSERT_TRUE(Pump([&] { return skin->Outline().Left == start.left + 40; }));
+  ASSERT_NO_FATAL_FAILURE(StartOutlineDrag(start));
   // Only the outline follows the mouse, with the frame's painting off.
   EXPECT_EQ(skin->Outline(), Rect(start.left + 40, start.top + 24, start.right + 40, start.bottom + 24));
   EXPECT_EQ(WindowRect().left, start.left);
@@ -106,13 +111,7 @@ TEST_F(FormSnappingTest, CaptureLostDuringAnOutlineDragErasesTheOutline) {
   // A point of the outline's top edge once moved by (40, 24), on the form.
   const TPoint probe{start.left + 40 + 60, start.top + 24};
   const std::uint32_t before = testing::TPixels::Screen(probe.X, probe.Y, 1, 1).At(0, 0) & 0xFFFFFFu;
-  const TPoint from = ScreenOf({60, 15});
-  testing::MouseTo(from);
-  testing::MouseButton(true, true);
-  ASSERT_TRUE(Pump([&] { return skin->DragActive(); }));
-  testing::MouseTo({from.X + 20, from.Y + 12});
-  testing::MouseTo({from.X + 40, from.Y + 24});
-  ASSERT_TRUE(Pump([&] { return skin->Outline().Left == start.left + 40; }));
+  ASSERT_NO_FATAL_FAILURE(StartOutlineDrag(start));
   const std::uint32_t during = testing::TPixels::Screen(probe.X, probe.Y, 1, 1).At(0, 0) & 0xFFFFFFu;
   EXPECT_EQ(during, before ^ 0xFFFFFFu);
   ::SendMessageW(form.Handle(), WM_CANCELMODE, 0, 0);
