@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "forms/win/FormStates.h"
 #include "bitmap/win/BitmapWinBinding.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
@@ -43,14 +44,13 @@ TBorderIcons PlatformBorderIcons(TTeBorderIcons icons) {
   return result;
 }
 
-// An action event asked before its action: false when a handler cancelled.
+}  // namespace
+
 bool ActionAllowed(const TTeFormActionEvent& event, TObject* sender) {
   bool callDefault = true;
   event(sender, callDefault);
   return callDefault;
 }
-
-}  // namespace
 
 TPlainFrameMetrics ReadPlainFrameMetrics() {
   TPlainFrameMetrics metrics;
@@ -72,6 +72,7 @@ TTeDefaultForm::TTeDefaultForm(TComponent* owner)
       trayMenuOptions_(std::make_unique<TTePopupMenuOptions>()),
       shadow_(std::make_unique<TTeShadow>()),
       borderIcons_(kDefaultBorderIcons),
+      states_(std::make_unique<TFormStates>(*this)),
       clientCanvas_(std::make_unique<TCanvas>()),
       metrics_(ReadPlainFrameMetrics()) {
   // The frame's buffers are platform pictures.
@@ -91,6 +92,9 @@ TTeDefaultForm::~TTeDefaultForm() { BeginDestruction(); }
 
 void TTeDefaultForm::BeforeDestruction() {
   hoverTimer_.reset();
+  // The application's notices go back and the icon goes, before anything
+  // they could call is gone.
+  states_->Release();
   systemMenu_.reset();
   // A form that outlives its component gets the platform's frame back.
   TCustomForm* form = OwnerForm();
@@ -215,11 +219,9 @@ void TTeDefaultForm::SetStayOnTop(bool value) {
 }
 
 void TTeDefaultForm::SetWindowState(TTeWindowState value) {
-  // The states beyond the normal one are run by the platform until the
-  // component runs them itself; the property keeps what was asked for.
   // A state read from a description is applied once the window is hooked.
   if (Loading() || !attached_) {
-    pendingState_ = value;
+    states_->Machine().SetStateWhileLoading(value);
     return;
   }
   switch (value) {
@@ -294,12 +296,7 @@ void TTeDefaultForm::AttachToOwner() {
     }
     form->OnResize = onResize;
   }
-  if (pendingState_ != TTeWindowState::kwsNormal) {
-    if (HWND window = FormWindow()) {
-      ::PostMessageW(window, WM_TESKIN_APPLYSTATE, static_cast<WPARAM>(pendingState_), 0);
-    }
-    pendingState_ = TTeWindowState::kwsNormal;
-  }
+  RunStateAction(&TFormStateMachine::Loaded);
   OnCreate(this);
   SetStayOnTop(stayOnTop_);
   if (hoverTimer_) hoverTimer_->SetEnabled(true);
@@ -331,8 +328,13 @@ void TTeDefaultForm::ControlUnhooked() {
   if (clientDC_) ::ReleaseDC(clientDCWindow_, clientDC_);
   clientDC_ = nullptr;
   clientDCWindow_ = nullptr;
-  // No frame of ours is left to press or drag.
+  // No frame of ours is left to press or drag, nor an outline on the screen.
   if (captured_) ReleaseFrameCapture();
+  if (outlineDrag_) {
+    EraseOutline();
+    outlineDrag_ = false;
+    paintingEnabled_ = true;
+  }
   buttonsHeld_ = {};
   mouse_.Pressed = mouse_.Hot = TFrameArea::kfaClient;
   mouse_.Dragging = false;
@@ -397,50 +399,6 @@ void TTeDefaultForm::DoClose() {
 void TTeDefaultForm::DoHelp() {
   if (HWND window = FormWindow()) ::SendMessageW(window, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
 }
-
-// Until the component runs the window states itself, minimise, maximise and
-// restore are the platform's own actions, run directly (a WM_SYSCOMMAND to
-// the form would come back here through the hook).
-void TTeDefaultForm::DoMaximize() {
-  SetHotArea(TFrameArea::kfaNone);
-  if (Designing() || !ActionAllowed(OnMaximize, this)) return;
-  HWND window = FormWindow();
-  if (!window) return;
-  ::ShowWindow(window, ::IsZoomed(window) ? SW_RESTORE : SW_MAXIMIZE);
-}
-
-void TTeDefaultForm::DoMinimize() {
-  SetHotArea(TFrameArea::kfaNone);
-  if (Designing()) return;
-  TCustomForm* form = OwnerForm();
-  if (form && form->Modal() && !minimizeApplication_) return;
-  if (!ActionAllowed(OnMinimize, this)) return;
-  HWND window = FormWindow();
-  if (!window || ::IsIconic(window)) return;
-  if (form && form == Application().MainForm() && minimizeApplication_) {
-    Application().Minimize();
-  } else {
-    ::ShowWindow(window, SW_MINIMIZE);
-  }
-}
-
-void TTeDefaultForm::DoRestore() {
-  SetHotArea(TFrameArea::kfaNone);
-  if (Designing()) return;
-  HWND window = FormWindow();
-  if (!window) return;
-  TCustomForm* form = OwnerForm();
-  if (form && form == Application().MainForm() && Application().Minimized()) {
-    Application().Restore();
-  } else if (::IsIconic(window) || ::IsZoomed(window)) {
-    ::ShowWindow(window, SW_RESTORE);
-  }
-}
-
-// Rolling up and hiding in the notification area come with the window
-// states; until then they are reachable and do nothing.
-void TTeDefaultForm::DoRollup() { SetHotArea(TFrameArea::kfaNone); }
-void TTeDefaultForm::DoMinimizeToTray() { SetHotArea(TFrameArea::kfaNone); }
 
 void TTeDefaultForm::SetBoundsLimited(const TRect& bounds) {
   TCustomForm* form = OwnerForm();

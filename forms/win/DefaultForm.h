@@ -19,6 +19,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,9 +49,13 @@ class TteBitmap;
 class TteCustomThemeLink;
 class TteTheme;
 class TStyleParts;
+class TFormStates;
+class TFormStateMachine;
 
 // Called before a window action with CallDefault true; false cancels it.
 using TTeFormActionEvent = TEvent<TObject*, bool&>;
+// An action event asked before its action: false when a handler cancelled.
+bool ActionAllowed(const TTeFormActionEvent& event, TObject* sender);
 // (sender, device context, rectangle): the background a child asked for
 // while DisabledNCArea is set.
 using TPaintBackground = TEvent<TObject*, HDC, const TRect&>;
@@ -62,6 +67,8 @@ TPlainFrameMetrics ReadPlainFrameMetrics();
 
 class TTeDefaultForm : public TTeHook {
   KESTRUNE_CLASS(TTeDefaultForm, TTeHook)
+  friend class TFormStates;
+
 public:
   explicit TTeDefaultForm(TComponent* owner);
   ~TTeDefaultForm() override;
@@ -116,6 +123,14 @@ public:
   void SetStretchBackground(bool value) { stretchBackground_ = value; }
   TTeWindowState WindowState() const { return windowState_; }
   void SetWindowState(TTeWindowState value);
+  // The state before the last change (kwsNormal when none) and the normal
+  // bounds taken when the form left kwsNormal.
+  TTeWindowState PreviousState() const;
+  const TRect& SavedBounds() const;
+  // The hidden top-level window the tray icon's clicks come to.
+  HWND UtilityWindow();
+  bool TrayIconShown() const;
+  UINT TrayIconId() const;
   bool DisabledNCArea() const { return disabledNCArea_; }
   void SetDisabledNCArea(bool value);
 
@@ -143,6 +158,9 @@ public:
   TFrameArea PressedArea() const { return mouse_.Pressed; }
   TFrameArea HotArea() const { return mouse_.Hot; }
   bool DragActive() const { return mouse_.Dragging; }
+  // The outline on the screen during an outline drag, empty otherwise.
+  const TRect& Outline() const { return outline_; }
+  bool OutlineDragging() const { return outlineDrag_; }
   // The look a caption button is drawn with (normal, hot, pressed, inactive).
   TFrameButtonLook ButtonLook(TFrameArea button) const;
   // Frame painting switched on (off during outline drags and region renewal).
@@ -270,6 +288,19 @@ private:
   void FrameMouseMove(TShiftState shift, int x, int y);
   void FrameMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   void DragStep(int x, int y);
+  void DragStepTo(int x, int y, bool outline);
+  // Gravitation applied to a proposed rectangle; the forms glued to this
+  // one are carried along.
+  TRect Gravitate(const TRect& proposed);
+  // The area snapped to: the parent's client area, else the work area.
+  TRect SnapArea() const;
+  // The outline drag (frame painting off until the release).
+  void BeginOutlineDrag();
+  void EndOutlineDrag(int x, int y);
+  void CancelOutlineDrag();
+  void DrawOutline(const TRect& r);
+  void EraseOutline();
+  static void XorOutline(const TRect& r);
   void EndDrag();
   void CancelFrameMouse();
   void ReleaseFrameCapture();
@@ -301,6 +332,7 @@ private:
   void CMPaintFrame(TMessage& message);
   void AfterSetText(TMessage& message);
   void ApplyStateMessage(TMessage& message);
+  void InvalidateFrameControls();
 
   // Painting through the buffers.
   bool FrameNeedsBitmap() const;
@@ -323,6 +355,10 @@ private:
   void PaintPlainCaptionBand(HDC dc, const TRect& band, const TStyleParts* style);
   void PaintPlainButtons(HDC dc, const TStyleParts* style);
   std::int32_t DisabledAreaHitCode(TPoint windowPoint);
+
+  // Window states: the machine's action with the form's situation in its
+  // flags, the state mirrored afterwards.
+  void RunStateAction(const std::function<void(TFormStateMachine&)>& action);
 
   // Attaching and the system menu.
   void AttachToOwner();
@@ -353,7 +389,7 @@ private:
   bool stayOnTop_ = false;
   bool stretchBackground_ = false;
   TTeWindowState windowState_ = TTeWindowState::kwsNormal;
-  TTeWindowState pendingState_ = TTeWindowState::kwsNormal;
+  std::unique_ptr<TFormStates> states_;
   bool disabledNCArea_ = false;
 
   // Frame state.
@@ -363,6 +399,9 @@ private:
   TShiftState buttonsHeld_;
   TPoint dragAnchor_;
   TPoint lastDragPoint_;
+  bool outlineDrag_ = false;
+  TRect outline_;
+  TRect dragRect_;
   bool captured_ = false;
   // The windowless control a press went to (DisabledNCArea), until release.
   TControl* capturedControl_ = nullptr;
@@ -388,7 +427,6 @@ private:
   bool attached_ = false;
   // The client size a re-layout keeps across the window being made anew.
   std::optional<TPoint> keepClient_;
-  bool applyingState_ = false;
   bool shown_ = false;
 };
 

@@ -3,6 +3,10 @@
 #include <windowsx.h>
 
 #include "forms/win/DefaultForm.h"
+
+#include "controls/win/TeControl.h"
+#include "forms/WindowGeometry.h"
+#include "forms/win/FormStates.h"
 #include "framework/core/Messages.h"
 #include "framework/win/Application.h"
 #include "framework/win/MouseCapture.h"
@@ -150,6 +154,7 @@ void TTeDefaultForm::WMSetCursor(TMessage& message) {
 
 void TTeDefaultForm::WMNCActivate(TMessage& message) {
   mouse_.FrameActive = message.WParam != 0;
+  if (minimizeApplication_ && !Designing()) states_->TakeApplicationNotices();
   RepaintFrame();
   HWND window = FormWindow();
   const bool owned = window && ::GetWindow(window, GW_OWNER) != nullptr;
@@ -158,7 +163,9 @@ void TTeDefaultForm::WMNCActivate(TMessage& message) {
 }
 
 void TTeDefaultForm::WMActivate(TMessage& message) {
-  if (!mouse_.FrameActive && HIWORD(message.WParam) != 0) DoMinimize();
+  // Minimized from outside (the platform, the taskbar): the same rule as
+  // SC_MINIMIZE, so the minimize a DoMinimize caused does not restore.
+  if (!mouse_.FrameActive && HIWORD(message.WParam) != 0) RunStateAction(&TFormStateMachine::SysMinimize);
   RepaintFrame();
 }
 
@@ -176,12 +183,18 @@ void TTeDefaultForm::WMSysCommand(TMessage& message) {
     // The component's actions run these (or cancel them through their
     // events); the platform's own handling must not run them again.
     case SC_RESTORE:
+      // The platform's own restore of a window it minimized (the taskbar)
+      // brings the window back before the state's bounds are put back.
+      if (HWND window = FormWindow(); window && ::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
       DoRestore();
       message.Result = 0;
       MarkHandled();
       break;
     case SC_MINIMIZE:
-      DoMinimize();
+      // Already minimized: this is the SC_MINIMIZE DoMinimize posted to a
+      // window without owner, which the platform carries out.
+      if (windowState_ == TTeWindowState::kwsMinimized) break;
+      RunStateAction(&TFormStateMachine::SysMinimize);
       message.Result = 0;
       MarkHandled();
       break;
@@ -192,21 +205,8 @@ void TTeDefaultForm::WMSysCommand(TMessage& message) {
 void TTeDefaultForm::ApplyStateMessage(TMessage& message) {
   message.Result = 0;
   MarkHandled();
-  if (applyingState_) return;
-  applyingState_ = true;
-  try {
-    switch (message.WParam) {
-      case 1: DoMaximize(); break;
-      case 2: DoMinimize(); break;
-      case 3: DoRollup(); break;
-      case 4: DoMinimizeToTray(); break;
-      default: break;
-    }
-  } catch (...) {
-    applyingState_ = false;
-    throw;
-  }
-  applyingState_ = false;
+  const std::uintptr_t value = message.WParam;
+  RunStateAction([value](TFormStateMachine& machine) { machine.ApplyStoredState(value); });
 }
 
 // ---- position changes
@@ -214,27 +214,58 @@ void TTeDefaultForm::ApplyStateMessage(TMessage& message) {
 void TTeDefaultForm::WMWindowPosChanging(TMessage& message) {
   if (message.LParam == 0) return;
   auto& pos = *reinterpret_cast<WINDOWPOS*>(message.LParam);
-  if ((pos.flags & SWP_NOSIZE) && (pos.flags & SWP_NOMOVE)) return;
   HWND window = FormWindow();
+  TWindowPosChange change;
+  change.Cx = pos.cx;
+  change.Cy = pos.cy;
+  change.NoSize = (pos.flags & SWP_NOSIZE) != 0;
+  change.NoMove = (pos.flags & SWP_NOMOVE) != 0;
+  change.FrameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
+  change.ShowWindow = (pos.flags & SWP_SHOWWINDOW) != 0;
+  TWindowPosForm form;
+  form.State = windowState_;
+  form.FormSize = formSize_;
+  form.WindowSize = windowSize_;
+  form.Blending = blending_->Enabled();
+  form.StatePending = states_->Machine().PendingState() != TTeWindowState::kwsNormal;
+  // The platform's icon of a minimized window has its own size: no limits.
   const bool iconic = window && ::IsIconic(window);
-  if (!(pos.flags & SWP_NOSIZE) && !iconic) {
-    const TPoint maxSize = GetMaxTrackSize();
-    if (maxSize.X > 0) pos.cx = std::min(pos.cx, maxSize.X);
-    if (maxSize.Y > 0) pos.cy = std::min(pos.cy, maxSize.Y);
-    if (windowState_ != TTeWindowState::kwsRollup && windowState_ != TTeWindowState::kwsMinimized) {
-      const TPoint minSize = GetMinTrackSize();
-      pos.cx = std::max(pos.cx, minSize.X);
-      pos.cy = std::max(pos.cy, minSize.Y);
+  if (!iconic && !(change.NoSize && change.NoMove)) {
+    form.MaxTrack = GetMaxTrackSize();
+    form.MinTrack = GetMinTrackSize();
+  }
+  const TWindowPosPlan plan = PlanWindowPosChange(change, form);
+  if (!iconic) {
+    pos.cx = plan.Cx;
+    pos.cy = plan.Cy;
+  }
+  if (plan.Resized && !iconic) {
+    formSize_ = plan.FormSize;
+    windowSize_ = plan.WindowSize;
+    if (disabledNCArea_) InvalidateFrameControls();
+  }
+  if (plan.RepaintFrame) RepaintFrame();
+  if (plan.UpdateRegion && !iconic) UpdateRegion();
+  if (plan.NoCopyBits) pos.flags |= SWP_NOCOPYBITS;
+}
+
+// The controls that paint the frame's ground behind them while the frame
+// is client area: a new size moves that ground.
+void TTeDefaultForm::InvalidateFrameControls() {
+  TCustomForm* form = OwnerForm();
+  if (!form) return;
+  static constexpr std::string_view kGroundPainters[] = {"TTeTrackBar", "TTeRadioGroup", "TTeCheckBox",
+                                                         "TTeRadioButton", "TTeGroupBox"};
+  for (int i = 0; i < form->ControlCount(); ++i) {
+    auto* control = dynamic_cast<TTeControl*>(form->Controls(i));
+    if (!control || !control->HandleAllocated()) continue;
+    for (std::string_view name : kGroundPainters) {
+      if (control->ClassName() == name) {
+        ::InvalidateRect(control->HandleIfAllocated(), nullptr, FALSE);
+        break;
+      }
     }
   }
-  const TPoint newSize{pos.cx, pos.cy};
-  bool resized = false;
-  if (!(pos.flags & (SWP_NOSIZE | SWP_FRAMECHANGED)) && newSize != formSize_) {
-    formSize_ = windowSize_ = newSize;
-    resized = true;
-  }
-  if (pos.flags & SWP_FRAMECHANGED) RepaintFrame();
-  if (resized) UpdateRegion();
 }
 
 // ---- caption and frame changes

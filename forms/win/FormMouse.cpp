@@ -144,9 +144,8 @@ void TTeDefaultForm::FrameMouseDown(TMouseButton button, TShiftState shift, int 
   RepaintFrame();
   HWND window = FormWindow();
   if (IsDragArea(mouse_.Pressed)) {
-    // An outline drag would need frame painting off until the release; until
-    // the outline exists every drag moves the window itself.
     mouse_.Dragging = true;
+    if (dragging_->DragMode() == TTeFormDragMode::kfdmBorder) BeginOutlineDrag();
     if (window) ::PostMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
   }
   if (window && !captured_) {
@@ -172,6 +171,7 @@ void TTeDefaultForm::FrameMouseUp(TMouseButton button, TShiftState shift, int x,
   const TFrameArea pressed = mouse_.Pressed;
   const bool dragged = mouse_.Dragging;
   if (dragged && window) ::PostMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+  if (button == TMouseButton::mbLeft && outlineDrag_) EndOutlineDrag(x, y);
   if (TControl* control = std::exchange(capturedControl_, nullptr)) {
     if (disabledNCArea_) {
       SendToControl(*control, button == TMouseButton::mbLeft ? WM_LBUTTONUP : WM_RBUTTONUP, 0, {x, y});
@@ -243,48 +243,6 @@ void TTeDefaultForm::ActOnArea(TFrameArea area) {
   }
 }
 
-// ---- moving and sizing
-
-void TTeDefaultForm::DragStep(int x, int y) {
-  TCustomForm* form = OwnerForm();
-  if (!form) return;
-  TRect r = form->BoundsRect();
-  const TRect before = r;
-  const bool normal = windowState_ == TTeWindowState::kwsNormal || windowState_ == TTeWindowState::kwsTray;
-  const TPoint minSize = GetMinTrackSize();
-  const TFrameArea area = mouse_.Pressed;
-  auto hasEdge = [area](TFrameArea a, TFrameArea b, TFrameArea c) { return area == a || area == b || area == c; };
-  if (area == TFrameArea::kfaCaption) {
-    if (!dragging_->Moveable() || windowState_ == TTeWindowState::kwsMaximized) return;
-    const int dx = x - dragAnchor_.X;
-    const int dy = y - dragAnchor_.Y;
-    r = Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
-  } else if (IsSizingArea(area)) {
-    if (!dragging_->Sizeable() || !normal) return;
-    if (hasEdge(TFrameArea::kfaLeft, TFrameArea::kfaTopLeft, TFrameArea::kfaBottomLeft)) {
-      r.Left = std::min(x + r.Left - dragAnchor_.X, r.Right - minSize.X);
-    }
-    if (hasEdge(TFrameArea::kfaTop, TFrameArea::kfaTopLeft, TFrameArea::kfaTopRight)) {
-      r.Top = std::min(y + r.Top - dragAnchor_.Y, r.Bottom - minSize.Y);
-    }
-    if (hasEdge(TFrameArea::kfaRight, TFrameArea::kfaTopRight, TFrameArea::kfaBottomRight)) {
-      const int right = x + r.Right - lastDragPoint_.X;
-      if (right - r.Left >= minSize.X) r.Right = right;
-    }
-    if (hasEdge(TFrameArea::kfaBottom, TFrameArea::kfaBottomLeft, TFrameArea::kfaBottomRight)) {
-      const int bottom = y + r.Bottom - lastDragPoint_.Y;
-      if (bottom - r.Top >= minSize.Y) r.Bottom = bottom;
-    }
-  } else {
-    return;
-  }
-  SetBoundsLimited(r);
-  mouse_.Hot = HitTest(x, y);
-  RepaintFrame();
-  if (r.Left != before.Left || r.Right != before.Right) lastDragPoint_.X = x;
-  if (r.Top != before.Top || r.Bottom != before.Bottom) lastDragPoint_.Y = y;
-}
-
 // ---- the mouse lost
 
 void TTeDefaultForm::ReleaseFrameCapture() {
@@ -315,6 +273,7 @@ void TTeDefaultForm::CancelFrameMouse() {
   mouse_.Pressed = TFrameArea::kfaClient;
   mouse_.Dragging = false;
   if (captured_) ReleaseFrameCapture();
+  CancelOutlineDrag();
   HWND window = FormWindow();
   if (dragged && window) ::PostMessageW(window, WM_EXITSIZEMOVE, 0, 0);
   if (window) RepaintFrame();

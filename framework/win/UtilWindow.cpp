@@ -10,9 +10,10 @@ namespace {
 const char kUtilWindowClass[] = "TPUtilWindow";
 }  // namespace
 
-TUtilWindow::TUtilWindow(TObject* sender, THandler handler) : sender_(sender), handler_(std::move(handler)) {
+TUtilWindow::TUtilWindow(TObject* sender, THandler handler, bool topLevel)
+    : sender_(sender), handler_(std::move(handler)) {
   EnsureWindowClass({kUtilWindowClass, &TUtilWindow::WndProc});
-  handle_ = CreateMessageWindow(kUtilWindowClass);
+  handle_ = topLevel ? CreateClassWindow(kUtilWindowClass, TWindowParams{}) : CreateMessageWindow(kUtilWindowClass);
   if (!handle_) throw EOutOfResources("Error creating a utility window");
   ::SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }

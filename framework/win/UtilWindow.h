@@ -1,5 +1,6 @@
 #pragma once
-// TUtilWindow: a hidden message-only window whose messages go to a handler.
+// TUtilWindow: a hidden window whose messages go to a handler, message-only
+// unless asked for a hidden top-level one.
 //
 // Timers and other non-visual objects use one to receive WM_TIMER and their
 // own posted messages; any message loop of the thread (the application's, a
@@ -19,8 +20,10 @@ class TUtilWindow {
 public:
   using THandler = std::function<void(TMessage&)>;
 
-  // sender: the object named to the error handler.
-  TUtilWindow(TObject* sender, THandler handler);
+  // sender: the object named to the error handler. A top-level window is
+  // never shown either, but the shell's notification area and the session's
+  // end reach only top-level windows.
+  TUtilWindow(TObject* sender, THandler handler, bool topLevel = false);
   ~TUtilWindow();
   TUtilWindow(const TUtilWindow&) = delete;
   TUtilWindow& operator=(const TUtilWindow&) = delete;

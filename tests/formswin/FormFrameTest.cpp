@@ -295,13 +295,11 @@ TEST_F(FormFrameTest, HoverClearsOnceTheMouseHasLeftTheWindow) {
   EXPECT_EQ(skin->ButtonLook(TFrameArea::kfaMinimize), TFrameButtonLook::kblNormal);
 }
 
-// Full drag, and the outline mode, which drags as full drag until the
-// outline exists.
+// Full drag (the outline drag has tests of its own).
 TEST_F(FormFrameTest, CaptionDragMovesTheWindowAndALostCaptureEndsIt) {
   Open();
-  for (TTeFormDragMode mode : {TTeFormDragMode::kfdmFullDrag, TTeFormDragMode::kfdmBorder}) {
-    SCOPED_TRACE(static_cast<int>(mode));
-    skin->Dragging().SetDragMode(mode);
+  {
+    skin->Dragging().SetDragMode(TTeFormDragMode::kfdmFullDrag);
     const RECT start = WindowRect();
     const TPoint from = ScreenOf({60, 15});
     testing::MouseTo(from);
@@ -439,13 +437,17 @@ TEST_F(FormFrameTest, CursorIsAnsweredForTheFrameOnlyAndTheClientKeepsItsOwn) {
   }
 }
 
+// The form minimizes the application with it (MinimizeApplication).
 TEST_F(FormFrameTest, MinimizeButtonMinimizesAndARestoreCommandBringsItBack) {
   Open();
   testing::ClickAt(ScreenOf(Centre(ThemeButton(TteWindowButton::kwbMinimize))));
-  ASSERT_TRUE(Pump([&] { return ::IsIconic(form.Handle()) != FALSE; }));
+  ASSERT_TRUE(Pump([&] { return Application().Minimized(); }));
+  EXPECT_EQ(skin->WindowState(), TTeWindowState::kwsMinimized);
+  EXPECT_FALSE(::IsWindowVisible(form.Handle()));
   EXPECT_EQ(skin->HotArea(), TFrameArea::kfaNone);
   ::SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
-  ASSERT_TRUE(Pump([&] { return !::IsIconic(form.Handle()); }));
+  ASSERT_TRUE(Pump([&] { return ::IsWindowVisible(form.Handle()) && !Application().Minimized(); }));
+  EXPECT_EQ(skin->WindowState(), TTeWindowState::kwsNormal);
   RECT client{};
   ::GetClientRect(form.Handle(), &client);
   EXPECT_EQ(client.right, kClientWidth);
@@ -620,7 +622,9 @@ TEST_F(FormFrameTest, DisabledNonClientAreaHandsFrameClicksToAWindowlessControl)
 
 TEST_F(FormFrameTest, StoredWindowStateIsAppliedOnceTheFormIsHooked) {
   Open("TTeForm", "kbsStandard", "    WindowState = kwsMaximized\n");
-  EXPECT_TRUE(Pump([&] { return ::IsZoomed(form.Handle()) != FALSE; }));
+  EXPECT_TRUE(Pump([&] { return skin->WindowState() == TTeWindowState::kwsMaximized; }));
+  const RECT r = WindowRect();
+  EXPECT_EQ(Rect(r.left, r.top, r.right, r.bottom), skin->GetWorkArea());
   EXPECT_TRUE(errors.messages.empty());
 }
 
