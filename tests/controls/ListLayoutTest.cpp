@@ -165,3 +165,32 @@ TEST(ListLayoutTest, Wheel) {
 }  // namespace
 
 }  // namespace kestrune
+
+#include "controls/ListItemColor.h"
+
+namespace kestrune {
+namespace {
+
+TEST(ListItemColorTest, NamesNumbersAndPairs) {
+  struct TCase {
+    const char* text;
+    const char* name;
+    TColor color;
+  };
+  const TCase cases[] = {
+      {"clRed", "clRed", clRed},         {"Sea=$00AA5500", "Sea", 0x00AA5500}, {"Two=1=2", "Two", clNone},
+      {"255", "255", 255},               {"nothing", "nothing", clNone},        {"Empty=", "Empty", clNone},
+      {"clBtnFace", "clBtnFace", clBtnFace},
+  };
+  for (const TCase& c : cases) {
+    const TTeListItemColor got = ListItemColor(c.text);
+    EXPECT_EQ(got.Name, c.name) << c.text;
+    EXPECT_EQ(got.Color, c.color) << c.text;
+  }
+  EXPECT_EQ(ColorDisplayName("clRed"), "Red");
+  EXPECT_EQ(ColorDisplayName("Sea"), "Sea");
+  EXPECT_EQ(ColorDisplayName("c"), "c");
+}
+
+}  // namespace
+}  // namespace kestrune
