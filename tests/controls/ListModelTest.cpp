@@ -247,3 +247,33 @@ TEST(ListModelTest, SetCurrentClamps) {
 }  // namespace
 
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// Lines read at once (as from a description) are added in one pass, each
+// with its state, sorted or not: added one by one with a notice each, this
+// many would take hours.
+TEST(ListItemsTest, ManyLinesAtOnce) {
+  std::string text;
+  constexpr int kLines = 300000;
+  text.reserve(kLines * 8);
+  for (int i = kLines; i > 0; --i) text.append(std::to_string(i)).append("\n");
+  for (bool sorted : {false, true}) {
+    TTeListItems items;
+    TTeListModel model(items);
+    items.SetSorted(sorted);
+    TNoticeCounter counter;
+    items.OnItemsChanged = TNotifyEvent::Bind<&TNoticeCounter::Changed>(&counter);
+    items.SetText(text);
+    ASSERT_EQ(items.Count(), kLines);
+    EXPECT_EQ(items.States().size(), static_cast<std::size_t>(kLines));
+    EXPECT_EQ(counter.Count, 1);
+    EXPECT_EQ(items.Strings(0), sorted ? "1" : std::to_string(kLines));
+    model.SetCurrent(kLines + 5);
+    EXPECT_EQ(model.Current(), kLines - 1);
+  }
+}
+
+}  // namespace
+}  // namespace kestrune
