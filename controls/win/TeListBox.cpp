@@ -268,10 +268,10 @@ int TTeListBox::Position() const { return bar_ ? bar_->Position() : 0; }
 int TTeListBox::GetItemHeight(int index) {
   if (OnMeasureItem.Assigned()) {
     int height = itemHeight_;
-    TMemoryDC measuring(::CreateCompatibleDC(nullptr));
     if (Canvas().HandleAllocated()) {
       OnMeasureItem(this, Canvas(), index, height);
     } else {
+      TMemoryDC measuring(::CreateCompatibleDC(nullptr));
       TCanvasLoan loan(Canvas(), measuring.get());
       Canvas().SetFont(Font());
       OnMeasureItem(this, Canvas(), index, height);

@@ -319,5 +319,66 @@ TEST_F(ListBoxTest, ClassicPaintPixels) {
   EXPECT_GT(textPixels, 5);
 }
 
+TEST_F(ListBoxTest, DragSelectionAutoScrollsAndEndsWhenCaptureIsLost) {
+  Fill(30);
+  list->SetMultiSelect(true);
+  ShowHost();
+  const TTeScrollTracker& tracker = list->ScrollBar()->Tracker();
+  testing::MouseTo(ScreenOf(list->GetItemRect(1)));
+  testing::MouseButton(true, true);
+  testing::Flush(host.Handle());
+  testing::MouseTo(ScreenOf(list->GetItemRect(3)));
+  testing::Flush(host.Handle());
+  EXPECT_EQ(SelectedItems(*list), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(list->Current(), 3);
+  // Below the list: the bar scrolls forward and the range follows the last
+  // fully visible item.
+  const TRect last = list->GetItemRect(5);
+  testing::MouseTo(ScreenOf(Rect(last.Left, last.Bottom + 20, last.Right, last.Bottom + 22)));
+  ASSERT_TRUE(testing::PumpUntil([&] { return list->ScrollBar()->Position() >= 3; }));
+  EXPECT_TRUE(tracker.AutoScrollingForward());
+  EXPECT_EQ(list->Current(), list->VisibleRange().LastFull);
+  EXPECT_EQ(list->Anchor(), 1);
+  EXPECT_EQ(list->SelCount(), list->Current());
+  // Another window takes the mouse: no more scrolling, no more selecting.
+  ::SetCapture(host.Handle());
+  testing::Flush(host.Handle());
+  EXPECT_FALSE(tracker.AutoScrollingForward());
+  const int position = list->ScrollBar()->Position();
+  const int current = list->Current();
+  ::ReleaseCapture();
+  testing::MouseTo(ScreenOf(list->GetItemRect(position + 1)));
+  testing::Flush(host.Handle());
+  EXPECT_EQ(list->ScrollBar()->Position(), position);
+  EXPECT_EQ(list->Current(), current);
+  testing::MouseButton(true, false);
+  testing::Flush(host.Handle());
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+struct TMeasure {
+  void Measure(TObject*, TCanvas&, int index, int& height) { height = index % 3 == 0 ? 40 : index % 3 == 1 ? 0 : 16; }
+};
+
+TEST_F(ListBoxTest, MeasuredItemsSetTheRangeAndTheRows) {
+  TMeasure measure;
+  list->SetListStyle(TTeListBoxStyle::lbOwnerDrawVariable);
+  list->OnMeasureItem = TTeMeasureItemEvent::Bind<&TMeasure::Measure>(&measure);
+  // Heights 40, 1 (0 counts as 1), 16, 40, 1, 16, ... in 96 pixels.
+  Fill(9);
+  TTeScrollBar* bar = list->ScrollBar();
+  EXPECT_EQ(bar->PageSize(), 0);
+  // From item 4 on, 1 + 16 + 40 + 1 + 16 = 74 pixels fit; with item 3 (40) they would not.
+  EXPECT_EQ(bar->Max(), 4);
+  EXPECT_TRUE(bar->Visible());
+  EXPECT_EQ(list->GetItemRect(1).Height(), 1);
+  EXPECT_EQ(list->GetItemTop(2), list->GetClientRect().Top + 41);
+  EXPECT_EQ(list->VisibleRange().LastFull, 2);
+  list->SetCurrent(8);
+  EXPECT_EQ(bar->Position(), 4);
+  EXPECT_EQ(list->VisibleRange().LastFull, 8);
+  EXPECT_EQ(list->GetItemTop(0), -1);
+}
+
 }  // namespace
 }  // namespace kestrune
