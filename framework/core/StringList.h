@@ -62,7 +62,7 @@ public:
   bool Equals(const TStrings& other) const;
   virtual void Exchange(int index1, int index2);
   // Fails (and changes nothing) where Insert would fail.
-  void Move(int curIndex, int newIndex);
+  virtual void Move(int curIndex, int newIndex);
 
   virtual int IndexOf(std::string_view s) const;
 
@@ -160,10 +160,10 @@ public:
   // In a sorted list: true when s is there; index is its first place, or the
   // place it would be inserted at.
   bool Find(std::string_view s, int& index) const;
-  void Sort();
+  virtual void Sort();
   // Orders an unsorted list by compare(list, i, j) < 0 (a strict weak
   // order); a sorted list keeps its order.
-  void CustomSort(const std::function<int(const TStringList&, int, int)>& compare);
+  virtual void CustomSort(const std::function<int(const TStringList&, int, int)>& compare);
 
   TNotifyEvent OnChange;
   TNotifyEvent OnChanging;

@@ -32,6 +32,7 @@
 #include "tests/support/win/MemorySurface.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/ScopedWheelLines.h"
 #include "tests/support/win/VisualStyleSettings.h"
 
 namespace kestrune {
@@ -171,18 +172,7 @@ TEST_F(ScrollBarTest, ARangeReadFromADescriptionIsReconciledAsOne) {
   EXPECT_EQ(copy.Min(), 300);
 }
 
-// Sets the wheel's lines per notch for a while.
-class TScopedWheelLines {
-public:
-  explicit TScopedWheelLines(UINT lines) {
-    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &saved_, 0);
-    ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
-  }
-  ~TScopedWheelLines() { ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, saved_, nullptr, 0); }
-
-private:
-  UINT saved_ = 3;
-};
+using testing::TScopedWheelLines;
 
 TEST_F(ScrollBarTest, WheelScrollsBySettingLinesOrPages) {
   struct TCase {

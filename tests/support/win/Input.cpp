@@ -33,6 +33,14 @@ void ClickAt(TPoint screen, bool left) {
   MouseButton(left, false);
 }
 
+void KeyState(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  ::SendInput(1, &input, sizeof(INPUT));
+}
+
 void TypeKey(WORD key) { TypeKeyHolding(0, key); }
 
 void TypeKeyHolding(WORD modifier, WORD key) {

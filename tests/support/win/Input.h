@@ -15,6 +15,8 @@ void MouseButton(bool left, bool down);
 void ClickAt(TPoint screen, bool left = true);
 // Presses and releases a virtual key.
 void TypeKey(WORD key);
+// Presses or releases a key alone (a modifier held across clicks).
+void KeyState(WORD key, bool down);
 // Presses and releases a key while a modifier key (e.g. VK_MENU) is held.
 void TypeKeyHolding(WORD modifier, WORD key);
 
