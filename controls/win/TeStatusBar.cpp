@@ -540,7 +540,8 @@ void TTeStatusBar::WMSetCursor(TMessage& message) {
   ::GetCursorPos(&screen);
   const TPoint p = ScreenToClient({screen.x, screen.y});
   if (reinterpret_cast<HWND>(message.WParam) == Handle() && SizeGripShown() && GetSizeGripRect().Contains(p)) {
-    ::SetCursor(::LoadCursorW(nullptr, IDC_SIZENWSE));
+    // The platform's north-west to south-east sizing arrow (IDC_SIZENWSE).
+    ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32642)));
     message.Result = 1;
     return;
   }
