@@ -143,7 +143,8 @@ void TTeSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y
   control_ = control;
   control_->FreeNotification(this);
   maxSize_ = SplitterLargestSize(parentExtent, minSize_, aligned, ExtentOf(*control_));
-  oldSize_ = -1;
+  // A release where the press was changes nothing and applies nothing.
+  oldSize_ = ExtentOf(*control_);
   const TTeSplitterMove move = PendingFor(x, y);
   newSize_ = move.NewSize;
   splitOffset_ = move.Offset;

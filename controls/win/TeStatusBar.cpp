@@ -293,8 +293,9 @@ void TTeStatusBar::LayoutPanels() {
 
 void TTeStatusBar::AlignControls(TControl*, TRect&) { LayoutPanels(); }
 
-void TTeStatusBar::Resize() {
-  inherited::Resize();
+void TTeStatusBar::BoundsChanged(bool resized) {
+  inherited::BoundsChanged(resized);
+  if (!resized) return;
   LayoutPanels();
   Invalidate();
 }

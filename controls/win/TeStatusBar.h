@@ -84,7 +84,7 @@ protected:
   void PaintBorder() override;
   void PaintClient() override;
   void AlignControls(TControl* control, TRect& rect) override;
-  void Resize() override;
+  void BoundsChanged(bool resized) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 

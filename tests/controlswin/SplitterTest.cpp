@@ -188,20 +188,25 @@ TEST_F(SplitterTest, EscapeCancelsAndErasesTheLine) {
 }
 
 TEST_F(SplitterTest, CaptureLossStopsAndASecondDragWorks) {
+  // Below the edit, whose caret and focus follow the activation.
+  const TRect lineArea = Rect(100, 40, 200, 100);
   const TPixels before = TPixels::Client(host.Handle());
   PressAndMove(40);
   ASSERT_TRUE(splitter->LineDrawn());
-  testing::TTestWindow thief(10, 10);
-  ::SetCapture(thief.Handle());
-  ASSERT_TRUE(testing::PumpUntil([&] { return splitter->ResizedControl() == nullptr; }));
-  EXPECT_FALSE(splitter->LineDrawn());
-  EXPECT_EQ(log.moved, 1);
-  Release();
-  ::ReleaseCapture();
+  {
+    testing::TTestWindow thief(10, 10);
+    ::SetCapture(thief.Handle());
+    ASSERT_TRUE(testing::PumpUntil([&] { return splitter->ResizedControl() == nullptr; }));
+    EXPECT_FALSE(splitter->LineDrawn());
+    EXPECT_EQ(log.moved, 1);
+    Release();
+    ::ReleaseCapture();
+  }
+  ::SetForegroundWindow(host.Handle());
   testing::Flush(host.Handle());
   EXPECT_EQ(left->Width(), 100);
   const TPixels after = TPixels::Client(host.Handle());
-  EXPECT_EQ(testing::CountDifferent(before, after, Rect(100, 0, 200, 100)), 0);
+  EXPECT_EQ(testing::CountDifferent(before, after, lineArea), 0);
   EXPECT_TRUE(edit->OnKeyDown == TKeyEvent::Bind<&TSplitLog::Key>(&log));
   Drag(40);
   EXPECT_EQ(left->Width(), 140);

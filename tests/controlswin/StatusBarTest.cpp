@@ -60,9 +60,11 @@ protected:
     return panel;
   }
 
+  // Shown, with the bar along the bottom of the form's client area.
   void ShowHost() {
     host.Show();
     ::SetForegroundWindow(host.Handle());
+    bar->SetAlign(TAlign::alBottom);
     testing::Flush(host.Handle());
   }
 
@@ -118,14 +120,14 @@ TEST_F(StatusBarTest, StoredAlignAndHeightFollowCreationValues) {
   fresh.SetName("Fresh");
   const std::string plain = WriteTextDescription(WriteComponent(fresh));
   EXPECT_EQ(plain.find("Align ="), std::string::npos) << plain;
-  EXPECT_EQ(plain.find("Height ="), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("\n  Height ="), std::string::npos) << plain;
   EXPECT_NE(plain.find("ThemeObject = 'default'"), std::string::npos) << plain;
 
   fresh.SetAlign(TAlign::alBottom);
   fresh.SetHeight(20);
   const std::string moved = WriteTextDescription(WriteComponent(fresh));
   EXPECT_NE(moved.find("Align = alBottom"), std::string::npos) << moved;
-  EXPECT_NE(moved.find("Height = 20"), std::string::npos) << moved;
+  EXPECT_NE(moved.find("\n  Height = 20"), std::string::npos) << moved;
 
   TTeStatusBar copy(nullptr);
   copy.SetName("Fresh");
@@ -276,7 +278,6 @@ TEST_F(StatusBarTest, Assign) {
 }
 
 TEST_F(StatusBarTest, ClicksWithRealInput) {
-  bar->SetAlign(TAlign::alBottom);
   TTeStatusPanel* first = AddPanel(100);
   TTeStatusPanel* second = AddPanel(100);
   ShowHost();
@@ -299,7 +300,6 @@ TEST_F(StatusBarTest, ClicksWithRealInput) {
 }
 
 TEST_F(StatusBarTest, SizeGripResizesThePlainForm) {
-  bar->SetAlign(TAlign::alBottom);
   AddPanel(100);
   ShowHost();
   ASSERT_TRUE(bar->SizeGripShown());
