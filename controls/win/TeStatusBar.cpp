@@ -293,9 +293,18 @@ void TTeStatusBar::LayoutPanels() {
 
 void TTeStatusBar::AlignControls(TControl*, TRect&) { LayoutPanels(); }
 
+// The size is recorded only once the base has set it: the layout follows.
+void TTeStatusBar::SetBounds(int left, int top, int width, int height) {
+  const bool resized = width != RecordedWidth() || height != RecordedHeight();
+  inherited::SetBounds(left, top, width, height);
+  if (!resized || !panels_) return;
+  LayoutPanels();
+  Invalidate();
+}
+
 void TTeStatusBar::BoundsChanged(bool resized) {
   inherited::BoundsChanged(resized);
-  if (!resized) return;
+  if (!resized || !panels_) return;
   LayoutPanels();
   Invalidate();
 }

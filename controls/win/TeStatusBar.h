@@ -69,6 +69,7 @@ public:
   // Whether the grip shows now (see GetSizeGripRect for where).
   bool SizeGripShown();
 
+  void SetBounds(int left, int top, int width, int height) override;
   void Loaded() override;
   void Dispatch(TMessage& message) override;
   void Notification(TComponent* component, TOperation operation) override;

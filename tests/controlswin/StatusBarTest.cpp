@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controls/win/PaintSurface.h"
@@ -285,7 +286,9 @@ TEST_F(StatusBarTest, ClicksWithRealInput) {
   ASSERT_TRUE(testing::PumpUntil([&] { return !log.clicks.empty(); }));
   EXPECT_EQ(log.clicks, std::vector<TTeStatusPanel*>{first});
 
-  // Pressed on one panel, released on another: no click.
+  // Pressed on one panel, released on another: no click. (Past the
+  // double-click time, so the press is a press of its own.)
+  ::Sleep(::GetDoubleClickTime() + 100);
   testing::MouseTo(ScreenOf({50, 10}));
   testing::MouseButton(true, true);
   testing::MouseTo(ScreenOf({150, 10}));
@@ -293,6 +296,7 @@ TEST_F(StatusBarTest, ClicksWithRealInput) {
   testing::Flush(host.Handle());
   EXPECT_EQ(log.clicks.size(), 1u);
 
+  ::Sleep(::GetDoubleClickTime() + 100);
   testing::ClickAt(ScreenOf({150, 10}));
   testing::ClickAt(ScreenOf({150, 10}));
   ASSERT_TRUE(testing::PumpUntil([&] { return !log.doubleClicks.empty(); }));
@@ -314,15 +318,25 @@ TEST_F(StatusBarTest, SizeGripResizesThePlainForm) {
   RECT before{};
   ::GetWindowRect(host.Handle(), &before);
   testing::MouseTo(inGrip);
-  testing::MouseButton(true, true);
-  testing::MouseTo({inGrip.X + 20, inGrip.Y + 15});
-  testing::MouseTo({inGrip.X + 40, inGrip.Y + 30});
-  testing::MouseButton(true, false);
+  testing::Flush(host.Handle());
+  // The platform sizes the form in a loop of its own on this thread: the
+  // hand moves from another one while this thread runs that loop.
+  std::thread hand([inGrip] {
+    testing::MouseButton(true, true);
+    ::Sleep(300);
+    testing::MouseTo({inGrip.X + 20, inGrip.Y + 15});
+    ::Sleep(150);
+    testing::MouseTo({inGrip.X + 40, inGrip.Y + 30});
+    ::Sleep(150);
+    testing::MouseButton(true, false);
+  });
   RECT after{};
-  ASSERT_TRUE(testing::PumpUntil([&] {
+  const bool resized = testing::PumpUntil([&] {
     ::GetWindowRect(host.Handle(), &after);
     return after.right - after.left == before.right - before.left + 40;
-  })) << after.right - after.left;
+  });
+  hand.join();
+  ASSERT_TRUE(resized) << after.right - after.left;
   EXPECT_EQ(after.bottom - after.top, before.bottom - before.top + 30);
   EXPECT_EQ(after.left, before.left);
   // The bar followed the form's bottom edge and keeps its grip.
