@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +27,7 @@
 #include "tests/support/win/MemorySurface.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/VisualStyleSettings.h"
 
 namespace kestrune {
 namespace {
@@ -350,17 +353,27 @@ TEST_F(StatusBarTest, SizeGripResizesThePlainForm) {
   EXPECT_FALSE(bar->SizeGripShown());
 }
 
+constexpr char kLookChildVariable[] = "KESTRUNE_STATUS_BAR_LOOK_CHILD";
+
 // The classic look, painted into a memory DC: the bar's face colour, each
 // panel sunk with a shadow top-left and a highlight bottom-right, hidden
-// panels not drawn, an owner-drawn panel handed to OnDrawPanel.
-TEST_F(StatusBarTest, ClassicLookInAMemoryDC) {
-  if (PlatformStylesInForce()) GTEST_SKIP() << "a visual style is in force";
+// panels not drawn, an owner-drawn panel handed to OnDrawPanel. "1" when
+// all holds, else the first pixel that does not.
+std::string ClassicLookReport() {
+  TForm host(nullptr);
+  auto* bar = new TTeStatusBar(&host);
+  bar->SetParent(&host);
   bar->SetBounds(0, 0, 254, 22);
   bar->SetColor(RGB(200, 210, 220));
   bar->SetSizeGrip(false);
-  AddPanel(100, 100);
-  AddPanel(100, 50);
-  TTeStatusPanel* owner = AddPanel(100, 100);
+  TPanelLog log;
+  bar->OnDrawPanel = TTeDrawPanelEvent::Bind<&TPanelLog::Draw>(&log);
+  for (int viewPriority : {100, 50, 100}) {
+    TTeStatusPanel* panel = bar->Panels().Add();
+    panel->SetWidth(100);
+    panel->SetViewPriority(viewPriority);
+  }
+  TTeStatusPanel* owner = bar->Panels().Items(2);
   owner->SetStyle(TTeStatusPanelstyle::psOwnerDraw);
   testing::TMemorySurface surface(254, 22);
   bar->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
@@ -368,13 +381,38 @@ TEST_F(StatusBarTest, ClassicLookInAMemoryDC) {
   const std::uint32_t face = 0xC8D2DC;  // 0x00RRGGBB of the colour above
   const std::uint32_t shadow = testing::ScreenRgb(clBtnShadow);
   const std::uint32_t light = testing::ScreenRgb(clBtnHighlight);
-  EXPECT_EQ(p.At(0, 0), face);      // the border, in Color
-  EXPECT_EQ(p.At(2, 2), shadow);    // first panel's top-left
-  EXPECT_EQ(p.At(101, 19), light);  // ... and bottom-right
-  EXPECT_EQ(p.At(102, 2), shadow);  // the third panel closes up
-  EXPECT_EQ(p.At(201, 19), light);
-  EXPECT_EQ(p.At(220, 10), face);   // past the panels
-  EXPECT_EQ(log.drawn, std::vector<TTeStatusPanel*>{owner});
+  struct TExpected {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  const TExpected expected[] = {
+      {0, 0, face},       // the border, in Color
+      {2, 2, shadow},     // the first panel's top-left
+      {101, 19, light},   // ... and bottom-right
+      {102, 2, shadow},   // the third panel closes up on the first
+      {201, 19, light},
+      {220, 10, face},    // past the panels
+  };
+  for (const TExpected& e : expected) {
+    if (p.At(e.x, e.y) != e.rgb) return "pixel " + std::to_string(e.x) + "," + std::to_string(e.y);
+  }
+  if (log.drawn != std::vector<TTeStatusPanel*>{owner}) return "owner draw";
+  return "1";
+}
+
+// Run as the child: "S" with a visual style in force, else "C" and the
+// classic report.
+TEST(StatusBarLookChild, Report) {
+  const char* file = std::getenv(kLookChildVariable);
+  if (!file) GTEST_SKIP() << "run by the status-bar look test only";
+  std::ofstream out(file);
+  out << (PlatformStylesInForce() ? std::string("S") : "C" + ClassicLookReport());
+}
+
+TEST(StatusBarLookTest, ClassicLookInAMemoryDC) {
+  testing::TThemeManagerSettings settings;
+  settings.Set("ThemeActive", "0");
+  EXPECT_EQ(testing::RunSelfAsChild("StatusBarLookChild.Report", kLookChildVariable), "C1");
 }
 
 // A caption of a million characters is shortened by bisection, so a paint
