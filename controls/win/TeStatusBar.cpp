@@ -233,7 +233,7 @@ void TTeStatusBar::PlaceControl(TTeStatusPanel& panel, TControl* control) {
     }
   }
   if (TTeStatusPanel* other = PanelOf(control); other && other != &panel) other->DropControl();
-  TControl* previous = std::exchange(panel.control_, control);
+  panel.control_ = control;
   if (control) {
     control->FreeNotification(this);
     // Parented here while the panel already holds it: the insertion makes
@@ -242,7 +242,6 @@ void TTeStatusBar::PlaceControl(TTeStatusPanel& panel, TControl* control) {
   }
   LayoutPanels();
   Invalidate();
-  if (previous && previous->Parent() == this) previous->SetVisible(previous->Visible());
 }
 
 void TTeStatusBar::ControlListChanged(TControl* control, bool inserted) {
