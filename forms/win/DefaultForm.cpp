@@ -6,6 +6,7 @@
 
 #include "forms/win/FormStates.h"
 #include "bitmap/win/BitmapWinBinding.h"
+#include "controls/win/FormSkinProbe.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
@@ -61,6 +62,22 @@ TPlainFrameMetrics ReadPlainFrameMetrics() {
   return metrics;
 }
 
+namespace {
+
+// Controls inside a skinned form (a status bar's size grip) learn of the
+// component that frames it through this.
+std::optional<TTeFormSkinState> ProbeSkinnedForm(const TCustomForm& form) {
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    auto* skin = dynamic_cast<TTeDefaultForm*>(form.Components(i));
+    if (!skin || skin->Form() != &form || !skin->Active()) continue;
+    return TTeFormSkinState{skin->Dragging().Sizeable(), skin->WindowState() == TTeWindowState::kwsNormal,
+                            skin->Handle()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 TTeDefaultForm::TTeDefaultForm(TComponent* owner)
     : TTeHook(owner),
       animation_(std::make_unique<TTeAnimation>()),
@@ -75,6 +92,7 @@ TTeDefaultForm::TTeDefaultForm(TComponent* owner)
       states_(std::make_unique<TFormStates>(*this)),
       clientCanvas_(std::make_unique<TCanvas>()),
       metrics_(ReadPlainFrameMetrics()) {
+  SetFormSkinProbe(&ProbeSkinnedForm);
   // The frame's buffers are platform pictures.
   RegisterBitmapWinBinding();
   ReadCaptionFonts();

@@ -73,6 +73,9 @@ inline constexpr std::uint32_t CM_MOUSEWHEEL = CM_BASE + 24;
 // A window's menu bar was built anew and put on it (an MDI frame hands the
 // new bar and its window list to its MDI client).
 inline constexpr std::uint32_t CM_MENUCHANGED = CM_BASE + 25;
+// A child joined (WParam 1) or is leaving (WParam 0) the control; LParam is
+// the child. Sent to the parent while the child is still in its list.
+inline constexpr std::uint32_t CM_CONTROLLISTCHANGE = CM_BASE + 26;
 inline constexpr std::uint32_t CM_LAST = CM_BASE + 0xFF;
 
 inline constexpr bool IsFrameworkNotice(std::uint32_t msg) { return msg >= CM_BASE && msg <= CM_LAST; }

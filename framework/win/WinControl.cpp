@@ -467,9 +467,11 @@ void TWinControl::InsertControl(TControl& control) {
   } else {
     control.Invalidate();
   }
+  Perform(CM_CONTROLLISTCHANGE, 1, reinterpret_cast<LPARAM>(&control));
 }
 
 void TWinControl::RemoveControl(TControl& control) {
+  Perform(CM_CONTROLLISTCHANGE, 0, reinterpret_cast<LPARAM>(&control));
   if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
     // The form lets go of the focus inside it before its window goes.
     if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(windowed, true);
