@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "forms/win/DefaultForm.h"
+#include "forms/menus/win/MenuBar.h"
 #include "framework/core/Messages.h"
 #include "framework/win/Application.h"
 #include "framework/win/MouseCapture.h"
@@ -168,7 +169,22 @@ void TTeDefaultForm::WMSysCommand(TMessage& message) {
   switch (message.WParam & 0xFFF0) {
     case SC_KEYMENU:
     case SC_MOUSEMENU:
-      // The hook's menu replaces the platform's, which must not follow it.
+      // Alt with a letter goes to the form's menu bar; anything else opens
+      // the hook's menu, which replaces the platform's.
+      if ((message.WParam & 0xFFF0) == SC_KEYMENU && message.LParam != ' ' && message.LParam != '-' &&
+          ::GetCapture() == nullptr) {
+        if (TTeMenuBar* bar = FormMenuBar(OwnerForm())) {
+          // The letter reaches the bar's loop, which opens its item.
+          const auto letter = static_cast<char16_t>(message.LParam);
+          if (letter != 0 && bar->Items()->FindAccelerator(letter)) {
+            if (HWND window = FormWindow()) ::PostMessageW(window, WM_CHAR, letter, 0);
+          }
+          bar->EnterMenuMode();
+          message.Result = 0;
+          MarkHandled();
+          break;
+        }
+      }
       ShowSystemMenu();
       message.Result = 0;
       MarkHandled();

@@ -214,9 +214,13 @@ void TTeItemView::Step(bool forward) {
   if (submenuOpen_) OpenHot();
 }
 
-void TTeItemView::ChooseFirstHot() {
+void TTeItemView::ChooseFirstHot(TTeItem* firstHot) {
   TTeItem* item = Item();
   if (!item) return;
+  if (firstHot && firstHot->Parent() == item) {
+    SetHotItem(firstHot);
+    return;
+  }
   int index = item->TopIndex();
   const TTeItem* first = item->Items(index);
   if (first && first->Kind() != TTeItemKind::kikNormal) ++index;
@@ -288,13 +292,13 @@ bool TTeItemView::StillRunning() const {
 
 // ---- the loop
 
-void TTeItemView::Loop() {
+void TTeItemView::Loop(TTeItem* firstHot) {
   if (!Item()) return;
   active_ = true;
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
   restTimer_ = ::SetTimer(nullptr, 0, kRestTick, nullptr);
   restArmed_ = false;
-  ChooseFirstHot();
+  ChooseFirstHot(firstHot);
   lastPoint_ = CursorPoint();
   if (parentView_ && parentView_->captureWindow_ && ::GetCapture() == parentView_->captureWindow_) {
     captureWindow_ = parentView_->captureWindow_;

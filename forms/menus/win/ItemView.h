@@ -70,8 +70,9 @@ public:
   // The shown child under a point of the control, or nullptr.
   TTeItem* ItemAt(TPoint client) const;
 
-  // The loop; returns when the menu closes or control passes on.
-  void Loop();
+  // The loop; returns when the menu closes or control passes on. It starts
+  // with firstHot hot when that is a child, else with the first child shown.
+  void Loop(TTeItem* firstHot = nullptr);
   // Every view of the chain stops: active flag, hot item and submenu flag
   // cleared, each repainted.
   void CloseAll();
@@ -110,7 +111,7 @@ private:
   void Select();
   void Enter();
   void EndLevel();
-  void ChooseFirstHot();
+  void ChooseFirstHot(TTeItem* firstHot);
   void TimerTick();
   void ScrollTick();
   void StartScroll(TTeScrollDirection direction);

@@ -1,5 +1,6 @@
 #include "forms/menus/win/PopupMenu.h"
 
+#include "forms/menus/ItemContainers.h"
 #include "forms/menus/win/ItemPopup.h"
 #include "forms/menus/win/ItemView.h"
 #include "forms/menus/win/MenuResources.h"
@@ -21,6 +22,13 @@ bool& DefaultsSwitch() {
 
 }  // namespace
 
+const TItemContainerClass& TTePopupMenu::ContainerClass() {
+  static const TItemContainerClass container{
+      [](const TComponent& component) { return dynamic_cast<const TTePopupMenu*>(&component) != nullptr; },
+      [](TComponent& menu, TTeItem& item) { static_cast<TTePopupMenu&>(menu).Items()->Add(&item); }};
+  return container;
+}
+
 TTePopupMenuOptions& DefaultPopupOptions() {
   static TTePopupMenuOptions options;
   return options;
@@ -30,12 +38,15 @@ bool UseDefaultPopupOptions() { return DefaultsSwitch(); }
 void SetUseDefaultPopupOptions(bool value) { DefaultsSwitch() = value; }
 
 TTePopupMenu::TTePopupMenu(TComponent* owner)
-    : TPopupMenu(owner), items_(new TTeItem(this)), options_(std::make_unique<TTePopupMenuOptions>()) {}
+    : TPopupMenu(owner), items_(new TTeItem(this)), options_(std::make_unique<TTePopupMenuOptions>()) {
+  RegisterItemContainer(ContainerClass());
+}
 
 TTePopupMenu::~TTePopupMenu() { BeginDestruction(); }
 
 void TTePopupMenu::BeforeDestruction() {
   *alive_ = false;
+  UnregisterItemContainer(ContainerClass());
   // The record of the menu shown goes with the menu, and its open levels
   // close instead of running on a freed tree.
   if (CurrentPopupMenu() == this) SetCurrentPopupMenu(nullptr);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "forms/FormOptions.h"
+#include "forms/menus/ItemContainers.h"
 #include "forms/menus/MenuItem.h"
 #include "forms/menus/win/MenuSettings.h"
 #include "framework/win/Menus.h"
@@ -52,6 +53,9 @@ public:
   TPoint ThemedPopupPoint() const { return popupPoint_; }
 
   void Notification(TComponent* component, TOperation operation) override;
+
+  // The class's entry in the registry of item containers.
+  static const TItemContainerClass& ContainerClass();
 
 protected:
   void BeforeDestruction() override;

@@ -52,9 +52,10 @@ TRect TTePopupForm::MenuClientRect(const TRect& window) {
   return Inset(window, kPlainInset, kPlainInset);
 }
 
+// Relative to the size the frame code measures margins against (also
+// before the window has one), so the margins come out the same at any size.
 TRect TTePopupForm::GetClientArea() {
-  TPoint size = FormSize();
-  if (size.X <= 0 || size.Y <= 0) size = {window_->Width(), window_->Height()};
+  const TPoint size = FormSize();
   return MenuClientRect(Rect(0, 0, size.X, size.Y));
 }
 
