@@ -70,26 +70,28 @@ void CALLBACK TMenuProbe::Tick(HWND, UINT, UINT_PTR, DWORD) {
     Stop();
     return;
   }
+  // Steps run inside a menu's loop, which holds the mouse capture (not in
+  // the pump that runs before a level opens).
+  if (::GetCapture() == nullptr) return;
   auto step = std::move(Steps().front());
   Steps().pop_front();
   step();
 }
 
+namespace {
+
+BOOL CALLBACK CountPopup(HWND window, LPARAM data) {
+  const LONG_PTR ex = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (::IsWindowVisible(window) && (ex & WS_EX_TOOLWINDOW) && (ex & WS_EX_TOPMOST)) ++*reinterpret_cast<int*>(data);
+  return TRUE;
+}
+
+}  // namespace
+
 int VisiblePopupWindows() {
-  struct TCount {
-    int count = 0;
-  } found;
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        const LONG_PTR ex = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
-        if (::IsWindowVisible(window) && (ex & WS_EX_TOOLWINDOW) && (ex & WS_EX_TOPMOST)) {
-          ++reinterpret_cast<TCount*>(data)->count;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.count;
+  int count = 0;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &CountPopup, reinterpret_cast<LPARAM>(&count));
+  return count;
 }
 
 void TClickLog::Click(TObject* sender) {

@@ -22,8 +22,7 @@
 
 namespace kestrune::testing {
 
-// Steps run one per timer tick while anything (a menu loop, a pump) handles
-// messages.
+// Steps run one per timer tick while a menu's loop runs.
 class TMenuProbe {
 public:
   static void Start(std::vector<std::function<void()>> steps);

@@ -41,7 +41,7 @@ TEST_F(MenuTest, PopupOpensAtThePointInTheThemesColoursWithTheFirstItemHot) {
     ASSERT_NE(view, nullptr);
     ::GetWindowRect(view->ControlHandle(), &bounds);
     alpha = Child(menu, 0)->ItemRect();
-    delta = Child(menu, 5)->ItemRect();
+    delta = Child(menu, 4)->ItemRect();
     EXPECT_EQ(view->HotItem(), Child(menu, 0));
     pixels = TPixels::Client(view->ControlHandle());
     Key(VK_ESCAPE);
@@ -195,7 +195,7 @@ TEST_F(MenuTest, RestingMouseOpensTheSubmenuAndMovingAwayClosesIt) {
 TEST_F(MenuTest, AClickedItemRunsAfterThePopupsAreGone) {
   TTePopupMenu& menu = StandardMenu();
   TMenuProbe::Start({
-      [&] { ClickAt(Middle(menu.OpenView()->ItemScreenRect(*Child(menu, 5)))); },
+      [&] { ClickAt(Middle(menu.OpenView()->ItemScreenRect(*Child(menu, 4)))); },
   });
   menu.Popup(100, 100);
   ASSERT_TRUE(PumpUntil([&] { return !clicks.clicked.empty(); }));

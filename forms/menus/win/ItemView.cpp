@@ -22,6 +22,10 @@ namespace {
 constexpr UINT kRestTick = 50;
 constexpr DWORD kRestTime = 500;
 constexpr UINT kScrollTick = 100;
+// Timers of the view's control, told apart from the thread's other timers by
+// window and number.
+constexpr UINT_PTR kRestTimerId = 0x4D31;
+constexpr UINT_PTR kScrollTimerId = 0x4D32;
 
 TPoint PointOf(POINT p) { return {p.x, p.y}; }
 
@@ -46,8 +50,8 @@ TTeItemView::~TTeItemView() { BeginDestruction(); }
 
 void TTeItemView::BeforeDestruction() {
   StopScroll();
-  if (restTimer_) ::KillTimer(nullptr, restTimer_);
-  restTimer_ = 0;
+  if (restTimer_) ::KillTimer(restTimer_, kRestTimerId);
+  restTimer_ = nullptr;
   if (parentView_ && parentView_->childView_ == this) parentView_->childView_ = nullptr;
   inherited::BeforeDestruction();
 }
@@ -168,12 +172,14 @@ void TTeItemView::StartScroll(TTeScrollDirection direction) {
   if (scrollDirection_ == direction) return;
   scrollDirection_ = direction;
   RepaintScrollButton(direction);
-  if (!scrollTimer_) scrollTimer_ = ::SetTimer(nullptr, 0, kScrollTick, nullptr);
+  if (!scrollTimer_ && ControlHandle() && ::SetTimer(ControlHandle(), kScrollTimerId, kScrollTick, nullptr)) {
+    scrollTimer_ = ControlHandle();
+  }
 }
 
 void TTeItemView::StopScroll() {
-  if (scrollTimer_) ::KillTimer(nullptr, scrollTimer_);
-  scrollTimer_ = 0;
+  if (scrollTimer_) ::KillTimer(scrollTimer_, kScrollTimerId);
+  scrollTimer_ = nullptr;
   if (scrollDirection_ == TTeScrollDirection::ksdNone) return;
   scrollDirection_ = TTeScrollDirection::ksdNone;
   RepaintScrollButton(TTeScrollDirection::ksdUp);
@@ -296,7 +302,9 @@ void TTeItemView::Loop(TTeItem* firstHot) {
   if (!Item()) return;
   active_ = true;
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  restTimer_ = ::SetTimer(nullptr, 0, kRestTick, nullptr);
+  if (HWND window = ControlHandle(); window && ::SetTimer(window, kRestTimerId, kRestTick, nullptr)) {
+    restTimer_ = window;
+  }
   restArmed_ = false;
   ChooseFirstHot(firstHot);
   lastPoint_ = CursorPoint();
@@ -329,8 +337,8 @@ void TTeItemView::Loop(TTeItem* firstHot) {
 }
 
 void TTeItemView::Leave() noexcept {
-  if (restTimer_) ::KillTimer(nullptr, restTimer_);
-  restTimer_ = 0;
+  if (restTimer_) ::KillTimer(restTimer_, kRestTimerId);
+  restTimer_ = nullptr;
   StopScroll();
   active_ = false;
   if (parentView_) parentView_->RepaintAll();
@@ -395,11 +403,11 @@ TTeItemView::TLoopStep TTeItemView::HandleMessage(MSG& msg) {
       if (msg.hwnd == ControlHandle()) OpenHot();
       return TLoopStep::klsContinue;
     case WM_TIMER:
-      if (msg.hwnd == nullptr && msg.wParam == restTimer_ && restTimer_) {
+      if (restTimer_ && msg.hwnd == restTimer_ && msg.wParam == kRestTimerId) {
         TimerTick();
         return TLoopStep::klsContinue;
       }
-      if (msg.hwnd == nullptr && msg.wParam == scrollTimer_ && scrollTimer_) {
+      if (scrollTimer_ && msg.hwnd == scrollTimer_ && msg.wParam == kScrollTimerId) {
         ScrollTick();
         return TLoopStep::klsContinue;
       }

@@ -130,8 +130,9 @@ private:
   TPoint contentOrigin_;
   TSize contentSize_;
   TTeScrollDirection scrollDirection_ = TTeScrollDirection::ksdNone;
-  UINT_PTR scrollTimer_ = 0;
-  UINT_PTR restTimer_ = 0;
+  // The windows the timers run on, while they run.
+  HWND scrollTimer_ = nullptr;
+  HWND restTimer_ = nullptr;
   // The rest timer opens a submenu only after the mouse moved onto the
   // view, never for an item the keyboard made hot.
   bool restArmed_ = false;
