@@ -65,6 +65,12 @@ void TMenuProbe::Stop() {
 
 bool TMenuProbe::Done() { return Steps().empty(); }
 
+std::function<void()> TMenuProbe::WaitFor(std::function<bool()> done, int maxTicks) {
+  return [done, maxTicks] {
+    if (maxTicks > 0 && !done()) Steps().push_front(WaitFor(done, maxTicks - 1));
+  };
+}
+
 void CALLBACK TMenuProbe::Tick(HWND, UINT, UINT_PTR, DWORD) {
   if (Steps().empty()) {
     Stop();

@@ -28,6 +28,8 @@ public:
   static void Start(std::vector<std::function<void()>> steps);
   static void Stop();
   static bool Done();
+  // A step that waits (at most maxTicks ticks) until done() is true.
+  static std::function<void()> WaitFor(std::function<bool()> done, int maxTicks = 150);
 
 private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);

@@ -121,8 +121,10 @@ TEST_F(MenuTest, KeysMoveOpenCloseAndChoose) {
     });
     TMenuProbe::Start(std::move(steps));
     menu.Popup(100, 100);
-    ASSERT_TRUE(PumpUntil([] { return TMenuProbe::Done(); }, std::chrono::seconds(5)));
+    // The last step runs only when the menu is still open: a failure.
+    TMenuProbe::Stop();
     Flush(form->Handle());
+    EXPECT_FALSE(stillOpen);
     EXPECT_EQ(clicks.clicked, c.clicked);
     EXPECT_FALSE(clicks.popupShownAtClick);
     EXPECT_EQ(VisiblePopupWindows(), 0);
@@ -172,10 +174,12 @@ TEST_F(MenuTest, RestingMouseOpensTheSubmenuAndMovingAwayClosesIt) {
         MouseTo(Middle(root->ItemScreenRect(*Child(menu, 2))));
         arrived = ::GetTickCount();
       },
-      [&] { PumpUntil([&] { return root->ChildView() != nullptr; }, std::chrono::seconds(3)); },
+      TMenuProbe::WaitFor([&] {
+        if (root->ChildView() && !opened) opened = ::GetTickCount();
+        return opened != 0;
+      }),
       [&] {
         // Runs inside the submenu's loop.
-        if (root->ChildView()) opened = ::GetTickCount();
         MouseTo(Middle(root->ItemScreenRect(*Child(menu, 0))));
       },
       [&] {
