@@ -132,6 +132,8 @@ void MenuTest::SetUp() {
 void MenuTest::TearDown() {
   TMenuProbe::Stop();
   MouseButton(true, false);
+  // The pointer goes out of the way of the next test's windows.
+  MouseTo({::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
   form.reset();
   Application().ProcessMessages();
   RemoveCurrentTheme();
