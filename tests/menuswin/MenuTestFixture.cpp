@@ -76,9 +76,10 @@ void CALLBACK TMenuProbe::Tick(HWND, UINT, UINT_PTR, DWORD) {
     Stop();
     return;
   }
-  // Steps run inside a menu's loop, which holds the mouse capture (not in
-  // the pump that runs before a level opens).
-  if (::GetCapture() == nullptr) return;
+  // Steps run inside a menu's loop (not in the pump that runs before a
+  // level opens, which would hand their keys to the form).
+  const TTeItemView* loop = TTeItemView::Innermost();
+  if (!loop || !loop->Looping() || loop->Opening()) return;
   auto step = std::move(Steps().front());
   Steps().pop_front();
   step();

@@ -29,6 +29,11 @@ constexpr UINT_PTR kScrollTimerId = 0x4D32;
 
 TPoint PointOf(POINT p) { return {p.x, p.y}; }
 
+TTeItemView*& InnermostLoop() {
+  static TTeItemView* view = nullptr;
+  return view;
+}
+
 TPoint CursorPoint() {
   POINT p{};
   ::GetCursorPos(&p);
@@ -49,12 +54,15 @@ TTeItemView::TTeItemView(TComponent* owner, TTeItem* item, TTeItemView* parentVi
 TTeItemView::~TTeItemView() { BeginDestruction(); }
 
 void TTeItemView::BeforeDestruction() {
+  if (InnermostLoop() == this) InnermostLoop() = outerLoop_;
   StopScroll();
   if (restTimer_) ::KillTimer(restTimer_, kRestTimerId);
   restTimer_ = nullptr;
   if (parentView_ && parentView_->childView_ == this) parentView_->childView_ = nullptr;
   inherited::BeforeDestruction();
 }
+
+TTeItemView* TTeItemView::Innermost() { return InnermostLoop(); }
 
 TTeItem* TTeItemView::Item() const {
   return item_ && TTeItem::FindLive(itemId_) == item_ ? item_ : nullptr;
@@ -240,6 +248,11 @@ void TTeItemView::OpenHot() {
   UpdateActions();
   const TRect r = ItemScreenRect(*hot);
   const TPoint corner = Horizontal() ? TPoint{r.Left, r.Bottom} : TPoint{r.Right, r.Top};
+  opening_ = true;
+  struct TOpened {
+    bool& opening;
+    ~TOpened() { opening = false; }
+  } opened{opening_};
   PopupItem(*hot, this, settings_, corner.X, corner.Y, r);
 }
 
@@ -301,6 +314,9 @@ bool TTeItemView::StillRunning() const {
 void TTeItemView::Loop(TTeItem* firstHot) {
   if (!Item()) return;
   active_ = true;
+  if (parentView_) parentView_->opening_ = false;
+  outerLoop_ = InnermostLoop();
+  InnermostLoop() = this;
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
   if (HWND window = ControlHandle(); window && ::SetTimer(window, kRestTimerId, kRestTick, nullptr)) {
     restTimer_ = window;
@@ -337,6 +353,8 @@ void TTeItemView::Loop(TTeItem* firstHot) {
 }
 
 void TTeItemView::Leave() noexcept {
+  if (InnermostLoop() == this) InnermostLoop() = outerLoop_;
+  outerLoop_ = nullptr;
   if (restTimer_) ::KillTimer(restTimer_, kRestTimerId);
   restTimer_ = nullptr;
   StopScroll();

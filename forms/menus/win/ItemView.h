@@ -46,6 +46,10 @@ public:
   TMenuOrientation Orientation() const { return orientation_; }
   // While its loop runs.
   bool Looping() const { return active_; }
+  // The view whose loop runs innermost now, or nullptr.
+  static TTeItemView* Innermost();
+  // While it opens a submenu, until the submenu's loop runs.
+  bool Opening() const { return opening_; }
   bool SubmenuOpen() const { return submenuOpen_; }
   void SetSubmenuOpen(bool value) { submenuOpen_ = value; }
   TTeScrollDirection ScrollDirection() const { return scrollDirection_; }
@@ -138,6 +142,8 @@ private:
   bool restArmed_ = false;
   DWORD restStart_ = 0;
   bool translate_ = false;
+  bool opening_ = false;
+  TTeItemView* outerLoop_ = nullptr;
   TPoint lastPoint_{-100000, -100000};
   HWND captureWindow_ = nullptr;
   bool tookCapture_ = false;
