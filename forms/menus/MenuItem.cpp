@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "forms/menus/ItemContainers.h"
 #include "framework/core/ClassInfo.h"
 
 namespace kestrune {
@@ -52,6 +53,16 @@ TTeItem* TTeItem::FindLive(std::uint32_t id) {
   auto& items = LiveItems().items;
   auto it = items.find(id);
   return it == items.end() ? nullptr : it->second;
+}
+
+void TTeItem::SetParentComponent(TComponent* parent) {
+  if (parent_) parent_->Remove(this);
+  if (!parent) return;
+  if (auto* item = dynamic_cast<TTeItem*>(parent)) {
+    item->Add(this);
+    return;
+  }
+  AdoptItem(*parent, *this);
 }
 
 TTeItem* TTeItem::Root() {

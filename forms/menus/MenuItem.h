@@ -63,6 +63,12 @@ public:
   // the tree it walked is still the same.
   std::uint64_t TreeVersion() const { return treeVersion_; }
 
+  // How item trees are read back: the item leaves its parent item, then an
+  // item parent adds it last, any other component is asked through the
+  // registry of item containers.
+  void SetParentComponent(TComponent* parent) override;
+  TComponent* GetParentComponent() const override { return parent_; }
+
   // ---- properties
   const std::u16string& Caption() const { return caption_; }
   void SetCaption(std::u16string value);

@@ -6,6 +6,7 @@
 
 #include "controls/win/TeControl.h"
 #include "forms/WindowGeometry.h"
+#include "forms/menus/win/MenuBar.h"
 #include "forms/win/FormStates.h"
 #include "framework/core/Messages.h"
 #include "framework/win/Application.h"
@@ -175,7 +176,22 @@ void TTeDefaultForm::WMSysCommand(TMessage& message) {
   switch (message.WParam & 0xFFF0) {
     case SC_KEYMENU:
     case SC_MOUSEMENU:
-      // The hook's menu replaces the platform's, which must not follow it.
+      // Alt with a letter goes to the form's menu bar; anything else opens
+      // the hook's menu, which replaces the platform's.
+      if ((message.WParam & 0xFFF0) == SC_KEYMENU && message.LParam != ' ' && message.LParam != '-' &&
+          ::GetCapture() == nullptr) {
+        if (TTeMenuBar* bar = FormMenuBar(OwnerForm())) {
+          // The letter reaches the bar's loop, which opens its item.
+          const auto letter = static_cast<char16_t>(message.LParam);
+          if (letter != 0 && bar->Items()->FindAccelerator(letter)) {
+            if (HWND window = FormWindow()) ::PostMessageW(window, WM_CHAR, letter, 0);
+          }
+          bar->EnterMenuMode();
+          message.Result = 0;
+          MarkHandled();
+          break;
+        }
+      }
       ShowSystemMenu();
       message.Result = 0;
       MarkHandled();

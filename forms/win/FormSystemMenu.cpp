@@ -1,12 +1,14 @@
-// TTeDefaultForm: the system menu, on the framework's popup menu until the
-// themed menus exist: the built-in items (with a linked menu's items merged
-// in), or the linked menu itself.
+// TTeDefaultForm: the system menu, a themed pop-up menu: the built-in items
+// (with a linked menu's items merged in), or the linked menu itself.
 #include "forms/win/DefaultForm.h"
 #include "forms/win/FormImages.h"
 
 #include <string>
 
+#include "forms/menus/win/ItemPopup.h"
+#include "forms/menus/win/PopupMenu.h"
 #include "framework/core/ShortCuts.h"
+#include "framework/core/StrUtils.h"
 #include "framework/win/Menus.h"
 
 namespace kestrune {
@@ -43,20 +45,33 @@ void TTeDefaultForm::PopupSystemMenu() {
     trayMenuLink_->Popup(at.X, at.Y);
     return;
   }
-  if (systemMenuLink_ && !systemMenuLinkMerge_) {
-    systemMenuLink_->Popup(at.X, at.Y);
+  if (auto* themed = dynamic_cast<TTePopupMenu*>(systemMenuLink_); themed && !systemMenuLinkMerge_) {
+    themed->Popup(at.X, at.Y);
     return;
   }
   // A fresh tree each time: the items follow the icons and the state.
-  systemMenu_ = std::make_unique<TPopupMenu>(nullptr);
-  systemMenu_->SetImages(&FormButtonImages());
-  BuildSystemMenu(*systemMenu_);
-  systemMenu_->Popup(at.X, at.Y);
+  TPopupMenu built(nullptr);
+  built.SetImages(&FormButtonImages());
+  BuildSystemMenu(built);
+  auto themed = std::make_unique<TTePopupMenu>(nullptr);
+  themed->SetImages(&FormButtonImages());
+  LoadFromMenu(*themed->Items(), *built.Items(), themed.get());
+  themed->SetOwnerForm(OwnerForm());
+  themed->PopupMenuOptions().Assign(*systemMenuOptions_);
+  if (auto* skin = dynamic_cast<TTeForm*>(this)) themed->SetThemeLink(skin->ThemeLink());
+  TTePopupMenu& menu = *themed;
+  systemMenu_ = std::move(themed);
+  menu.Popup(at.X, at.Y);
 }
 
 void TTeDefaultForm::BuildSystemMenu(TPopupMenu& menu) {
   TMenuItem& root = *menu.Items();
+  // A platform menu linked alone is shown themed too: its items as
+  // stand-ins that run the originals.
+  const bool tray = windowState_ == TTeWindowState::kwsTray;
+  const bool alone = !tray && systemMenuLink_ && !systemMenuLinkMerge_;
   for (const TSystemMenuItem& entry : BuiltInSystemMenuItems(borderIcons_, windowState_)) {
+    if (alone) break;
     TMenuItem* item = CreateMenuItem(&menu);
     item->SetCaption(std::string(entry.Caption));
     if (!entry.ShortCut.empty()) item->SetShortCut(TextToShortCut(entry.ShortCut));
@@ -64,13 +79,14 @@ void TTeDefaultForm::BuildSystemMenu(TPopupMenu& menu) {
     if (entry.Action) item->OnClick = TNotifyEvent::Bind<&TTeDefaultForm::SystemMenuItemClick>(this);
     root.Add(item);
   }
-  if (windowState_ == TTeWindowState::kwsTray || !systemMenuLink_ || !systemMenuLinkMerge_) return;
+  if (tray || !systemMenuLink_) return;
   // The linked menu's items join as stand-ins that run the originals (the
   // originals stay in their own menu).
   TMenuItem& linked = *systemMenuLink_->Items();
   const int count = linked.Count();
   for (int i = 0; i < count; ++i) {
-    const int index = systemMenuLinkMergeAtFirst_ ? count - 1 - i : i;
+    const bool atFirst = systemMenuLinkMergeAtFirst_ && !alone;
+    const int index = atFirst ? count - 1 - i : i;
     const TMenuItem& source = *linked.Items(index);
     TMenuItem* item = CreateMenuItem(&menu);
     item->SetCaption(source.Caption());
@@ -81,7 +97,7 @@ void TTeDefaultForm::BuildSystemMenu(TPopupMenu& menu) {
     item->SetImageIndex(source.ImageIndex());
     item->SetTag(index);
     item->OnClick = TNotifyEvent::Bind<&TTeDefaultForm::MergedMenuItemClick>(this);
-    if (systemMenuLinkMergeAtFirst_) {
+    if (atFirst) {
       root.Insert(0, item);
     } else {
       root.Add(item);
@@ -89,10 +105,21 @@ void TTeDefaultForm::BuildSystemMenu(TPopupMenu& menu) {
   }
 }
 
+namespace {
+
+// The caption of a system-menu item, themed or not.
+std::string CaptionOf(TObject* sender) {
+  if (auto* item = dynamic_cast<TMenuItem*>(sender)) return item->Caption();
+  if (auto* item = dynamic_cast<TTeItem*>(sender)) return Utf16ToUtf8(item->Caption());
+  return {};
+}
+
+}  // namespace
+
 void TTeDefaultForm::SystemMenuItemClick(TObject* sender) {
-  auto* item = dynamic_cast<TMenuItem*>(sender);
-  if (!item) return;
-  const auto action = SystemMenuActionOfCaption(std::string_view(item->Caption()));
+  const std::string caption = CaptionOf(sender);
+  if (caption.empty()) return;
+  const auto action = SystemMenuActionOfCaption(std::string_view(caption));
   if (!action) return;
   switch (*action) {
     case TSystemMenuAction::smaRestore: DoRestore(); break;
@@ -105,7 +132,7 @@ void TTeDefaultForm::SystemMenuItemClick(TObject* sender) {
 }
 
 void TTeDefaultForm::MergedMenuItemClick(TObject* sender) {
-  auto* item = dynamic_cast<TMenuItem*>(sender);
+  auto* item = dynamic_cast<TComponent*>(sender);
   if (!item || !systemMenuLink_) return;
   const TMenuItem& linked = *systemMenuLink_->Items();
   if (TMenuItem* source = linked.Items(static_cast<int>(item->Tag()))) source->Click();

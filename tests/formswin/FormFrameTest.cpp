@@ -13,6 +13,9 @@
 
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
+#include "forms/menus/win/ItemView.h"
+#include "forms/menus/win/MenuResources.h"
+#include "forms/menus/win/PopupMenu.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/CoreClasses.h"
@@ -345,24 +348,26 @@ struct TMenuWatch {
   static inline std::vector<std::wstring> items;
   static inline HWND askAgain = nullptr;
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-    HWND menu = ::FindWindowA("#32768", nullptr);
-    if (menu && ::IsWindowVisible(menu) && !seen) {
+    TTePopupMenu* menu = CurrentPopupMenu();
+    TTeItemView* view = menu ? menu->OpenView() : nullptr;
+    if (view && view->Looping() && !seen) {
       seen = true;
-      ::GetWindowRect(menu, &shown);
+      ::GetWindowRect(view->ControlHandle(), &shown);
       items.clear();
-      auto handle = reinterpret_cast<HMENU>(::SendMessageW(menu, 0x01E1 /* MN_GETHMENU */, 0, 0));
-      for (int i = 0; handle && i < ::GetMenuItemCount(handle); ++i) {
-        wchar_t text[64] = {};
-        ::GetMenuStringW(handle, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
-        items.emplace_back(text);
+      const TTeItem& root = *menu->Items();
+      for (int i = 0; i < root.Count(); ++i) {
+        const TTeItem& item = *root.Items(i);
+        std::u16string text = item.IsSeparator() ? u"" : item.Caption();
+        if (!item.ShortCutText().empty()) text += u"\t" + item.ShortCutText();
+        items.emplace_back(text.begin(), text.end());
       }
       // Asked for again while open (a second Alt+Space): the open menu stays.
       if (askAgain) ::SendMessageW(askAgain, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-      testing::TypeKey(answer);
+      ::PostMessageW(::GetFocus() ? ::GetFocus() : view->ControlHandle(), WM_KEYDOWN, answer, 0);
     }
     if (++ticks > 150 || seen) {
       ::KillTimer(nullptr, id);
-      if (!seen) ::EndMenu();
+      if (!seen && menu) menu->CloseMenu();
     }
   }
   static void Start(WORD key, HWND again = nullptr) {
@@ -383,8 +388,7 @@ TEST_F(FormFrameTest, SystemMenuOpensAtItsPlacesAndCloseRunsTheCloseAction) {
   testing::MouseTo(caption);
   testing::MouseButton(false, true);
   testing::MouseButton(false, false);
-  ASSERT_TRUE(Pump([&] { return TMenuWatch::seen && ::FindWindowA("#32768", nullptr) == nullptr ||
-                                (TMenuWatch::seen && !::IsWindowVisible(::FindWindowA("#32768", nullptr))); }));
+  ASSERT_TRUE(Pump([&] { return TMenuWatch::seen && CurrentPopupMenu() == nullptr; }));
   EXPECT_EQ(TMenuWatch::shown.left, caption.X);
   EXPECT_EQ(TMenuWatch::shown.top, caption.Y);
   EXPECT_EQ(closes.asked, 0);

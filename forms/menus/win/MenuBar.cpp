@@ -1,0 +1,166 @@
+#include "forms/menus/win/MenuBar.h"
+
+#include "forms/menus/ShortCut.h"
+#include "forms/menus/win/ItemPopup.h"
+#include "engine/win/ThemeLookup.h"
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Colors.h"
+#include "framework/win/Application.h"
+#include "framework/win/Form.h"
+#include "framework/win/WinControl.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TTeMenuBar)
+
+TTeMenuBar* FormMenuBar(TCustomForm* form) {
+  if (!form) return nullptr;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    if (auto* bar = dynamic_cast<TTeMenuBar*>(form->Components(i))) return bar;
+  }
+  return nullptr;
+}
+
+const TItemContainerClass& TTeMenuBar::ContainerClass() {
+  static const TItemContainerClass container{
+      [](const TComponent& component) { return dynamic_cast<const TTeMenuBar*>(&component) != nullptr; },
+      [](TComponent& bar, TTeItem& item) { static_cast<TTeMenuBar&>(bar).Items()->Add(&item); }};
+  return container;
+}
+
+TTeMenuBar::TTeMenuBar(TComponent* owner) : TTeControl(owner), items_(new TTeItem(this)) {
+  view_ = new TTeMenuBarView(this, items_, settings_, &barWindow_);
+  SetColor(clMenu);
+  SetAlign(TAlign::alTop);
+  SetBounds(0, 0, 200, ::GetSystemMetrics(SM_CYMENU));
+  RegisterItemContainer(ContainerClass());
+}
+
+TTeMenuBar::~TTeMenuBar() { BeginDestruction(); }
+
+void TTeMenuBar::BeforeDestruction() {
+  UnregisterItemContainer(ContainerClass());
+  // Levels still open (the bar freed by something their loop ran) close.
+  settings_->Gone = true;
+  SetThemeLink(nullptr);
+  inherited::BeforeDestruction();
+}
+
+void TTeMenuBar::SetAutoSize(bool value) {
+  if (autoSize_ == value) return;
+  autoSize_ = value;
+  Rebuild();
+}
+
+void TTeMenuBar::SetThemeObject(std::string value) {
+  settings_->ThemeObject = std::move(value);
+  Invalidate();
+}
+
+void TTeMenuBar::SetThemeLink(TteCustomThemeLink* value) {
+  if (settings_->ThemeLink == value) return;
+  if (settings_->ThemeLink) settings_->ThemeLink->RemoveFreeNotification(this);
+  settings_->ThemeLink = value;
+  if (value) value->FreeNotification(this);
+  Invalidate();
+}
+
+void TTeMenuBar::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == settings_->ThemeLink) settings_->ThemeLink = nullptr;
+}
+
+void TTeMenuBar::PrepareSettings() {
+  settings_->OwnerForm = GetParentForm(this);
+  settings_->AutoLineReduction = autoLineReduction_ == TTeMenuAutoLineReduction::maAutomatic;
+  barWindow_ = HandleAllocated() ? Handle() : nullptr;
+}
+
+void TTeMenuBar::Rebuild() {
+  PrepareSettings();
+  const TSize content = view_->Layout();
+  if (autoSize_ && content.Cy > 0) {
+    const TRect inner = GetInnerRect();
+    const int margins = RecordedHeight() - inner.Height();
+    if (content.Cy + margins != Height()) SetBounds(Left(), Top(), Width(), content.Cy + margins);
+  }
+  Invalidate();
+}
+
+void TTeMenuBar::PaintClient() {
+  barWindow_ = HandleAllocated() ? Handle() : nullptr;
+  if (items_->Count() > 0 && view_->ContentSize().Cx == 0) view_->Layout();
+  view_->Draw(Canvas());
+}
+
+void TTeMenuBar::RunLoop(bool openHot) {
+  if (looping_ || !HandleAllocated()) return;
+  looping_ = true;
+  settings_->MenuMode = true;
+  settings_->Popup = true;
+  Rebuild();
+  TTeItem* clicked = openHot ? view_->HotItem() : nullptr;
+  struct TEnd {
+    TTeMenuBar& bar;
+    ~TEnd() {
+      bar.looping_ = false;
+      bar.settings_->MenuMode = false;
+      bar.view_->SetSubmenuOpen(false);
+      bar.Invalidate();
+    }
+  } end{*this};
+  if (clicked) {
+    view_->SetSubmenuOpen(true);
+    ::PostMessageW(Handle(), CM_TEMENUOPENHOT, 0, 0);
+  }
+  view_->Loop(clicked);
+}
+
+void TTeMenuBar::EnterMenuMode() { RunLoop(false); }
+
+bool TTeMenuBar::IsShortCut(const TMessage& message) {
+  if (message.Msg != WM_KEYDOWN && message.Msg != WM_SYSKEYDOWN) return false;
+  TShiftState shift = KeyboardShiftState();
+  if (message.Msg == WM_SYSKEYDOWN) shift.Include(TShiftStateFlag::ssAlt);
+  return RunShortCut(*items_, static_cast<std::uint16_t>(message.WParam), shift, [this](TTeItem& item) {
+    try {
+      ClickItem(item);
+    } catch (...) {
+      Application().HandleException(this);
+    }
+  });
+}
+
+void TTeMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  inherited::MouseDown(button, shift, x, y);
+  if (button != TMouseButton::mbLeft || looping_) return;
+  POINT p{x, y};
+  ::ClientToScreen(Handle(), &p);
+  view_->HitTest({p.x, p.y});
+  if (!view_->ItemAt({x, y})) return;
+  RunLoop(true);
+}
+
+void TTeMenuBar::MouseMove(TShiftState shift, int x, int y) {
+  inherited::MouseMove(shift, x, y);
+  if (looping_) return;
+  TTeItem* old = view_->HotItem();
+  TTeItem* now = view_->ItemAt({x, y});
+  if (now == old) return;
+  view_->SetHotItem(now);
+  if (old) view_->RepaintItem(*old);
+  if (now) view_->RepaintItem(*now);
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), 0};
+  ::TrackMouseEvent(&track);
+}
+
+void TTeMenuBar::MouseLeave() {
+  inherited::MouseLeave();
+  if (looping_) return;
+  if (TTeItem* old = view_->HotItem()) {
+    view_->SetHotItem(nullptr);
+    view_->RepaintItem(*old);
+  }
+}
+
+}  // namespace kestrune
