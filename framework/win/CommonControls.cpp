@@ -1,17 +1,20 @@
 #include "framework/win/CommonControls.h"
 
+#include <type_traits>
+
 #include "framework/core/Exceptions.h"
-#include "framework/win/LateBoundLibrary.h"
 
 namespace kestrune {
 
 namespace {
 
-TCommonControls Bind(TLateBoundLibrary& library) {
+TCommonControls Bind(HMODULE library) {
   TCommonControls functions;
-  const auto bind = [&library](auto& slot, const char* name) {
-    using TFunction = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
-    slot = library.Function<TFunction>(name);
+  const auto bind = [library](auto& slot, const char* name) {
+    using TFunction = std::remove_reference_t<decltype(slot)>;
+    // Through a plain function pointer type: the platform hands out FARPROC.
+    slot = library ? reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(::GetProcAddress(library, name)))
+                   : nullptr;
     return slot != nullptr;
   };
   const bool complete =
@@ -30,7 +33,9 @@ TCommonControls Bind(TLateBoundLibrary& library) {
 }  // namespace
 
 const TCommonControls& CommonControls() {
-  static TLateBoundLibrary library("comctl32.dll");
+  // Never freed: image lists held by static objects are destroyed after
+  // every function-local static of this file, and must still find the code.
+  static const HMODULE library = ::LoadLibraryA("comctl32.dll");
   // Not cached until complete: a failed first use fails again, never half-bound.
   static const TCommonControls functions = Bind(library);
   return functions;
