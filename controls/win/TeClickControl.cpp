@@ -4,6 +4,7 @@
 #include "controls/win/PressCancel.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/FlagGuard.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
@@ -58,9 +59,18 @@ void TTeClickControl::SetThemeObject(const std::string& value) {
 }
 
 void TTeClickControl::SetThemeLink(TteCustomThemeLink* value) {
-  if (themeLink_ == value) return;
-  themeLink_ = value;
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   ApplyThemeBounds(*this, themeLink_, themeObject_, true);
+}
+
+// A freed link is forgotten: the next paint would otherwise ask it for its
+// theme.
+void TTeClickControl::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == themeLink_) {
+    themeLink_ = nullptr;
+    Invalidate();
+  }
 }
 
 // Codes 0 and 3 (a theme taken into use, its looks changed) place the

@@ -39,6 +39,7 @@ public:
   bool Pressed() const { return press_.Pressed(); }
 
   void Dispatch(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
   void WndProc(TMessage& message) override;
 
 protected:

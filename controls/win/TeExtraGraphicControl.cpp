@@ -2,6 +2,7 @@
 
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 
@@ -31,10 +32,7 @@ void TTeExtraGraphicControl::SetThemeObject(const std::string& value) {
 }
 
 void TTeExtraGraphicControl::SetThemeLink(TteCustomThemeLink* value) {
-  if (themeLink_ == value) return;
-  if (themeLink_) themeLink_->RemoveFreeNotification(this);
-  themeLink_ = value;
-  if (themeLink_) themeLink_->FreeNotification(this);
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   Invalidate();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Handles.h"
@@ -157,10 +158,7 @@ void TTeListBox::SetFlat(bool value) {
 }
 
 void TTeListBox::SetImages(TCustomImageList* value) {
-  if (images_ == value) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = value;
-  if (images_) images_->FreeNotification(this);
+  if (!ReplaceReference(*this, images_, value)) return;
   SetItemHeight(images_ ? images_->Height() : 16);
   Invalidate();
 }
@@ -184,10 +182,7 @@ void TTeListBox::SetThemeObject(const std::string& value) {
 }
 
 void TTeListBox::SetThemeLink(TteCustomThemeLink* value) {
-  if (themeLink_ == value) return;
-  if (themeLink_) themeLink_->RemoveFreeNotification(this);
-  themeLink_ = value;
-  if (themeLink_) themeLink_->FreeNotification(this);
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   if (bar_) bar_->SetThemeLink(value);
   Invalidate();
 }

@@ -10,6 +10,7 @@
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Timer.h"
@@ -169,10 +170,7 @@ void TTeScrollBar::SetThemeObject(const std::string& value) {
 }
 
 void TTeScrollBar::SetThemeLink(TteCustomThemeLink* value) {
-  if (value == themeLink_) return;
-  if (themeLink_) themeLink_->RemoveFreeNotification(this);
-  themeLink_ = value;
-  if (themeLink_) themeLink_->FreeNotification(this);
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   Invalidate();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/ControlText.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
@@ -121,9 +122,18 @@ void TTeSpeedButton::SetThemeObject(const std::string& value) {
 }
 
 void TTeSpeedButton::SetThemeLink(TteCustomThemeLink* value) {
-  if (themeLink_ == value) return;
-  themeLink_ = value;
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   ApplyThemeBounds(*this, themeLink_, themeObject_, true);
+}
+
+// A freed link is forgotten: the next paint would otherwise ask it for its
+// theme.
+void TTeSpeedButton::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == themeLink_) {
+    themeLink_ = nullptr;
+    Invalidate();
+  }
 }
 
 // All of the parent's speed buttons, windows or not, so that a group set up

@@ -68,6 +68,7 @@ public:
 
   void Click() override;
   void Dispatch(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
 protected:
   void PaintControl() override;

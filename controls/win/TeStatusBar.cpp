@@ -16,6 +16,7 @@
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/FlagGuard.h"
 #include "framework/core/Messages.h"
@@ -151,10 +152,7 @@ void TTeStatusBar::DescribeProperties(TPropertyList& list) {
 // ---- properties
 
 void TTeStatusBar::SetImages(TCustomImageList* value) {
-  if (images_ == value) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = value;
-  if (images_) images_->FreeNotification(this);
+  if (!ReplaceReference(*this, images_, value)) return;
   Invalidate();
 }
 
@@ -167,10 +165,7 @@ void TTeStatusBar::SetThemeObject(const std::string& value) {
 }
 
 void TTeStatusBar::SetThemeLink(TteCustomThemeLink* value) {
-  if (value == themeLink_) return;
-  if (themeLink_) themeLink_->RemoveFreeNotification(this);
-  themeLink_ = value;
-  if (themeLink_) themeLink_->FreeNotification(this);
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   Invalidate();
 }
 

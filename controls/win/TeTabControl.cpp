@@ -17,6 +17,7 @@
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/ControlText.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
@@ -229,10 +230,7 @@ void TTeTabControl::SetOwnerDraw(bool value) {
 }
 
 void TTeTabControl::SetImages(TCustomImageList* value) {
-  if (value == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = value;
-  if (images_) images_->FreeNotification(this);
+  if (!ReplaceReference(*this, images_, value)) return;
   MeasuresChanged();
   Invalidate();
 }
@@ -243,10 +241,7 @@ void TTeTabControl::SetThemeObject(const std::string& value) {
 }
 
 void TTeTabControl::SetThemeLink(TteCustomThemeLink* value) {
-  if (value == themeLink_) return;
-  if (themeLink_) themeLink_->RemoveFreeNotification(this);
-  themeLink_ = value;
-  if (themeLink_) themeLink_->FreeNotification(this);
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   MeasuresChanged();
   Invalidate();
 }

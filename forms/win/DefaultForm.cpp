@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-#include "forms/win/FormStates.h"
 #include "bitmap/win/BitmapWinBinding.h"
 #include "controls/win/FormSkinProbe.h"
+#include "forms/win/FormStates.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Application.h"
@@ -206,17 +207,11 @@ void TTeDefaultForm::SetCaption(const std::u16string& value) {
 }
 
 void TTeDefaultForm::SetSystemMenuLink(TPopupMenu* value) {
-  if (systemMenuLink_ == value) return;
-  if (systemMenuLink_) systemMenuLink_->RemoveFreeNotification(this);
-  systemMenuLink_ = value;
-  if (value) value->FreeNotification(this);
+  ReplaceReference(*this, systemMenuLink_, value);
 }
 
 void TTeDefaultForm::SetTrayMenuLink(TPopupMenu* value) {
-  if (trayMenuLink_ == value) return;
-  if (trayMenuLink_) trayMenuLink_->RemoveFreeNotification(this);
-  trayMenuLink_ = value;
-  if (value) value->FreeNotification(this);
+  ReplaceReference(*this, trayMenuLink_, value);
 }
 
 void TTeDefaultForm::Notification(TComponent* component, TOperation operation) {

@@ -7,6 +7,7 @@
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 
@@ -29,10 +30,7 @@ void TTeForm::DescribeProperties(TPropertyList& list) {
 }
 
 void TTeForm::SetThemeLink(TteCustomThemeLink* value) {
-  if (themeLink_ == value) return;
-  if (themeLink_) themeLink_->RemoveFreeNotification(this);
-  themeLink_ = value;
-  if (value) value->FreeNotification(this);
+  if (!ReplaceReference(*this, themeLink_, value)) return;
   ThemeReferenceChanged();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Properties.h"
 
 namespace kestrune {
@@ -73,10 +74,7 @@ bool TBasicAction::Update() {
 }
 
 void TBasicAction::SetActionComponent(TComponent* value) {
-  if (value == actionComponent_) return;
-  if (actionComponent_) actionComponent_->RemoveFreeNotification(this);
-  actionComponent_ = value;
-  if (actionComponent_) actionComponent_->FreeNotification(this);
+  ReplaceReference(*this, actionComponent_, value);
 }
 
 void TBasicAction::Notification(TComponent* component, TOperation operation) {

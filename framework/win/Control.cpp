@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StrUtils.h"
 #include "framework/win/ControlActionLink.h"
@@ -227,10 +228,7 @@ void TControl::SetText(const std::u16string& value) {
 // ---- context menu
 
 void TControl::SetPopupMenu(TPopupMenu* value) {
-  if (value == popupMenu_) return;
-  if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
-  popupMenu_ = value;
-  if (popupMenu_) popupMenu_->FreeNotification(this);
+  ReplaceReference(*this, popupMenu_, value);
 }
 
 void TControl::Notification(TComponent* component, TOperation operation) {

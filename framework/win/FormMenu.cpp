@@ -1,6 +1,7 @@
 // A form's menu bar: the one form a main menu belongs to, the menus merged
 // into a bar (an MDI child's into its frame's, an AutoMerge menu into the
 // main form's) and the window list an MDI frame's client keeps in its bar.
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
@@ -70,10 +71,7 @@ void TCustomForm::MergeMenu(bool merge) {
 }
 
 void TCustomForm::SetWindowMenu(TMenuItem* value) {
-  if (value == windowMenu_) return;
-  if (windowMenu_) windowMenu_->RemoveFreeNotification(this);
-  windowMenu_ = value;
-  if (windowMenu_) windowMenu_->FreeNotification(this);
+  if (!ReplaceReference(*this, windowMenu_, value)) return;
   // A bar built anew tells the form (CM_MENUCHANGED), which hands it on.
   if (menu_) menu_->SetWindowListItem(windowMenu_);
   ApplyWindowMenu();

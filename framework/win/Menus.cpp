@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "framework/core/ClassInfo.h"
-#include "framework/core/Properties.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
+#include "framework/core/Properties.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/WinControl.h"
@@ -215,10 +216,7 @@ HMENU TPopupMenu::CreateMenuHandle() { return ::CreatePopupMenu(); }
 void TPopupMenu::DoPopup(TObject* sender) { OnPopup(sender); }
 
 void TPopupMenu::SetPopupComponent(TComponent* value) {
-  if (value == popupComponent_) return;
-  if (popupComponent_) popupComponent_->RemoveFreeNotification(this);
-  popupComponent_ = value;
-  if (popupComponent_) popupComponent_->FreeNotification(this);
+  ReplaceReference(*this, popupComponent_, value);
 }
 
 void TPopupMenu::Notification(TComponent* component, TOperation operation) {

@@ -1,10 +1,11 @@
 #include "forms/menus/win/MenuBar.h"
 
+#include "engine/win/ThemeLookup.h"
 #include "forms/menus/ShortCut.h"
 #include "forms/menus/win/ItemPopup.h"
-#include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Colors.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/WinControl.h"
@@ -58,10 +59,7 @@ void TTeMenuBar::SetThemeObject(std::string value) {
 }
 
 void TTeMenuBar::SetThemeLink(TteCustomThemeLink* value) {
-  if (settings_->ThemeLink == value) return;
-  if (settings_->ThemeLink) settings_->ThemeLink->RemoveFreeNotification(this);
-  settings_->ThemeLink = value;
-  if (value) value->FreeNotification(this);
+  if (!ReplaceReference(*this, settings_->ThemeLink, value)) return;
   Invalidate();
 }
 

@@ -1,11 +1,12 @@
 #include "forms/menus/win/PopupMenu.h"
 
+#include "engine/win/ThemeLookup.h"
 #include "forms/menus/ItemContainers.h"
 #include "forms/menus/win/ItemPopup.h"
 #include "forms/menus/win/ItemView.h"
 #include "forms/menus/win/MenuResources.h"
-#include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 
@@ -57,10 +58,7 @@ void TTePopupMenu::BeforeDestruction() {
 }
 
 void TTePopupMenu::SetThemeLink(TteCustomThemeLink* value) {
-  if (themeLink_ == value) return;
-  if (themeLink_) themeLink_->RemoveFreeNotification(this);
-  themeLink_ = value;
-  if (themeLink_) themeLink_->FreeNotification(this);
+  ReplaceReference(*this, themeLink_, value);
 }
 
 TCustomForm* TTePopupMenu::OwnerForm() const {
@@ -69,10 +67,7 @@ TCustomForm* TTePopupMenu::OwnerForm() const {
 }
 
 void TTePopupMenu::SetOwnerForm(TCustomForm* value) {
-  if (ownerForm_ == value) return;
-  if (ownerForm_) ownerForm_->RemoveFreeNotification(this);
-  ownerForm_ = value;
-  if (ownerForm_) ownerForm_->FreeNotification(this);
+  ReplaceReference(*this, ownerForm_, value);
 }
 
 void TTePopupMenu::Notification(TComponent* component, TOperation operation) {
