@@ -14,8 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/Messages.h"
+#include "forms/menus/win/ItemView.h"
 #include "forms/win/FormTray.h"
+#include "framework/core/Messages.h"
 #include "framework/win/Application.h"
 #include "tests/formswin/FormFrameFixture.h"
 
@@ -88,11 +89,13 @@ private:
 
 // The menu runs its own loop: it is looked at from a timer inside it, and
 // closed once seen.
+// Sees the tray menu open (the themed one, in its loop) and closes it.
 struct TMenuProbe {
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    if (HWND menu = ::FindWindowA("#32768", nullptr); menu && ::IsWindowVisible(menu)) {
+    TTeItemView* loop = TTeItemView::Innermost();
+    if (loop && loop->Looping() && !loop->Opening()) {
       *seen = true;
-      ::EndMenu();
+      loop->CloseAll();
     }
   }
   static inline bool* seen = nullptr;
