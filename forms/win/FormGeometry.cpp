@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "controls/win/TeStatusBar.h"
 #include "platform/PlatformBinding.h"
 
 namespace kestrune {
@@ -38,10 +39,34 @@ TFrameArea TTeDefaultForm::PlainFrameHitTest(int x, int y) {
   return area == TFrameArea::kfaClient ? SizeGripHitTest(x, y) : area;
 }
 
+namespace {
+
+// A shown status-bar grip under a screen point, among a control's children
+// at any depth (the grip sits in the form's client corner wherever the bar is).
+bool StatusGripAt(const TWinControl& parent, TPoint screen) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    if (!control->Visible()) continue;
+    if (auto* bar = dynamic_cast<TTeStatusBar*>(control)) {
+      if (bar->SizeGripShown() && bar->GetSizeGripRect().Contains(bar->ScreenToClient(screen))) return true;
+    } else if (auto* child = dynamic_cast<TWinControl*>(control); child && StatusGripAt(*child, screen)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 // The size grips of an MDI client and of a status bar answer as the
-// bottom-right corner; neither exists on a form yet.
+// bottom-right corner.
 TFrameArea TTeDefaultForm::SizeGripHitTest(int x, int y) {
   if (dragging_->Sizeable() && GetSizeGripRect().Contains({x, y})) return TFrameArea::kfaBottomRight;
+  if (TCustomForm* form = OwnerForm()) {
+    const TPoint origin = WindowOrigin();
+    const TPoint screen{SaturateToInt32(std::int64_t{origin.X} + x), SaturateToInt32(std::int64_t{origin.Y} + y)};
+    if (StatusGripAt(*form, screen)) return TFrameArea::kfaBottomRight;
+  }
   return TFrameArea::kfaClient;
 }
 
