@@ -324,15 +324,7 @@ TEST_F(StatusBarTest, SizeGripResizesThePlainForm) {
   testing::Flush(host.Handle());
   // The platform sizes the form in a loop of its own on this thread: the
   // hand moves from another one while this thread runs that loop.
-  std::thread hand([inGrip] {
-    testing::MouseButton(true, true);
-    ::Sleep(300);
-    testing::MouseTo({inGrip.X + 20, inGrip.Y + 15});
-    ::Sleep(150);
-    testing::MouseTo({inGrip.X + 40, inGrip.Y + 30});
-    ::Sleep(150);
-    testing::MouseButton(true, false);
-  });
+  std::thread hand = testing::HandDrag(inGrip, {40, 30});
   RECT after{};
   const bool resized = testing::PumpUntil([&] {
     ::GetWindowRect(host.Handle(), &after);

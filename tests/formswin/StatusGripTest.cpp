@@ -56,15 +56,7 @@ TEST_F(StatusGripTest, ADragFromTheGripSizesTheSkinnedForm) {
   testing::Flush(form.Handle());
   // Sizing may run a loop of its own on this thread: the hand moves from
   // another one.
-  std::thread hand([grip] {
-    testing::MouseButton(true, true);
-    ::Sleep(300);
-    testing::MouseTo({grip.X + 20, grip.Y + 15});
-    ::Sleep(150);
-    testing::MouseTo({grip.X + 40, grip.Y + 30});
-    ::Sleep(150);
-    testing::MouseButton(true, false);
-  });
+  std::thread hand = testing::HandDrag(grip, {40, 30});
   RECT after{};
   const bool resized = Pump([&] {
     after = WindowRect();

@@ -59,4 +59,16 @@ void TypeKeyHolding(WORD modifier, WORD key) {
   ::SendInput(count, inputs, sizeof(INPUT));
 }
 
+std::thread HandDrag(TPoint from, TPoint by) {
+  return std::thread([from, by] {
+    MouseButton(true, true);
+    ::Sleep(300);
+    MouseTo({from.X + by.X / 2, from.Y + by.Y / 2});
+    ::Sleep(150);
+    MouseTo({from.X + by.X, from.Y + by.Y});
+    ::Sleep(150);
+    MouseButton(true, false);
+  });
+}
+
 }  // namespace kestrune::testing

@@ -3,6 +3,8 @@
 // SendInput, keys typed the same way, as a user's hand would.
 #include <windows.h>
 
+#include <thread>
+
 #include "framework/core/Geometry.h"
 
 namespace kestrune::testing {
@@ -19,5 +21,9 @@ void TypeKey(WORD key);
 void KeyState(WORD key, bool down);
 // Presses and releases a key while a modifier key (e.g. VK_MENU) is held.
 void TypeKeyHolding(WORD modifier, WORD key);
+// A left-button drag from a point by an offset, halfway first, made from
+// another thread: the platform may run a sizing or moving loop of its own
+// on the test's thread, which must stay free to pump. Join it after.
+std::thread HandDrag(TPoint from, TPoint by);
 
 }  // namespace kestrune::testing
