@@ -379,10 +379,9 @@ void TTeDefaultForm::RelayoutFrame() {
     limits.SetLimits(loose);
   }
   try {
-    form->SetBounds(form->Left(), form->Top(), form->Width(), form->Height() + 1);
-    form->SetBounds(form->Left(), form->Top(), form->Width(), form->Height() - 1);
-    // The grow may be clamped away (a form at its maximum size): the
-    // platform must still ask for the margins again.
+    // One frame change makes the platform ask for the margins again; a grow
+    // and shrink by a pixel would do the same at three times the cost (each
+    // move re-aligns every child), which start-up pays twice.
     ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     const int dw = clientWidth - form->ClientWidth();
