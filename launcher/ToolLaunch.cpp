@@ -6,7 +6,7 @@
 #include "framework/core/Stream.h"
 #include "framework/win/Application.h"
 #include "framework/win/Handles.h"
-#include "framework/win/LateBoundLibrary.h"
+#include "framework/win/ShellLibrary.h"
 #include "launcher/PlatformClass.h"
 
 namespace kestrune {
@@ -26,8 +26,7 @@ using TKernelHandle = TUniqueHandle<HANDLE, KernelHandleRelease>;
 
 // The shell is loaded on the first launch, not at every start of the launcher.
 std::intptr_t PlatformShellExecute(const TShellRequest& request) {
-  static TLateBoundLibrary shell32("shell32.dll");
-  static auto* const shellExecute = shell32.Function<decltype(::ShellExecuteA)>("ShellExecuteA");
+  static auto* const shellExecute = ShellLibrary().Function<decltype(::ShellExecuteA)>("ShellExecuteA");
   if (!shellExecute) return SE_ERR_DLLNOTFOUND;
   HINSTANCE result = shellExecute(nullptr, request.Verb.c_str(), request.File.c_str(),
                                      request.Parameters.c_str(), request.Directory.c_str(), request.ShowCommand);

@@ -7,6 +7,7 @@
 
 #include "forms/TrayTip.h"
 #include "framework/core/Messages.h"
+#include "framework/win/ShellLibrary.h"
 
 namespace kestrune {
 
@@ -23,6 +24,12 @@ UINT NextIconId() {
 }
 
 bool IsLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
+
+// False also when the shell cannot be loaded: then there is no icon.
+bool NotifyIcon(DWORD action, NOTIFYICONDATAA& data) {
+  static auto* const notify = ShellLibrary().Function<decltype(::Shell_NotifyIconA)>("Shell_NotifyIconA");
+  return notify && notify(action, &data) != FALSE;
+}
 
 NOTIFYICONDATAA Record(HWND window, UINT id) {
   NOTIFYICONDATAA data{};
@@ -57,8 +64,8 @@ bool TFormTrayIcon::Add(HICON icon, const std::u16string& tip) {
   data.hIcon = icon;
   const std::string text = TipText(tip);
   std::memcpy(data.szTip, text.data(), std::min(text.size(), sizeof(data.szTip) - 1));
-  if (shown_ && ::Shell_NotifyIconA(NIM_MODIFY, &data)) return true;
-  shown_ = ::Shell_NotifyIconA(NIM_ADD, &data) != FALSE;
+  if (shown_ && NotifyIcon(NIM_MODIFY, data)) return true;
+  shown_ = NotifyIcon(NIM_ADD, data);
   return shown_;
 }
 
@@ -66,7 +73,7 @@ void TFormTrayIcon::Remove() {
   if (!shown_) return;
   shown_ = false;
   NOTIFYICONDATAA data = Record(window_, id_);
-  ::Shell_NotifyIconA(NIM_DELETE, &data);
+  NotifyIcon(NIM_DELETE, data);
 }
 
 }  // namespace kestrune
