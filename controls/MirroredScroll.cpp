@@ -47,8 +47,14 @@ TTeForwardAction ForwardAction(const TTeMirroredHost& host, bool vertical, TTeSc
                                std::int32_t requested) {
   if (host.Kind == TTeMirroredKind::kListView) return ListViewAction(host, vertical, code, requested);
   const bool carriesPosition = code == TTeScrollCode::kscThumbPosition || code == TTeScrollCode::kscThumbTrack;
-  // An edit's vertical position is its first visible line.
+  // An edit's vertical position is its first visible line. A thumb message
+  // puts the edit in a tracking state that holds its scroll information back
+  // until a final thumb message, which could not carry a position past the
+  // word: over such a range the whole drag goes by lines.
   if (host.Kind == TTeMirroredKind::kEdit && vertical && carriesPosition) {
+    if (host.RangeMax > kMaxMessagePosition) {
+      return {TTeForwardAction::TKind::kEditLines, SaturateToInt32(std::int64_t{requested} - host.Current), 0, 0};
+    }
     if (const auto lines = EditLinesFor(requested, host.Current)) {
       return {TTeForwardAction::TKind::kEditLines, *lines, 0, 0};
     }

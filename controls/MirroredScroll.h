@@ -43,8 +43,9 @@ enum class TTeListViewLayout { kIcon = 0, kReport = 1, kSmallIcon = 2, kList = 3
 struct TTeMirroredHost {
   TTeMirroredKind Kind = TTeMirroredKind::kOther;
   TTeListViewLayout Layout = TTeListViewLayout::kIcon;
-  // The platform bar's position now.
+  // The platform bar's position now, and its maximum.
   std::int32_t Current = 0;
+  std::int32_t RangeMax = 0;
   // A list view's top item height (a line step), and the height of its rows
   // in report view (a position there is a row); each 16 when unknown.
   std::int32_t ItemHeight = 16;

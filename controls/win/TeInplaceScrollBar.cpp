@@ -174,7 +174,10 @@ void TTeInplaceScrollBar::Synchronize() {
   if (!::GetScrollInfo(control_, Vertical() ? SB_VERT : SB_HORZ, &info)) return;
   bar_->SetEnabled(::IsWindowEnabled(control_) != FALSE);
   const TTePlatformScrollInfo platform{info.nMin, info.nMax, info.nPage, info.nPos};
-  bar_->SetRange(MirroredRange(platform, sending_ ? std::optional<std::int32_t>(bar_->Position()) : std::nullopt));
+  // While the thumb is dragged a platform control may hold its position
+  // back until the drag ends: the pointer has the say.
+  const bool keep = sending_ || bar_->Tracker().Dragging();
+  bar_->SetRange(MirroredRange(platform, keep ? std::optional<std::int32_t>(bar_->Position()) : std::nullopt));
   bar_->Invalidate();
 }
 
@@ -220,8 +223,11 @@ TTeMirroredHost TTeInplaceScrollBar::DescribeHost() const {
   host.PageSize = bar_->PageSize();
   SCROLLINFO info{};
   info.cbSize = sizeof info;
-  info.fMask = SIF_POS;
-  if (::GetScrollInfo(control_, Vertical() ? SB_VERT : SB_HORZ, &info)) host.Current = info.nPos;
+  info.fMask = SIF_POS | SIF_RANGE;
+  if (::GetScrollInfo(control_, Vertical() ? SB_VERT : SB_HORZ, &info)) {
+    host.Current = info.nPos;
+    host.RangeMax = info.nMax;
+  }
   if (host.Kind == TTeMirroredKind::kListView) {
     host.Layout = static_cast<TTeListViewLayout>(::GetWindowLongW(control_, GWL_STYLE) & LVS_TYPEMASK);
     const std::optional<std::int32_t> itemHeight = TopItemHeight(control_);
@@ -253,6 +259,14 @@ void TTeInplaceScrollBar::ScrollForwarder(TObject*, TTeScrollCode code, std::int
         break;
       }
     }
+  }
+  // The bar takes the position the control went to; a thumb still moving
+  // under a scroll message has not told it yet.
+  if (action.Kind != TTeForwardAction::TKind::kMessage || code != TTeScrollCode::kscThumbTrack) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    if (::IsWindow(control_) && ::GetScrollInfo(control_, vertical ? SB_VERT : SB_HORZ, &info)) scrollPos = info.nPos;
   }
   OnScroll(this, code, scrollPos);
 }

@@ -65,9 +65,8 @@ TEST(MirroredScrollTest, ForwardingRulesByHostViewAndCode) {
   const TTeForwardAction message{};
   auto lines = [](std::int32_t n) { return TTeForwardAction{K::kEditLines, n, 0, 0}; };
   auto scroll = [](std::int32_t dx, std::int32_t dy) { return TTeForwardAction{K::kListScroll, 0, dx, dy}; };
-  auto host = [](TTeMirroredKind kind, TTeListViewLayout layout, std::int32_t current) {
-    return TTeMirroredHost{kind, layout, current, 19, 17, 40};
-  };
+  auto host = [](TTeMirroredKind kind, TTeListViewLayout layout, std::int32_t current,
+                 std::int32_t rangeMax = 69999) { return TTeMirroredHost{kind, layout, current, rangeMax, 19, 17, 40}; };
   const auto edit = TTeMirroredKind::kEdit;
   const auto list = TTeMirroredKind::kListView;
   const auto other = TTeMirroredKind::kOther;
@@ -84,7 +83,12 @@ TEST(MirroredScrollTest, ForwardingRulesByHostViewAndCode) {
     TTeForwardAction action;
   };
   const TCase cases[] = {
-      {"edit, drag within the word", host(edit, icon, 10), true, C::kscThumbTrack, 65535, message},
+      {"edit, drag over a range within the word", host(edit, icon, 10, 65535), true, C::kscThumbTrack, 65535,
+       message},
+      {"edit, a drag over a longer range goes by lines throughout", host(edit, icon, 10), true, C::kscThumbTrack, 0,
+       lines(-10)},
+      {"edit, and its final position", host(edit, icon, 10), true, C::kscThumbPosition, 10, lines(0)},
+      {"edit, a position below the word", host(edit, icon, 3, 100), true, C::kscThumbPosition, -2, lines(-5)},
       {"edit, drag past the word", host(edit, icon, 10), true, C::kscThumbTrack, 69970, lines(69960)},
       {"edit, final drag position back", host(edit, icon, 70000), true, C::kscThumbPosition, 65536, lines(-4464)},
       {"edit, page steps carry no position", host(edit, icon, 0), true, C::kscPageForward, 70000, message},

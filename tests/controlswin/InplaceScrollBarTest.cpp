@@ -250,7 +250,7 @@ TEST_F(InplaceScrollBarTest, CaptureLostMidDragEndsItAtTheControl) {
   const TPoint press = PressThumb();
   ASSERT_TRUE(testing::PumpUntil([&] { return Bar().Tracker().Dragging(); }));
   testing::MouseTo(ScreenOf({press.X, press.Y + 30}));
-  ASSERT_TRUE(testing::PumpUntil([&] { return PlatformInfo().nPos > 0; }));
+  ASSERT_TRUE(testing::PumpUntil([&] { return ::SendMessageW(control.get(), EM_GETFIRSTVISIBLELINE, 0, 0) > 0; }));
   ::SendMessageW(Vertical().Handle(), WM_CANCELMODE, 0, 0);
   ASSERT_TRUE(testing::PumpUntil([&] { return !Bar().Tracker().Dragging(); }));
   ASSERT_GE(requests.codes.size(), 3u);
@@ -258,6 +258,8 @@ TEST_F(InplaceScrollBarTest, CaptureLostMidDragEndsItAtTheControl) {
   EXPECT_EQ(requests.codes.back(), TTeScrollCode::kscEndScroll);
   testing::Flush(host.Handle());
   const int ended = PlatformInfo().nPos;
+  EXPECT_GT(ended, 0);
+  EXPECT_EQ(::SendMessageW(control.get(), EM_GETFIRSTVISIBLELINE, 0, 0), ended);
   // The pointer goes on with the button down: nothing follows it.
   testing::MouseTo(ScreenOf({press.X, press.Y + 90}));
   testing::Flush(host.Handle());
