@@ -20,6 +20,7 @@
 #include "framework/win/CommonControls.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
+#include "framework/win/Panel.h"
 #include "framework/win/Subclass.h"
 #include "tests/support/GeometryPrint.h"
 #include "tests/support/win/ApplicationErrors.h"
@@ -87,10 +88,10 @@ protected:
     return control.get();
   }
 
-  HWND MakeReportList(int items) {
+  HWND MakeReportList(int items, DWORD view = LVS_REPORT) {
     INITCOMMONCONTROLSEX init{sizeof init, ICC_LISTVIEW_CLASSES};
     CommonControls().InitCommonControlsEx(&init);
-    control.reset(::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, 10, 10, 220,
+    control.reset(::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | view, 10, 10, 220,
                                     160, host.Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr));
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH | LVCF_TEXT;
@@ -303,6 +304,26 @@ TEST_F(InplaceScrollBarTest, AReportListIsScrolledByRows) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(InplaceScrollBarTest, ASmallIconListStepsByItsTopItemsHeight) {
+  MakeReportList(400, LVS_SMALLICON | LVS_ALIGNTOP);
+  Follow(control.get());
+  ASSERT_TRUE(sub->Vertical()->Showing());
+  ExpectInStep();
+  RECT item{};
+  item.left = LVIR_BOUNDS;
+  ASSERT_TRUE(::SendMessageW(control.get(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)));
+  const int itemHeight = item.bottom - item.top;
+  ASSERT_GT(itemHeight, 0);
+  const TRect second = Bar().Geometry().SecondButtonRect();
+  testing::ClickAt(ScreenOf({(second.Left + second.Right) / 2, (second.Top + second.Bottom) / 2}));
+  ASSERT_TRUE(testing::PumpUntil([&] { return !requests.codes.empty() && requests.codes.back() == TTeScrollCode::kscEndScroll; }));
+  testing::Flush(host.Handle());
+  // The view's position counts pixels here: one line is one item's height.
+  EXPECT_EQ(PlatformInfo().nPos, itemHeight);
+  ExpectInStep();
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(InplaceScrollBarTest, FollowsTheControlsWindow) {
   MakeEdit(100);
   Follow(control.get());
@@ -345,6 +366,28 @@ TEST_F(InplaceScrollBarTest, FollowsTheControlsWindow) {
   Vertical().Synchronize();
   testing::Flush(host.Handle());
   sub.reset();
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(InplaceScrollBarTest, AControlGivenAnotherParentTakesItsBarsAlong) {
+  MakeEdit(100);
+  Follow(control.get());
+  auto* panel = new TPanel(&host);
+  panel->SetParent(&host);
+  panel->SetBounds(150, 20, 250, 250);
+  testing::Flush(host.Handle());
+  ::SetParent(control.get(), panel->Handle());
+  ::SetWindowPos(control.get(), nullptr, 5, 5, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+  testing::Flush(host.Handle());
+  for (TTeInplaceScrollBar* bar : {sub->Vertical(), sub->Horizontal()}) {
+    EXPECT_EQ(::GetParent(bar->Handle()), panel->Handle());
+    EXPECT_TRUE(::IsWindowVisible(bar->Handle()));
+  }
+  RECT placed{};
+  ::GetWindowRect(Vertical().Handle(), &placed);
+  const RECT platform = PlatformBar();
+  EXPECT_EQ(RectText(Rect(placed.left, placed.top, placed.right, placed.bottom)),
+            RectText(Rect(platform.left, platform.top, platform.right, platform.bottom)));
   EXPECT_TRUE(errors.messages.empty());
 }
 
