@@ -20,6 +20,7 @@
 #include "framework/win/CommonControls.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
+#include "framework/win/ListView.h"
 #include "framework/win/Panel.h"
 #include "framework/win/Subclass.h"
 #include "tests/support/GeometryPrint.h"
@@ -388,6 +389,53 @@ TEST_F(InplaceScrollBarTest, AControlGivenAnotherParentTakesItsBarsAlong) {
   const RECT platform = PlatformBar();
   EXPECT_EQ(RectText(Rect(placed.left, placed.top, placed.right, placed.bottom)),
             RectText(Rect(platform.left, platform.top, platform.right, platform.bottom)));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A framework list view wraps the platform's under a class name of its own:
+// its object says it is a list view, and its rows are scrolled as rows.
+TEST_F(InplaceScrollBarTest, AFrameworkListViewIsKnownByItsObject) {
+  auto* list = new TListView(&host);
+  list->SetParent(&host);
+  list->SetBounds(10, 10, 220, 160);
+  list->SetViewStyle(TViewStyle::vsReport);
+  list->Columns().Add()->SetWidth(150);
+  list->Items().BeginUpdate();
+  for (int i = 0; i < 1000; ++i) list->Items().Add()->SetCaption("Row " + std::to_string(i));
+  list->Items().EndUpdate();
+  control.reset(list->Handle());
+  Follow(list->Handle());
+  const auto top = [&] { return static_cast<int>(::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0)); };
+  const int perPage = static_cast<int>(::SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+  const TPoint press = PressThumb();
+  ASSERT_TRUE(testing::PumpUntil([&] { return Bar().Tracker().Dragging(); }));
+  testing::MouseTo(ScreenOf({press.X, press.Y + 2000}));
+  EXPECT_TRUE(testing::PumpUntil([&] { return top() == 1000 - perPage; }));
+  testing::MouseButton(true, false);
+  testing::Flush(host.Handle());
+  ExpectInStep();
+  // The window is the list's own to destroy.
+  (void)control.release();
+  sub.reset();
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(InplaceScrollBarTest, AParentDestroyedFirstLeavesTheBarsDeadAndFreeable) {
+  auto form = std::make_unique<TForm>(nullptr);
+  form->SetBounds(0, 0, 300, 250);
+  HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 10, 10, 200, 150,
+                                form->Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  TTeSubScrollBar bars(nullptr, edit);
+  form->Show();
+  testing::Flush(form->Handle());
+  form.reset();
+  EXPECT_TRUE(bars.Detached());
+  ASSERT_NE(bars.Vertical(), nullptr);
+  EXPECT_TRUE(bars.Vertical()->Dead());
+  bars.Vertical()->Synchronize();
+  bars.Vertical()->ScrollBar().ScrollStep(VK_END);
+  // Not a window: refused before anything is made.
+  EXPECT_ANY_THROW(TTeSubScrollBar(nullptr, edit));
   EXPECT_TRUE(errors.messages.empty());
 }
 
