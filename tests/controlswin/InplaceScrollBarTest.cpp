@@ -22,6 +22,7 @@
 #include "framework/win/Handles.h"
 #include "framework/win/ListView.h"
 #include "framework/win/Panel.h"
+#include "framework/win/ScrollBox.h"
 #include "framework/win/Subclass.h"
 #include "tests/support/GeometryPrint.h"
 #include "tests/support/win/ApplicationErrors.h"
@@ -120,11 +121,14 @@ protected:
   TTeInplaceScrollBar& Vertical() { return *sub->Vertical(); }
   TTeScrollBar& Bar() { return sub->Vertical()->ScrollBar(); }
 
+  // The control the bars follow, whoever owns its window.
+  HWND Followed() const { return sub ? sub->Control() : control.get(); }
+
   SCROLLINFO PlatformInfo(int bar = SB_VERT) const {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
-    ::GetScrollInfo(control.get(), bar, &info);
+    ::GetScrollInfo(Followed(), bar, &info);
     return info;
   }
 
@@ -132,7 +136,7 @@ protected:
   RECT PlatformBar(LONG which = OBJID_VSCROLL) const {
     SCROLLBARINFO info{};
     info.cbSize = sizeof info;
-    ::GetScrollBarInfo(control.get(), which, &info);
+    ::GetScrollBarInfo(Followed(), which, &info);
     return info.rcScrollBar;
   }
 
@@ -403,10 +407,11 @@ TEST_F(InplaceScrollBarTest, AFrameworkListViewIsKnownByItsObject) {
   list->Items().BeginUpdate();
   for (int i = 0; i < 1000; ++i) list->Items().Add()->SetCaption("Row " + std::to_string(i));
   list->Items().EndUpdate();
-  control.reset(list->Handle());
   Follow(list->Handle());
   const auto top = [&] { return static_cast<int>(::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0)); };
   const int perPage = static_cast<int>(::SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+  ExpectInStep();
+  ASSERT_EQ(Bar().Max(), 1000);
   const TPoint press = PressThumb();
   ASSERT_TRUE(testing::PumpUntil([&] { return Bar().Tracker().Dragging(); }));
   testing::MouseTo(ScreenOf({press.X, press.Y + 2000}));
@@ -414,8 +419,6 @@ TEST_F(InplaceScrollBarTest, AFrameworkListViewIsKnownByItsObject) {
   testing::MouseButton(true, false);
   testing::Flush(host.Handle());
   ExpectInStep();
-  // The window is the list's own to destroy.
-  (void)control.release();
   sub.reset();
   EXPECT_TRUE(errors.messages.empty());
 }
@@ -436,6 +439,28 @@ TEST_F(InplaceScrollBarTest, AParentDestroyedFirstLeavesTheBarsDeadAndFreeable) 
   bars.Vertical()->ScrollBar().ScrollStep(VK_END);
   // Not a window: refused before anything is made.
   EXPECT_ANY_THROW(TTeSubScrollBar(nullptr, edit));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A scroll box's own bar settings may ask for a thinner bar than the
+// platform's: the themed bar keeps to that thickness at the outer edge.
+TEST_F(InplaceScrollBarTest, AScrollBoxsBarSizeReplacesTheThickness) {
+  auto* box = new TScrollBox(&host);
+  box->SetParent(&host);
+  box->SetBounds(10, 10, 200, 150);
+  box->SetAutoScroll(false);
+  box->VertScrollBar().SetRange(1000);
+  box->VertScrollBar().SetSize(9);
+  box->HandleNeeded();
+  Follow(box->Handle());
+  const RECT platform = PlatformBar();
+  ASSERT_GT(platform.right - platform.left, 9);
+  RECT placed{};
+  ::GetWindowRect(Vertical().Handle(), &placed);
+  EXPECT_EQ(RectText(Rect(placed.left, placed.top, placed.right, placed.bottom)),
+            RectText(Rect(platform.right - 9, platform.top, platform.right, platform.bottom)));
+  EXPECT_EQ(Bar().Width(), 9);
+  sub.reset();
   EXPECT_TRUE(errors.messages.empty());
 }
 
