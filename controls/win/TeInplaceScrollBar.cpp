@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <optional>
 
 #include "framework/core/ClassInfo.h"
