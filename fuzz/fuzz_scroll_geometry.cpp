@@ -5,7 +5,8 @@
 // inside the bar and the thumb and page areas inside the track; drag
 // positions are in range and never fall as the coordinate grows; steps and
 // wheel notches stay in Min..Max. No undefined behaviour (the sanitizers
-// watch).
+// watch). A request forwarded to a platform control of any kind moves it
+// toward the requested position, by amounts that never overflow.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +105,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TTeScrollRequest notch = WheelNotch(range, back, lines, in.Size(), in.Size());
     Require(notch.Position >= range.Min() && notch.Position <= range.Max());
     Require(back ? notch.Position <= range.Position() : notch.Position >= range.Position());
+  }
+
+  {
+    TTeMirroredHost host;
+    host.Kind = static_cast<TTeMirroredKind>(in.Byte() % 3);
+    host.Layout = static_cast<TTeListViewLayout>(in.Byte() % 4);
+    host.Current = in.Size();
+    host.RangeMax = in.Size();
+    host.ItemHeight = in.Size();
+    host.RowHeight = in.Size();
+    host.PageSize = in.Size();
+    const bool vertical = in.Bool();
+    const auto code = static_cast<TTeScrollCode>(in.Byte() % 9);
+    const std::int32_t requested = in.Size();
+    const TTeForwardAction action = ForwardAction(host, vertical, code, requested);
+    const bool line = code == TTeScrollCode::kscLineBack || code == TTeScrollCode::kscLineForward;
+    if (!line && action.Kind != TTeForwardAction::TKind::kMessage) {
+      const std::int64_t wanted = std::int64_t{requested} - host.Current;
+      const std::int64_t moved = std::int64_t{action.Dx} + action.Dy + action.Lines;
+      Require((wanted > 0) == (moved > 0) && (wanted < 0) == (moved < 0));
+    }
   }
 
   // Points along the bar: drag positions never fall as the coordinate grows,

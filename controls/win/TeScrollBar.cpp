@@ -139,6 +139,13 @@ void TTeScrollBar::SetPageSize(std::int32_t value) {
   SetRangeValue(&TTeScrollRange::TValues::PageSize, &TTeScrollRange::SetPageSize, value);
 }
 
+void TTeScrollBar::SetRange(const TTeScrollRange& value) {
+  if (value == range_) return;
+  const bool moved = value.Position() != range_.Position();
+  range_ = value;
+  ApplyRangeChange({true, moved});
+}
+
 void TTeScrollBar::SetOrientation(TTeScrollOrientation value) {
   if (value == orientation_) return;
   orientation_ = value;

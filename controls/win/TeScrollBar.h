@@ -42,6 +42,10 @@ public:
   void SetPosition(std::int32_t value);
   std::int32_t PageSize() const { return range_.PageSize(); }
   void SetPageSize(std::int32_t value);
+  // Min, Max, PageSize and Position at once, as a mirrored platform bar
+  // reports them: one by one, each setter's rule would meet a neighbour that
+  // still has its old value.
+  void SetRange(const TTeScrollRange& value);
   // Stored as given, read in 1..32767.
   std::int32_t SmallChange() const override { return EffectiveChange(smallChange_); }
   std::int32_t LargeChange() const override { return EffectiveChange(largeChange_); }
