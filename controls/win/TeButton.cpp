@@ -2,6 +2,7 @@
 
 #include "controls/ButtonStates.h"
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/KindGlyphBitmap.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "effects/win/EffectsWin.h"
@@ -101,6 +102,7 @@ void TTeButton::SetKind(TTeButtonKind value) {
     const bool keepCaption = ComponentState().Contains(TComponentState::csLoading) && !Caption().empty();
     if (!keepCaption) SetCaption(std::u16string(info.Caption));
     modalResult_ = info.ModalResult;
+    LoadKindGlyph(info.GlyphResource, glyph_);
     numGlyphs_ = 2;
   }
   kind_ = value;
