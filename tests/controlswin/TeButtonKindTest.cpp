@@ -17,12 +17,6 @@
 namespace kestrune {
 namespace {
 
-int Count(const testing::TPixels& p, std::uint32_t rgb) {
-  int n = 0;
-  for (int y = 0; y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) n += p.At(x, y) == rgb ? 1 : 0;
-  return n;
-}
 
 TEST(TeButtonKindTest, EachKindBringsItsGlyph) {
   const TTeButtonKind kinds[] = {TTeButtonKind::bkOK,    TTeButtonKind::bkCancel, TTeButtonKind::bkHelp,
@@ -62,13 +56,13 @@ TEST(TeButtonKindTest, TheCellOfTheStateIsPainted) {
   b->Perform(CM_MOUSELEAVE);
   // The check's light green is in the picture only; the ground never shows.
   const testing::TPixels enabled = testing::PaintIntoMemory(*b);
-  EXPECT_GT(Count(enabled, 0x20B020), 10);
-  EXPECT_EQ(Count(enabled, kKindGlyphGround), 0);
+  EXPECT_GT(testing::CountPixels(enabled, 0x20B020), 10);
+  EXPECT_EQ(testing::CountPixels(enabled, kKindGlyphGround), 0);
   b->SetEnabled(false);
   const testing::TPixels disabled = testing::PaintIntoMemory(*b);
-  EXPECT_EQ(Count(disabled, 0x20B020), 0);
-  EXPECT_EQ(Count(disabled, kKindGlyphGround), 0);
-  EXPECT_GT(Count(disabled, kKindGlyphShadow), Count(enabled, kKindGlyphShadow) + 20);
+  EXPECT_EQ(testing::CountPixels(disabled, 0x20B020), 0);
+  EXPECT_EQ(testing::CountPixels(disabled, kKindGlyphGround), 0);
+  EXPECT_GT(testing::CountPixels(disabled, kKindGlyphShadow), testing::CountPixels(enabled, kKindGlyphShadow) + 20);
 }
 
 }  // namespace
