@@ -17,7 +17,6 @@
 namespace kestrune {
 namespace {
 
-
 TEST(TeButtonKindTest, EachKindBringsItsGlyph) {
   const TTeButtonKind kinds[] = {TTeButtonKind::bkOK,    TTeButtonKind::bkCancel, TTeButtonKind::bkHelp,
                                  TTeButtonKind::bkYes,   TTeButtonKind::bkNo,     TTeButtonKind::bkClose,
