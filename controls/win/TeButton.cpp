@@ -282,9 +282,10 @@ TTeButtonContentInput TTeButton::ContentInput() {
   if (!caption.empty()) Canvas().DrawText(caption, measured, DT_CALCRECT | DT_SINGLELINE);
   in.Client = {RecordedWidth(), RecordedHeight()};
   in.Text = {measured.Width(), measured.Height()};
-  in.AmpersandWidth = Canvas().TextWidth(std::u16string_view(u"&"));
   in.EmptyCaption = caption.empty();
   in.CaptionHasAmpersand = caption.find(u'&') != std::u16string::npos;
+  // Measured only where the layout adds it: each measure is a trip to the platform.
+  in.AmpersandWidth = in.CaptionHasAmpersand ? 0 : Canvas().TextWidth(std::u16string_view(u"&"));
   in.WordWrap = WordWrap();
   in.Spacing = Spacing();
   in.Layout = layout_;
@@ -397,11 +398,17 @@ void TTeButton::DrawCaption() {
   TteTheme* theme = HasThemeObject() ? GetTheme(ThemeLink()) : nullptr;
   if (theme) {
     TThemeFontScope font(canvas, theme->Fonts().GetFont(ButtonCaptionFont(look), ThemeObject()));
-    const TRect captionRect = GetCaptionRect();
-    TRect measured = Rect(0, 0, WordWrap() ? captionRect.Width() : 0, 0);
-    canvas.DrawText(caption, measured, DT_CALCRECT | TextFormat(WordWrap()));
+    // The layout's single-line measure in this font is the text's size too.
+    const TTeButtonContentInput in = ContentInput();
+    const TRect captionRect = ButtonCaptionRect(ButtonContentRect(in), in);
+    TSize size = in.Text;
+    if (WordWrap()) {
+      TRect measured = Rect(0, 0, captionRect.Width(), 0);
+      canvas.DrawText(caption, measured, DT_CALCRECT | DT_WORDBREAK);
+      size = {measured.Width(), measured.Height()};
+    }
     TteTextInfo text;
-    text.Rect = ButtonThemedTextRect(captionRect, {measured.Width(), measured.Height()}, alignment_);
+    text.Rect = ButtonThemedTextRect(captionRect, size, alignment_);
     text.Text = caption;
     text.Alignment = TteTextAlignment::ktaCenter;
     theme->DrawButtonText(kPushButton, canvas, text, {text.Rect, ButtonTextState(look)}, ThemeObject());
