@@ -5,7 +5,9 @@
 // - A form of 20 push buttons, 20 check boxes and 20 speed buttons repainted
 //   whole against the same form of 60 platform buttons: under the launcher's
 //   theme against the platform's visual style (target: at most 1.0); the
-//   code-drawn themes and no theme against the platform's classic buttons.
+//   code-drawn themes against the platform's classic buttons; no theme
+//   (where the platform's visual style is in force, ours draw its parts)
+//   against the platform's visual style.
 // - A hover change of a push button (stop, two renders, start of the fade)
 //   against one plain repaint of it, under the launcher's theme (target: at
 //   most 2.5).
@@ -220,7 +222,7 @@ void BM_FormRepaintThemedVsPlatform(benchmark::State& state) {
     RemoveCurrentTheme();
   }
   state.counters["platform_styled"] = PlatformStyled(forms.platformButtons.front()->Handle()) ? 1 : 0;
-  if (mode != 0) forms.PlatformClassic();
+  if (mode == 1 || mode == 2) forms.PlatformClassic();
   PumpFor(std::chrono::milliseconds(100));
   CompareInTurn(
       state, [&] { return SecondsFor(kRepaints, [&] { Repaint(forms.platform->Handle()); }); },

@@ -11,6 +11,7 @@
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ControlText.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Button.h"
@@ -204,13 +205,19 @@ void TTeButton::HoverChange(TMessage& message) {
   }
   StopFade();
   const bool entering = message.Msg == CM_MOUSEENTER;
-  RenderFrame(fadeFrom_);
-  RecordHover(message);
-  RenderFrame(fadeTo_);
-  if (entering) fadeTo_.SetAlpha(255);
-  fadeRec_.SetTime(kHoverFadeTime);
-  fadeRec_.SetEffect(kHoverFade);
-  const int used = StartAnimation(Handle(), 0, 0, &fadeFrom_, &fadeTo_, fadeRec_, slot_);
+  int used = -1;
+  try {
+    RenderFrame(fadeFrom_);
+    RecordHover(message);
+    RenderFrame(fadeTo_);
+    if (entering) fadeTo_.SetAlpha(255);
+    fadeRec_.SetTime(kHoverFadeTime);
+    fadeRec_.SetEffect(kHoverFade);
+    used = StartAnimation(Handle(), 0, 0, &fadeFrom_, &fadeTo_, fadeRec_, slot_);
+  } catch (const EOutOfResources&) {
+    // Frames too large to make: the change shows without a fade.
+    if (MouseInControl() != entering) RecordHover(message);
+  }
   if (!IsAnimationActive(used)) Invalidate();
 }
 

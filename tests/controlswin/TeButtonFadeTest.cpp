@@ -1,8 +1,9 @@
 // Hover fades of the themed push button with the real pointer moved (the
 // platform decides the leave from the cursor): the last pixels on the window
 // are the new look; a start does not invalidate; a press, Tab or disabling
-// during a fade shows the newer look; a button without a transition slot
-// changes its look at once and gives back no slot.
+// during a fade shows the newer look; a fade that cannot start, or a button
+// without a transition slot, changes its look at once, and the latter gives
+// back no slot.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include "engine/win/Theme.h"
 #include "framework/core/Messages.h"
 #include "framework/win/Form.h"
+#include "framework/win/Handles.h"
 #include "tests/controlswin/ClickControlTesting.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
@@ -88,7 +90,8 @@ protected:
   testing::TPixels Shown(TTeButton& b) {
     testing::Flush(b.Handle());
     testing::Flush(form.Handle());
-    return testing::TPixels::Client(b.Handle());
+    TWindowDC dc = TWindowDC::Client(b.Handle());
+    return testing::TPixels::FromDC(dc.get(), 0, 0, 75, 25);
   }
   // The same after the fade has ended.
   testing::TPixels AfterFade(TTeButton& b) {
@@ -173,6 +176,22 @@ TEST_F(TeButtonFadeTest, NewerLookDuringAFadeIsWhatStays) {
     testing::Flush(form.Handle());
   }
   EXPECT_TRUE(button->HasFocus());  // the Tab reached it
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// Frames the size of this button cannot be made: the change is a repaint.
+TEST_F(TeButtonFadeTest, AStartThatDoesNotRunRepaints) {
+  SetCurrentTheme(std::make_unique<TStateColorTheme>());
+  button->SetPerformance(TTePerformance::kspNoBuffer);
+  button->SetBounds(0, 0, 20000, 20000);
+  testing::Flush(form.Handle());
+  PointerOnto(*button);
+  ASSERT_TRUE(testing::PumpUntil([&] { return button->MouseInControl(); }));
+  EXPECT_FALSE(Fading(*button));
+  ExpectAll(Shown(*button), TStateColorTheme::Rgb(kHot));
+  PointerAway();
+  ASSERT_TRUE(testing::PumpUntil([&] { return !button->MouseInControl(); }));
+  ExpectAll(Shown(*button), TStateColorTheme::Rgb(kNormal));
   EXPECT_TRUE(errors.messages.empty());
 }
 
