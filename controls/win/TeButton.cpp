@@ -2,13 +2,16 @@
 
 #include "controls/ButtonStates.h"
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/KindGlyphBitmap.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
+#include "effects/win/EffectsWin.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ControlText.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 #include "framework/win/Button.h"
@@ -37,11 +40,31 @@ TRect Inset(const TRect& r, int by) {
 
 UINT TextFormat(bool wordWrap) { return wordWrap ? DT_WORDBREAK : DT_SINGLELINE; }
 
+constexpr const char* kHoverFade = "[ FADE ] - Fade";
+constexpr int kHoverFadeTime = 100;
+
+// The effect engine's timer and counter, bound once before the first fade.
+void BindEffects() {
+  static const bool bound = (RegisterEffectsWinBinding(), true);
+  (void)bound;
+}
+
 }  // namespace
 
-TTeButton::TTeButton(TComponent* owner) : TTeClickControl(owner, 4, false) { SetBounds(0, 0, 75, 25); }
+TTeButton::TTeButton(TComponent* owner) : TTeClickControl(owner, 4, false) {
+  SetBounds(0, 0, 75, 25);
+  BindEffects();
+  slot_ = ReserveAnimationSlot();
+}
 
-TTeButton::~TTeButton() { BeginDestruction(); }
+TTeButton::~TTeButton() {
+  // A fade still running would draw from frames that go with this button.
+  if (slot_ >= 0) {
+    StopAnimation(slot_, false);
+    ReleaseAnimationSlot(slot_);
+  }
+  BeginDestruction();
+}
 
 void TTeButton::DescribeProperties(TPropertyList& list) {
   list.Enum("Alignment", &TTeButton::Alignment, &TTeButton::SetAlignment).Default(TAlignment::taCenter);
@@ -55,6 +78,7 @@ void TTeButton::DescribeProperties(TPropertyList& list) {
   list.Enum("Layout", &TTeButton::Layout, &TTeButton::SetLayout).Default(TTeButtonLayout::blGlyphLeft);
   list.Int("Spacing", &TTeButton::Spacing, &TTeButton::SetSpacing).Default(4);
   list.Bool("Transparent", &TTeButton::Transparent, &TTeButton::SetTransparent).Default(false);
+  list.Bool("FXEnabled", &TTeButton::FXEnabled, &TTeButton::SetFXEnabled).Default(true);
 }
 
 void TTeButton::SetAlignment(TAlignment value) {
@@ -79,6 +103,7 @@ void TTeButton::SetKind(TTeButtonKind value) {
     const bool keepCaption = ComponentState().Contains(TComponentState::csLoading) && !Caption().empty();
     if (!keepCaption) SetCaption(std::u16string(info.Caption));
     modalResult_ = info.ModalResult;
+    LoadKindGlyph(info.GlyphResource, glyph_);
     numGlyphs_ = 2;
   }
   kind_ = value;
@@ -126,9 +151,74 @@ void TTeButton::Click() {
 
 // --- The press.
 
+void TTeButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == TMouseButton::mbLeft) StopFade();
+  inherited::MouseDown(button, shift, x, y);
+}
+
+void TTeButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  inherited::MouseUp(button, shift, x, y);
+  if (button == TMouseButton::mbLeft) StopFade();
+}
+
 void TTeButton::MouseMove(TShiftState shift, int x, int y) {
-  if (Press().MouseMove(InsideForButtonMove({x, y}, {Width(), Height()}))) Invalidate();
+  if (Press().MouseMove(InsideForButtonMove({x, y}, {Width(), Height()}))) {
+    StopFade();
+    Invalidate();
+  }
   inherited::MouseMove(shift, x, y);
+}
+
+void TTeButton::KeyDown(WORD& key, TShiftState shift) {
+  if (key == VK_SPACE) StopFade();
+  inherited::KeyDown(key, shift);
+}
+
+void TTeButton::KeyUp(WORD& key, TShiftState shift) {
+  if (key == VK_SPACE) StopFade();
+  inherited::KeyUp(key, shift);
+}
+
+// --- Hover fades.
+
+bool TTeButton::CanFade() const {
+  return fxEnabled_ && slot_ >= 0 && Enabled() && HandleIfAllocated() != nullptr && RecordedWidth() > 0 &&
+         RecordedHeight() > 0;
+}
+
+void TTeButton::StopFade() {
+  if (slot_ >= 0) StopAnimation(slot_, false);
+}
+
+void TTeButton::RenderFrame(TteBitmap& frame) {
+  frame.SetSize(RecordedWidth(), RecordedHeight());
+  Perform(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<HDC>(frame.DC())), 0);
+}
+
+// The look before and after Hot changes, faded from one to the other on the
+// window; the start itself does not invalidate (the paint it asked for would
+// stop the fade at once), but a start that does not run does.
+void TTeButton::HoverChange(TMessage& message) {
+  if (!CanFade()) {
+    inherited::HoverChange(message);
+    return;
+  }
+  StopFade();
+  const bool entering = message.Msg == CM_MOUSEENTER;
+  int used = -1;
+  try {
+    RenderFrame(fadeFrom_);
+    RecordHover(message);
+    RenderFrame(fadeTo_);
+    if (entering) fadeTo_.SetAlpha(255);
+    fadeRec_.SetTime(kHoverFadeTime);
+    fadeRec_.SetEffect(kHoverFade);
+    used = StartAnimation(Handle(), 0, 0, &fadeFrom_, &fadeTo_, fadeRec_, slot_);
+  } catch (const EOutOfResources&) {
+    // Frames too large to make: the change shows without a fade.
+    if (MouseInControl() != entering) RecordHover(message);
+  }
+  if (!IsAnimationActive(used)) Invalidate();
 }
 
 bool TTeButton::ReleaseInside(TPoint p) const {
@@ -176,6 +266,14 @@ void TTeButton::Dispatch(TMessage& message) {
     case CM_FOCUSCHANGED:
       CMFocusChanged(message);
       return;
+    case WM_PAINT:
+      // A paint of the window (not one into a given device context, as the
+      // frames are made) shows the newest look: the fade must not cover it.
+      if (message.WParam == 0) StopFade();
+      break;
+    case WM_DESTROY:
+      StopFade();
+      break;
     default:
       break;
   }
@@ -191,9 +289,10 @@ TTeButtonContentInput TTeButton::ContentInput() {
   if (!caption.empty()) Canvas().DrawText(caption, measured, DT_CALCRECT | DT_SINGLELINE);
   in.Client = {RecordedWidth(), RecordedHeight()};
   in.Text = {measured.Width(), measured.Height()};
-  in.AmpersandWidth = Canvas().TextWidth(std::u16string_view(u"&"));
   in.EmptyCaption = caption.empty();
   in.CaptionHasAmpersand = caption.find(u'&') != std::u16string::npos;
+  // Measured only where the layout adds it: each measure is a trip to the platform.
+  in.AmpersandWidth = in.CaptionHasAmpersand ? 0 : Canvas().TextWidth(std::u16string_view(u"&"));
   in.WordWrap = WordWrap();
   in.Spacing = Spacing();
   in.Layout = layout_;
@@ -306,11 +405,17 @@ void TTeButton::DrawCaption() {
   TteTheme* theme = HasThemeObject() ? GetTheme(ThemeLink()) : nullptr;
   if (theme) {
     TThemeFontScope font(canvas, theme->Fonts().GetFont(ButtonCaptionFont(look), ThemeObject()));
-    const TRect captionRect = GetCaptionRect();
-    TRect measured = Rect(0, 0, WordWrap() ? captionRect.Width() : 0, 0);
-    canvas.DrawText(caption, measured, DT_CALCRECT | TextFormat(WordWrap()));
+    // The layout's single-line measure in this font is the text's size too.
+    const TTeButtonContentInput in = ContentInput();
+    const TRect captionRect = ButtonCaptionRect(ButtonContentRect(in), in);
+    TSize size = in.Text;
+    if (WordWrap()) {
+      TRect measured = Rect(0, 0, captionRect.Width(), 0);
+      canvas.DrawText(caption, measured, DT_CALCRECT | DT_WORDBREAK);
+      size = {measured.Width(), measured.Height()};
+    }
     TteTextInfo text;
-    text.Rect = ButtonThemedTextRect(captionRect, {measured.Width(), measured.Height()}, alignment_);
+    text.Rect = ButtonThemedTextRect(captionRect, size, alignment_);
     text.Text = caption;
     text.Alignment = TteTextAlignment::ktaCenter;
     theme->DrawButtonText(kPushButton, canvas, text, {text.Rect, ButtonTextState(look)}, ThemeObject());

@@ -7,12 +7,19 @@
 // the button object, else in the classic code-drawn look. The press itself
 // (mouse tracking, the Space key, a press cancelled from outside) is the
 // portable TTeButtonPress; the state bytes and fonts come from ButtonStates.
+//
+// With FXEnabled the change between the normal and the hot look fades in
+// 100 ms, in a transition slot the button keeps for its whole life. A button
+// that got no slot changes its look at once. Any paint of its window stops a
+// running fade first, so the last frame never hides a newer look.
 #include <string>
 
+#include "bitmap/TteBitmap.h"
 #include "controls/ButtonBehaviour.h"
 #include "controls/ButtonLayout.h"
 #include "controls/ButtonTypes.h"
 #include "controls/win/TeClickControl.h"
+#include "effects/AnimationRec.h"
 #include "framework/core/Alignment.h"
 #include "framework/win/Graphics.h"
 
@@ -56,6 +63,12 @@ public:
   bool BlackAndWhiteGlyph() const { return blackAndWhiteGlyph_; }
   void SetBlackAndWhiteGlyph(bool value);
 
+  // Hover fades.
+  bool FXEnabled() const { return fxEnabled_; }
+  void SetFXEnabled(bool value) { fxEnabled_ = value; }
+  // The transition slot kept for the fades; -1 when none was free.
+  int AnimationSlot() const { return slot_; }
+
   void Click() override;
   void Dispatch(TMessage& message) override;
 
@@ -68,7 +81,12 @@ protected:
   virtual void DrawGlyph();
   virtual void DrawCaption();
 
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
+  void KeyDown(WORD& key, TShiftState shift) override;
+  void KeyUp(WORD& key, TShiftState shift) override;
+  void HoverChange(TMessage& message) override;
   bool ReleaseInside(TPoint p) const override;
   void Act() override { Click(); }
 
@@ -78,6 +96,10 @@ private:
   void DrawClassicFace(TRect rect);
   void CMDialogKey(TMessage& message);
   void CMFocusChanged(TMessage& message);
+  bool CanFade() const;
+  void StopFade();
+  // The button as it looks now, painted whole into frame.
+  void RenderFrame(TteBitmap& frame);
 
   TAlignment alignment_ = TAlignment::taCenter;
   bool default_ = false;
@@ -89,6 +111,11 @@ private:
   bool blackAndWhiteGlyph_ = false;
   int numGlyphs_ = 1;
   TTeButtonLayout layout_ = TTeButtonLayout::blGlyphLeft;
+  bool fxEnabled_ = true;
+  int slot_ = -1;
+  TteAnimationRec fadeRec_{nullptr};
+  TteBitmap fadeFrom_;
+  TteBitmap fadeTo_;
 };
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include "controls/win/ParentBackground.h"
 #include "controls/win/PressCancel.h"
+#include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReference.h"
@@ -20,9 +21,14 @@ TTeClickControl::TTeClickControl(TComponent* owner, int spacing, bool transparen
   SetControlStyle(ControlStyle() - TControlStyleFlag::csClickEvents);
   SetPerformance(TTePerformance::kspDoubleBuffer);
   SetTabStop(true);
+  // Theme changes reach it as they reach every themed control.
+  AddClient(*this);
 }
 
-TTeClickControl::~TTeClickControl() { BeginDestruction(); }
+TTeClickControl::~TTeClickControl() {
+  RemoveClient(*this);
+  BeginDestruction();
+}
 
 void TTeClickControl::DescribeProperties(TPropertyList& list) {
   list.WideString("Caption", &TTeClickControl::Caption, &TTeClickControl::SetCaption).Default(std::u16string());
@@ -125,6 +131,11 @@ void TTeClickControl::KeyUp(WORD& key, TShiftState shift) {
   inherited::KeyUp(key, shift);
 }
 
+void TTeClickControl::HoverChange(TMessage& message) {
+  Invalidate();
+  RecordHover(message);
+}
+
 void TTeClickControl::WndProc(TMessage& message) {
   if (message.Msg == WM_LBUTTONUP) {
     TFlagGuard releasing(releasing_);
@@ -144,6 +155,8 @@ void TTeClickControl::Dispatch(TMessage& message) {
       break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
+      HoverChange(message);
+      return;
     case CM_TEXTCHANGED:
       Invalidate();
       break;

@@ -48,6 +48,12 @@ protected:
   // What a completed press does (click, toggle).
   virtual void Act() = 0;
 
+  // The pointer entered or left (CM_MOUSEENTER, CM_MOUSELEAVE): the base
+  // repaints and records Hot.
+  virtual void HoverChange(TMessage& message);
+  // Records Hot from the message, and nothing else.
+  void RecordHover(TMessage& message) { inherited::Dispatch(message); }
+
   TTeButtonPress& Press() { return press_; }
   const TTeButtonPress& Press() const { return press_; }
   void CancelPress();

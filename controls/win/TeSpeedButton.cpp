@@ -7,6 +7,7 @@
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
+#include "engine/ThemeManager.h"
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
@@ -37,9 +38,12 @@ TTeSpeedButton::TTeSpeedButton(TComponent* owner) : TTeGraphicControl(owner), th
   SetControlStyle(ControlStyle() - TControlStyleFlag::csClickEvents);
   SetPerformance(TTePerformance::kspDoubleBuffer);
   SetBounds(0, 0, 29, 29);
+  // Theme changes reach it as they reach every themed control.
+  AddClient(*this);
 }
 
 TTeSpeedButton::~TTeSpeedButton() {
+  RemoveClient(*this);
   StopRepeat();
   BeginDestruction();
 }

@@ -10,6 +10,7 @@
 #include "effects/Stopwatch.h"
 #include "framework/win/Application.h"
 #include "framework/win/Graphics.h"
+#include "framework/win/Handles.h"
 #include "framework/win/Timer.h"
 
 namespace kestrune {
@@ -85,6 +86,13 @@ void TCanvasFrameTarget::DrawFrame(const TteBitmap& Work, std::int32_t X, std::i
   if (canvas_) Draw(Work, *canvas_, X, Y);
 }
 
+bool TWindowFrameTarget::CanDraw() { return ::IsWindow(window_) && ::IsWindowVisible(window_); }
+
+void TWindowFrameTarget::DrawFrame(const TteBitmap& Work, std::int32_t X, std::int32_t Y) {
+  TWindowDC dc = TWindowDC::Client(window_);
+  if (dc.get()) Draw(Work, dc.get(), X, Y);
+}
+
 int StartAnimation(TCanvas* Canvas, std::int32_t X, std::int32_t Y, const TteBitmap* FromBitmap, TteBitmap* ToBitmap,
                    const TteAnimationRec& Rec, int Slot) {
   return AnimationEngine().StartAnimation(std::make_unique<TCanvasFrameTarget>(Canvas), X, Y, FromBitmap, ToBitmap,
@@ -99,6 +107,12 @@ bool ExecuteAnimation(TCanvas* Canvas, std::int32_t X, std::int32_t Y, const Tte
                       TteBitmap* ToBitmap, const TteAnimationRec& Rec) {
   return AnimationEngine().ExecuteAnimation(std::make_unique<TCanvasFrameTarget>(Canvas), X, Y, FromBitmap, ToBitmap,
                                             Rec);
+}
+
+int StartAnimation(HWND Window, std::int32_t X, std::int32_t Y, const TteBitmap* FromBitmap, TteBitmap* ToBitmap,
+                   const TteAnimationRec& Rec, int Slot) {
+  return AnimationEngine().StartAnimation(std::make_unique<TWindowFrameTarget>(Window), X, Y, FromBitmap, ToBitmap,
+                                          Rec, Slot);
 }
 
 int ReserveAnimationSlot() { return AnimationEngine().ReserveAnimationSlot(); }

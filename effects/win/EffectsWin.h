@@ -6,6 +6,8 @@
 // RegisterEffectsWinBinding is the one start-up call (it also binds the
 // bitmap library and registers TteAnimationRec for descriptions); call it
 // before the first guide picture is used.
+#include <windows.h>
+
 #include <cstdint>
 
 #include "effects/AnimationEngine.h"
@@ -26,6 +28,19 @@ private:
   TCanvas* canvas_;
 };
 
+// Frames drawn onto a window's client area through a device context taken for
+// each frame: a control's canvas is bound only while it paints. A window that
+// is gone or hidden gets no frames.
+class TWindowFrameTarget : public TteFrameTarget {
+public:
+  explicit TWindowFrameTarget(HWND Window) : window_(Window) {}
+  bool CanDraw() override;
+  void DrawFrame(const TteBitmap& Work, std::int32_t X, std::int32_t Y) override;
+
+private:
+  HWND window_;
+};
+
 // The engine's operations on canvases (see TteAnimationEngine).
 int StartAnimation(TCanvas* Canvas, std::int32_t X, std::int32_t Y, const TteBitmap* FromBitmap, TteBitmap* ToBitmap,
                    const TteAnimationRec& Rec, int Slot = -1);
@@ -35,6 +50,9 @@ bool IsAnimationActive(int Slot);
 // ticks among them); without a free slot or with a refused start at once.
 bool ExecuteAnimation(TCanvas* Canvas, std::int32_t X, std::int32_t Y, const TteBitmap* FromBitmap,
                       TteBitmap* ToBitmap, const TteAnimationRec& Rec);
+// The same onto a window's client area (see TWindowFrameTarget).
+int StartAnimation(HWND Window, std::int32_t X, std::int32_t Y, const TteBitmap* FromBitmap, TteBitmap* ToBitmap,
+                   const TteAnimationRec& Rec, int Slot);
 int ReserveAnimationSlot();
 void ReleaseAnimationSlot(int Slot);
 

@@ -81,6 +81,14 @@ private:
   }
 };
 
+// How many pixels are exactly rgb (0x00RRGGBB).
+inline int CountPixels(const TPixels& p, std::uint32_t rgb) {
+  int n = 0;
+  for (int y = 0; y < p.Height(); ++y)
+    for (int x = 0; x < p.Width(); ++x) n += p.At(x, y) == rgb ? 1 : 0;
+  return n;
+}
+
 // One paint of the control into a 32-bit memory surface of its size.
 inline TPixels PaintIntoMemory(TTeControl& control) {
   const int width = control.RecordedWidth(), height = control.RecordedHeight();

@@ -113,12 +113,7 @@ std::unique_ptr<TBitmap> GlyphStrip(int width, int height, std::initializer_list
   return strip;
 }
 
-int CountPixels(const testing::TPixels& p, std::uint32_t rgb) {
-  int n = 0;
-  for (int y = 0; y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) n += p.At(x, y) == rgb ? 1 : 0;
-  return n;
-}
+using testing::CountPixels;
 
 TEST(TeButtonGlyphTest, GlyphCountRule) {
   struct TCase {
