@@ -21,8 +21,6 @@ namespace kestrune {
 
 KESTRUNE_IMPLEMENT_CLASS(TTeLabel)
 
-void RegisterLabelClasses() { RegisterClasses<TTeLabel>(); }
-
 namespace {
 
 constexpr TteSubclass kLabelKind = 0;

@@ -94,7 +94,4 @@ private:
   TLabelPointer pointer_;
 };
 
-// Makes TTeLabel known to descriptions by its class name.
-void RegisterLabelClasses();
-
 }  // namespace kestrune
