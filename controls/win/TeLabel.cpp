@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeCanvasFont.h"
@@ -226,12 +227,28 @@ std::uint8_t TTeLabel::GlyphState() const {
 }
 
 void TTeLabel::PaintControl() {
+  TteTheme* theme = GlyphShown() ? GetTheme(themeLink_) : nullptr;
+  if (!theme) {
+    PaintContent(nullptr);
+    return;
+  }
+  // Theme pictures blend with what lies below: on a buffer holding the
+  // parent's background rather than on the parent's device context.
+  TPaintSurface surface(Canvas().Handle(), TTePerformance::kspDoubleBuffer, Width(), Height());
+  {
+    TCanvasLoan loan(Canvas(), surface.DC());
+    DrawParentBackground(*this, surface.DC());
+    Canvas().SetFont(PrivateFont());
+    PaintContent(theme);
+  }
+  surface.Present();
+}
+
+void TTeLabel::PaintContent(TteTheme* glyphTheme) {
   TCanvas& canvas = Canvas();
   const TLabelRects rects = Rects();
-  if (GlyphShown()) {
-    if (TteTheme* theme = GetTheme(themeLink_)) {
-      theme->DrawButton(TteButtonSubclass::kbscPushButton, canvas, {rects.Glyph, GlyphState()}, glyphThemeObject_);
-    }
+  if (glyphTheme) {
+    glyphTheme->DrawButton(TteButtonSubclass::kbscPushButton, canvas, {rects.Glyph, GlyphState()}, glyphThemeObject_);
   }
   TRect text = rects.Text;
   DrawLabelText(canvas, text, false);

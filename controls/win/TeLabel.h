@@ -73,6 +73,8 @@ private:
   bool HasLabelTheme() const;
   bool GlyphShown() const { return showGlyph_ && !glyphThemeObject_.empty(); }
   TLabelRects Rects() const;
+  // Glyph (when glyphTheme is given) and text on Canvas.
+  void PaintContent(TteTheme* glyphTheme);
   // The one text step: measures into rect (DT_CALCRECT) or paints in it.
   void DrawLabelText(TCanvas& canvas, TRect& rect, bool measuring);
   void ThemeChanged(WPARAM code);
