@@ -22,7 +22,7 @@ struct TPageLog {
   void Changed(TObject*) { ++changes; }
 };
 
-TEST(NotebookTest, SwitchingPagesShowsOneAtATime) {
+TEST(TeNotebookTest, SwitchingPagesShowsOneAtATime) {
   TPanelsHost host(TThemeChoice::None);
   auto* notebook = new TTeNotebook(&host.Form());
   notebook->SetBounds(20, 20, 200, 120);
@@ -64,7 +64,7 @@ TEST(NotebookTest, SwitchingPagesShowsOneAtATime) {
   EXPECT_TRUE(host.errors.messages.empty());
 }
 
-TEST(NotebookTest, UnderAThemeItShowsTheFormBehindIt) {
+TEST(TeNotebookTest, UnderAThemeItShowsTheFormBehindIt) {
   for (TThemeChoice theme : {TThemeChoice::None, TThemeChoice::RevUdavi, TThemeChoice::FrameTest}) {
     SCOPED_TRACE(testing::ThemeName(theme));
     TPanelsHost host(theme, true);

@@ -39,7 +39,7 @@ TTeLabel* NewLabel(TForm& form, int left, int top) {
   return label;
 }
 
-TEST(LabelTest, EdgeCases) {
+TEST(TeLabelTest, EdgeCases) {
   struct TCase {
     const char* name;
     std::function<void(TTeLabel&)> act;
@@ -117,7 +117,7 @@ TEST(LabelTest, EdgeCases) {
   EXPECT_TRUE(host.errors.messages.empty());
 }
 
-TEST(LabelTest, AcceleratorFocusesTheFocusControl) {
+TEST(TeLabelTest, AcceleratorFocusesTheFocusControl) {
   struct TCase {
     bool showAccel;
     bool enabled;
@@ -153,7 +153,7 @@ TEST(LabelTest, AcceleratorFocusesTheFocusControl) {
   }
 }
 
-TEST(LabelTest, FreedFocusControlIsForgotten) {
+TEST(TeLabelTest, FreedFocusControlIsForgotten) {
   TPanelsHost host(TThemeChoice::None);
   auto* edit = new TEdit(&host.Form());
   edit->SetParent(&host.Form());
@@ -187,7 +187,7 @@ TTeLabel* GlyphLabel(TPanelsHost& host) {
   return label;
 }
 
-TEST(LabelTest, GlyphSquareIsDrawnByTheThemeOnly) {
+TEST(TeLabelTest, GlyphSquareIsDrawnByTheThemeOnly) {
   {
     TPanelsHost host(TThemeChoice::None);
     GlyphLabel(host);
@@ -200,7 +200,7 @@ TEST(LabelTest, GlyphSquareIsDrawnByTheThemeOnly) {
   EXPECT_TRUE(host.errors.messages.empty());
 }
 
-TEST(LabelTest, PressingTheActiveGlyphShowsItPressed) {
+TEST(TeLabelTest, PressingTheActiveGlyphShowsItPressed) {
   TPanelsHost host(TThemeChoice::RevUdavi);
   TTeLabel* label = GlyphLabel(host);
   const testing::TPixels normal = host.Pixels();

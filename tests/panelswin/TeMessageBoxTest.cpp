@@ -24,7 +24,7 @@ namespace {
 
 using testing::TThemeChoice;
 
-TEST(MessageBoxTest, GlobalSettingsFollowTheGlobalComponents) {
+TEST(TeMessageBoxTest, GlobalSettingsFollowTheGlobalComponents) {
   EXPECT_EQ(&MessageSettings(), &GlobalMessage());
   {
     TTeMessage first(nullptr);
@@ -42,7 +42,7 @@ TEST(MessageBoxTest, GlobalSettingsFollowTheGlobalComponents) {
   EXPECT_EQ(&MessageSettings(), &GlobalMessage());
 }
 
-TEST(MessageBoxTest, TheBoxHonoursTheSettings) {
+TEST(TeMessageBoxTest, TheBoxHonoursTheSettings) {
   testing::TApplicationErrors errors;
   TTeMessage settings(nullptr);
   settings.MessageFont().SetSize(14);
@@ -117,7 +117,7 @@ std::function<void(TTeMessageForm&)> CloseBox() {
   return [](TTeMessageForm& box) { ::PostMessageW(box.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); };
 }
 
-TEST(MessageBoxTest, EachButtonAnswersByKeyAndClick) {
+TEST(TeMessageBoxTest, EachButtonAnswersByKeyAndClick) {
   struct TCase {
     const char* name;
     UINT flags;

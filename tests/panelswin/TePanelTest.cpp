@@ -32,7 +32,7 @@ TPanelWithChild NewPanel(TForm& form) {
   return {panel, child};
 }
 
-TEST(PanelTest, ChildrenAndFaceFollowTheTheme) {
+TEST(TePanelTest, ChildrenAndFaceFollowTheTheme) {
   struct TCase {
     TThemeChoice theme;
     TPanelBevel outer;
@@ -69,7 +69,7 @@ TEST(PanelTest, ChildrenAndFaceFollowTheTheme) {
   EXPECT_NE(corner[0], corner[1]);
 }
 
-TEST(PanelTest, AThemeTakenOrDroppedMovesTheChildren) {
+TEST(TePanelTest, AThemeTakenOrDroppedMovesTheChildren) {
   TPanelsHost host(TThemeChoice::None);
   const TPanelWithChild p = NewPanel(host.Form());
   host.Flush();
@@ -83,7 +83,7 @@ TEST(PanelTest, AThemeTakenOrDroppedMovesTheChildren) {
   EXPECT_TRUE(host.errors.messages.empty());
 }
 
-TEST(PanelTest, SeeThroughPanelShowsItsParent) {
+TEST(TePanelTest, SeeThroughPanelShowsItsParent) {
   for (TThemeChoice theme : {TThemeChoice::None, TThemeChoice::RevUdavi}) {
     SCOPED_TRACE(testing::ThemeName(theme));
     TPanelsHost host(theme, true);

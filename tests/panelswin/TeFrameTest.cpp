@@ -25,7 +25,7 @@ F* NewFrame(TForm& form, int left) {
   return frame;
 }
 
-TEST(FrameTest, ThemedFrameShowsItsSkinnedForm) {
+TEST(TeFrameTest, ThemedFrameShowsItsSkinnedForm) {
   for (TThemeChoice theme : {TThemeChoice::None, TThemeChoice::RevUdavi, TThemeChoice::FrameTest}) {
     SCOPED_TRACE(testing::ThemeName(theme));
     TPanelsHost host(theme, true);
@@ -50,7 +50,7 @@ TEST(FrameTest, ThemedFrameShowsItsSkinnedForm) {
   }
 }
 
-TEST(FrameTest, ThemeArrivingRepaintsTheFrame) {
+TEST(TeFrameTest, ThemeArrivingRepaintsTheFrame) {
   TPanelsHost host(TThemeChoice::None, true);
   NewFrame<TTeFrame>(host.Form(), 20);
   host.Flush();
