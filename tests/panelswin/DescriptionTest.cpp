@@ -19,12 +19,12 @@
 #include "framework/win/Edit.h"
 #include "framework/win/FormResources.h"
 #include "framework/win/WinClasses.h"
-#include "tests/support/win/ApplicationErrors.h"
+#include "tests/support/win/DescribedForm.h"
 
 namespace kestrune {
 namespace {
 
-class PanelsDescriptionTest : public ::testing::Test {
+class PanelsDescriptionTest : public ::testing::Test, public testing::TDescribedForm {
 protected:
   static void SetUpTestSuite() {
     RegisterCoreClasses();
@@ -32,19 +32,6 @@ protected:
     RegisterPanelClasses();
     RegisterMessageClasses();
   }
-
-  void Read(const std::string& children) {
-    const std::string text = "object fPanels: TForm\n  ClientHeight = 300\n  ClientWidth = 400\n" + children + "end\n";
-    TReadOnlyMemoryStream stream(text.data(), text.size());
-    ReadForm(form, stream);
-  }
-  template <typename T>
-  T* Find(const char* name) {
-    return dynamic_cast<T*>(form.FindComponent(name));
-  }
-
-  testing::TApplicationErrors errors;
-  TForm form{nullptr};
 };
 
 TEST_F(PanelsDescriptionTest, ValuesAsWritten) {
