@@ -5,6 +5,7 @@
 #include "controls/win/TeButton.h"
 #include "controls/win/TeLabel.h"
 #include "forms/win/DefaultForm.h"
+#include "forms/win/MessageGlyphs.h"
 #include "forms/win/TeMessage.h"
 #include "forms/win/TeMessageIcon.h"
 #include "framework/core/ClassInfo.h"
@@ -94,6 +95,10 @@ TTeMessageForm::TTeMessageForm(TComponent* owner, std::u16string_view text, std:
     button->SetCancel(kind.Result == cancelResult_);
     button->SetHint(HintOf(kind.Caption));
     button->SetShowHint(settings.ShowHints());
+    if (settings.ShowButtonGlyph()) {
+      TBitmap glyph;
+      if (DrawMessageGlyph(glyph, kind.Result)) button->SetGlyph(glyph);
+    }
     button->SetBoundsRect(geometry.Buttons[i]);
     button->SetParent(this);
     buttons_.push_back(button);

@@ -64,6 +64,14 @@ TEST(TeMessageBoxTest, TheBoxHonoursTheSettings) {
     EXPECT_TRUE(box.Buttons(1).ShowHint());
     EXPECT_TRUE(box.Buttons(0).Default());
     EXPECT_NE(box.Icon(), nullptr);
+    // A tick for Yes, a cross for No.
+    TBitmap yes, no;
+    yes.Assign(box.Buttons(0).Glyph());
+    no.Assign(box.Buttons(1).Glyph());
+    EXPECT_EQ(yes.Width(), 12);
+    EXPECT_EQ(no.Width(), 12);
+    EXPECT_EQ(yes.Canvas().Pixels(5, 9), TColor{0x00208020});
+    EXPECT_EQ(no.Canvas().Pixels(5, 9), no.Canvas().Pixels(0, 11));
     EXPECT_TRUE(box.Skin().StayOnTop());
     EXPECT_TRUE(box.Skin().Shadow().Enabled());
     EXPECT_EQ(box.Skin().Blending().Value(), 200);
@@ -74,7 +82,9 @@ TEST(TeMessageBoxTest, TheBoxHonoursTheSettings) {
   }
   settings.SetShowIconImage(false);
   settings.SetShowHints(false);
+  settings.SetShowButtonGlyph(false);
   TTeMessageForm box(nullptr, u"Saved.", u"Files", MB_OK | MB_ICONINFORMATION, settings);
+  EXPECT_TRUE(box.Buttons(0).Glyph().Empty());
   EXPECT_EQ(box.Icon(), nullptr);
   EXPECT_FALSE(box.Buttons(0).ShowHint());
   EXPECT_TRUE(box.Skin().BorderIcons().Contains(TTeBorderIcon::kbiClose));
