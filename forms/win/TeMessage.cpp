@@ -15,10 +15,11 @@ namespace {
 
 constexpr TTeBorderIcons kMessageBorderIcons{TTeBorderIcon::kbiClose, TTeBorderIcon::kbiSystemMenu};
 
-// The global components, the latest last.
+// The global components, the latest last. Never destroyed: the start-up
+// instance leaves it at the program's end, whatever the order of the two.
 std::vector<TTeMessage*>& Globals() {
-  static std::vector<TTeMessage*> globals;
-  return globals;
+  static auto* globals = new std::vector<TTeMessage*>;
+  return *globals;
 }
 
 void Forget(TTeMessage* message) {

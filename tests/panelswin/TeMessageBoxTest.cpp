@@ -91,6 +91,28 @@ TEST(TeMessageBoxTest, TheBoxHonoursTheSettings) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+// The box's buttons in RevUdavi's push-button look, not the classic one.
+TEST(TeMessageBoxTest, RevUdaviDrawsTheButtons) {
+  testing::TApplicationErrors errors;
+  RegisterFormSkinClasses();
+  testing::TPixels looks[2];
+  TRect area;
+  for (TThemeChoice theme : {TThemeChoice::None, TThemeChoice::RevUdavi}) {
+    testing::UseTheme(theme);
+    TTeMessageForm box(nullptr, u"The message of the box.", u"Question", MB_OKCANCEL, GlobalMessage());
+    box.SetPosition(TPosition::poDesigned);
+    box.SetBounds(60, 60, box.Width(), box.Height());
+    box.Show();
+    testing::Flush(box.Handle());
+    looks[theme == TThemeChoice::RevUdavi] = testing::TPixels::Client(box.Handle());
+    area = box.Buttons(1).BoundsRect();
+    box.Hide();
+  }
+  testing::UseTheme(TThemeChoice::None);
+  EXPECT_GT(testing::CountDifferent(looks[0], looks[1], area, 0, 0, 8), area.Width() * area.Height() / 4);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 // What the test does once the box is up, step by step, from timers.
 std::deque<std::function<void(TTeMessageForm&)>> steps;
 TTeMessageForm* shownBox = nullptr;
