@@ -40,11 +40,6 @@ void PaintNotebookPageBackground(TCanvas& canvas, const TteBackgroundRequest& re
   canvas.FillRect(request.Rect);
 }
 
-// A frame is as transparent as its children: its own parent's background.
-void PaintFrameBackground(TCanvas& canvas, const TteBackgroundRequest& request) {
-  DrawParentBackground(*request.Parent, canvas.Handle());
-}
-
 // The parent paints what lies behind control itself. A windowless control
 // gets it through a bitmap of its size, copied to dc at its corner.
 void PaintParentItself(TWinControl& parent, TControl& control, HDC dc) {
@@ -87,7 +82,7 @@ void RegisterStandardBackgroundPainters(std::initializer_list<TteBackgroundPaint
   RegisterBackgroundPainter(&TTeControl::StaticClassInfo(), &PaintThemedControlBackground);
   RegisterBackgroundPainter(&TPage::StaticClassInfo(), &PaintNotebookPageBackground);
   for (const TteBackgroundPainterEntry& entry : formPainters) RegisterBackgroundPainter(entry.Class, entry.Painter);
-  RegisterBackgroundPainter(&TFrame::StaticClassInfo(), &PaintFrameBackground);
+  RegisterBackgroundPainter(&TFrame::StaticClassInfo(), &PaintSeeThroughBackground);
 }
 
 void DrawParentBackground(TControl& control, HDC dc) {
@@ -121,6 +116,19 @@ void ApplyThemeBounds(TControl& control, TteCustomThemeLink* themeLink, const st
   } else if (invalidate) {
     control.Invalidate();
   }
+}
+
+void TakeThemeObjectBounds(TControl& control, TteCustomThemeLink* themeLink, const std::string& objectName) {
+  control.Invalidate();
+  TteTheme* theme = GetTheme(themeLink);
+  if (!theme) return;
+  const TRect bounds = theme->GetObjectBounds(objectName);
+  if (bounds.Width() > 0 && bounds.Height() > 0) control.SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
+// A frame is as transparent as its children: its own parent's background.
+void PaintSeeThroughBackground(TCanvas& canvas, const TteBackgroundRequest& request) {
+  DrawParentBackground(*request.Parent, canvas.Handle());
 }
 
 }  // namespace kestrune

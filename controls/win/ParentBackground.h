@@ -62,4 +62,12 @@ void DrawParentBackground(TControl& control, HDC dc);
 void ApplyThemeBounds(TControl& control, TteCustomThemeLink* themeLink, const std::string& objectName,
                       bool invalidate);
 
+// Invalidates control and gives it exactly the bounds the theme in force
+// gives objectName, when they are not empty.
+void TakeThemeObjectBounds(TControl& control, TteCustomThemeLink* themeLink, const std::string& objectName);
+
+// A painter that shows the parent's own parent's background: for containers
+// as transparent as their children (frames, see-through panels).
+void PaintSeeThroughBackground(TCanvas& canvas, const TteBackgroundRequest& request);
+
 }  // namespace kestrune

@@ -83,12 +83,11 @@ void TTeClickControl::Notification(TComponent* component, TOperation operation) 
 // control exactly where the theme puts its object, without the adjustments
 // of the theme-bounds rule.
 void TTeClickControl::ThemeChanged(WPARAM code) {
-  Invalidate();
-  if (code != 0 && code != 3) return;
-  TteTheme* theme = GetTheme(themeLink_);
-  if (!theme) return;
-  const TRect bounds = theme->GetObjectBounds(themeObject_);
-  if (bounds.Width() > 0 && bounds.Height() > 0) SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+  if (code == 0 || code == 3) {
+    TakeThemeObjectBounds(*this, themeLink_, themeObject_);
+  } else {
+    Invalidate();
+  }
 }
 
 void TTeClickControl::CancelPress() {

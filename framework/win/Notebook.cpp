@@ -83,7 +83,7 @@ public:
       pending_->insert(pending_->begin() + index, s);
       return;
     }
-    auto* page = new TPage(&notebook_);
+    TPage* page = notebook_.CreatePage();
     page->SetCaption(s);
     page->SetNotebook(&notebook_);
     notebook_.MovePage(*page, index);
@@ -146,9 +146,11 @@ std::vector<std::string> TNotebook::PageCaptions() const {
   return captions;
 }
 
+TPage* TNotebook::CreatePage() { return new TPage(this); }
+
 void TNotebook::SetPages(const std::vector<std::string>& captions) {
   while (PageCount() > static_cast<int>(captions.size())) delete pages_.back();
-  while (PageCount() < static_cast<int>(captions.size())) (new TPage(this))->SetNotebook(this);
+  while (PageCount() < static_cast<int>(captions.size())) CreatePage()->SetNotebook(this);
   for (std::size_t i = 0; i < captions.size(); ++i) pages_[i]->SetCaption(captions[i]);
 }
 

@@ -70,6 +70,10 @@ public:
   // Shows the page index read from a description, now that its pages exist.
   void Loaded() override;
 
+protected:
+  // A new page owned by the notebook, not yet in it.
+  virtual TPage* CreatePage();
+
 private:
   friend class TPage;
   friend class TNotebookPages;

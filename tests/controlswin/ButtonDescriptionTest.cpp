@@ -16,31 +16,18 @@
 #include "framework/win/FormResources.h"
 #include "framework/win/WinClasses.h"
 #include "tests/controlswin/ClickControlTesting.h"
-#include "tests/support/win/ApplicationErrors.h"
+#include "tests/support/win/DescribedForm.h"
 
 namespace kestrune {
 namespace {
 
-class ButtonDescriptionTest : public ::testing::Test {
+class ButtonDescriptionTest : public ::testing::Test, public testing::TDescribedForm {
 protected:
   static void SetUpTestSuite() {
     RegisterCoreClasses();
     RegisterWinClasses();
     RegisterButtonClasses();
   }
-
-  void Read(const std::string& children) {
-    const std::string text = "object fButtons: TForm\n  ClientHeight = 200\n  ClientWidth = 300\n" + children + "end\n";
-    TReadOnlyMemoryStream stream(text.data(), text.size());
-    ReadForm(form, stream);
-  }
-  template <typename T>
-  T* Find(const char* name) {
-    return dynamic_cast<T*>(form.FindComponent(name));
-  }
-
-  testing::TApplicationErrors errors;
-  TForm form{nullptr};
 };
 
 TEST_F(ButtonDescriptionTest, ValuesAsWritten) {
