@@ -15,9 +15,9 @@
 #include "framework/win/Application.h"
 #include "framework/win/FormResources.h"
 #include "framework/win/WinClasses.h"
-#include "resources/themes/RevUdavi/ThemeBuild.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/RevUdaviTheme.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune::testing {
@@ -32,21 +32,6 @@ std::deque<std::function<void()>>& Steps() {
 UINT_PTR& ProbeTimer() {
   static UINT_PTR timer = 0;
   return timer;
-}
-
-std::unique_ptr<TTeThemeMsStyles> RevUdavi() {
-  static const std::vector<std::uint8_t> bytes = [] {
-    std::ifstream file(std::filesystem::path(KESTRUNE_SOURCE_DIR "/resources/themes/RevUdavi/RevUdavi.ini"),
-                       std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    TMsStylesData data;
-    revudavi::BuildThemeData(data, text);
-    return revudavi::ThemeStreamBytes(data);
-  }();
-  auto theme = std::make_unique<TTeThemeMsStyles>();
-  TReadOnlyMemoryStream stream(bytes.data(), bytes.size());
-  if (!theme->LoadFromStream(stream)) return nullptr;
-  return theme;
 }
 
 }  // namespace
