@@ -223,3 +223,28 @@ double SpinWholeIncrement(double increment) {
 }
 
 }  // namespace kestrune
+
+namespace kestrune {
+
+TTeSpinKey SpinTypedChar(char16_t c, std::u16string_view text, std::size_t caret, const TTeSpinTyping& typing) {
+  constexpr char16_t kBackspace = 8;
+  const TTeSpinKey refuse{TTeSpinKeyAction::skaRefuse, c};
+  const TTeSpinKey insert{TTeSpinKeyAction::skaInsert, c};
+  if (!typing.EditorEnabled && (c == kBackspace || c >= 32)) return refuse;
+  if (c < 32) return insert;
+  if (c == u'-') return typing.NegativeAllowed ? insert : refuse;
+  if (c == u'+' || (c >= u'0' && c <= u'9')) return insert;
+  const bool isFloat = typing.Type == TTeSpinValueType::vtFloat;
+  if (isFloat && (c == u'.' || c == u',')) {
+    if (caret < text.size() && (text[caret] == u'.' || text[caret] == u',')) return {TTeSpinKeyAction::skaStepOver, c};
+    if (text.find(typing.Separator) != std::u16string_view::npos) return refuse;
+    return {TTeSpinKeyAction::skaInsert, typing.Separator};
+  }
+  if (isFloat && (c == u'e' || c == u'E')) {
+    return text.find_first_of(u"eE") == std::u16string_view::npos ? insert : refuse;
+  }
+  if (typing.Type == TTeSpinValueType::vtHex && ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return insert;
+  return refuse;
+}
+
+}  // namespace kestrune

@@ -55,3 +55,30 @@ double SpinReadValue(std::u16string_view text, const TTeSpinFormat& format, cons
 double SpinWholeIncrement(double increment);
 
 }  // namespace kestrune
+
+namespace kestrune {
+
+// What a character typed into a spin value's text does.
+enum class TTeSpinKeyAction { skaRefuse, skaInsert, skaStepOver };
+
+struct TTeSpinTyping {
+  TTeSpinValueType Type = TTeSpinValueType::vtInteger;
+  char16_t Separator = u'.';
+  bool EditorEnabled = true;
+  // A "-" only where the limits let a value be negative.
+  bool NegativeAllowed = true;
+};
+
+struct TTeSpinKey {
+  TTeSpinKeyAction Action = TTeSpinKeyAction::skaRefuse;
+  char16_t Char = 0;  // what is inserted: a typed "." or "," is the separator
+};
+
+// Signs and digits always; for vtFloat one separator and one exponent mark,
+// for vtHex the letters A to F; control characters always, except
+// Backspace while the editor is disabled, which refuses every character
+// from 32 up as well. A separator typed where one already stands at the
+// caret only steps past it.
+TTeSpinKey SpinTypedChar(char16_t c, std::u16string_view text, std::size_t caret, const TTeSpinTyping& typing);
+
+}  // namespace kestrune

@@ -2,8 +2,8 @@
 // decimals, the separator and limits; the rest is read as a text and, as a
 // bit pattern, as a value. Whatever is read is a finite number, and every
 // written text reads back to a value that writes the very same text (for
-// the whole types, the same rounded 64-bit value). No undefined behaviour,
-// no exception.
+// the whole types, the same rounded 64-bit value); typing never inserts a
+// second or foreign separator. No undefined behaviour, no exception.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -63,5 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const double fallback = SpinReadValue(text, format, range);
   Require(std::isfinite(fallback));
+
+  // Typing each character at every place: a separator is only ever
+  // inserted as the given one, and a text keeps at most one.
+  const TTeSpinTyping typing{format.Type, format.Separator, true, range.Min < 0 || !range.Active()};
+  for (std::size_t caret = 0; caret <= text.size() && caret < 16; ++caret) {
+    for (const char16_t c : text) {
+      const TTeSpinKey key = SpinTypedChar(c, text, caret, typing);
+      if (key.Action != TTeSpinKeyAction::skaInsert) continue;
+      if (key.Char == u'.' || key.Char == u',') {
+        Require(format.Type == TTeSpinValueType::vtFloat && key.Char == format.Separator);
+        Require(text.find(format.Separator) == std::u16string::npos);
+      }
+    }
+  }
   return 0;
 }

@@ -157,3 +157,56 @@ TEST(SpinValueTextTest, WholeIncrements) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(SpinValueTextTest, TypedCharacters) {
+  using A = TTeSpinKeyAction;
+  struct TCase {
+    char16_t c;
+    const char16_t* text;
+    std::size_t caret;
+    TTeSpinTyping typing;
+    A action;
+    char16_t inserted;
+  };
+  const TTeSpinTyping integer{V::vtInteger, u'.', true, true};
+  const TTeSpinTyping positive{V::vtInteger, u'.', true, false};
+  const TTeSpinTyping hex{V::vtHex, u'.', true, true};
+  const TTeSpinTyping dot{V::vtFloat, u'.', true, true};
+  const TTeSpinTyping comma{V::vtFloat, u',', true, true};
+  const TTeSpinTyping locked{V::vtFloat, u'.', false, true};
+  const TCase cases[] = {
+      {u'7', u"", 0, integer, A::skaInsert, u'7'},
+      {u'+', u"", 0, integer, A::skaInsert, u'+'},
+      {u'-', u"", 0, integer, A::skaInsert, u'-'},
+      {u'-', u"", 0, positive, A::skaRefuse, u'-'},
+      {u'.', u"1", 1, integer, A::skaRefuse, u'.'},
+      {u'a', u"1", 1, integer, A::skaRefuse, u'a'},
+      {u'F', u"F", 1, hex, A::skaInsert, u'F'},
+      {u'f', u"F", 1, hex, A::skaInsert, u'f'},
+      {u'g', u"F", 1, hex, A::skaRefuse, u'g'},
+      {u'e', u"1", 1, hex, A::skaInsert, u'e'},
+      {u',', u"1", 1, dot, A::skaInsert, u'.'},
+      {u'.', u"1", 1, comma, A::skaInsert, u','},
+      {u'.', u"1,5", 3, comma, A::skaRefuse, u'.'},
+      {u',', u"1.5", 1, dot, A::skaStepOver, u','},
+      {u'e', u"1.5", 3, dot, A::skaInsert, u'e'},
+      {u'E', u"1.5e3", 5, dot, A::skaRefuse, u'E'},
+      {u'A', u"1", 1, dot, A::skaRefuse, u'A'},
+      {u'\b', u"1", 1, integer, A::skaInsert, u'\b'},
+      {u'\r', u"1", 1, locked, A::skaInsert, u'\r'},
+      {u'\b', u"1", 1, locked, A::skaRefuse, u'\b'},
+      {u'5', u"1", 1, locked, A::skaRefuse, u'5'},
+      {0x7F, u"1", 1, integer, A::skaRefuse, 0x7F},
+  };
+  for (const TCase& c : cases) {
+    const TTeSpinKey key = SpinTypedChar(c.c, c.text, c.caret, c.typing);
+    EXPECT_EQ(key.Action, c.action) << static_cast<int>(c.c) << " in " << Narrow(c.text);
+    if (key.Action == A::skaInsert) EXPECT_EQ(key.Char, c.inserted) << static_cast<int>(c.c);
+  }
+}
+
+}  // namespace
+}  // namespace kestrune
