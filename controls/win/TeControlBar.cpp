@@ -8,6 +8,7 @@
 #include "controls/win/ClassicDrawing.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
+#include "controls/win/ThemeNotices.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/Theme.h"
 #include "engine/win/ThemeLookup.h"
@@ -332,7 +333,7 @@ void TTeControlBar::Dispatch(TMessage& message) {
       StopDragging();
       break;
     case WM_TETHEMECHANGE:
-      if (message.WParam == 0 || message.WParam == 3 || message.WParam == 4 || message.WParam == 5) Invalidate();
+      if (ThemeChangeAltersLook(message.WParam)) Invalidate();
       break;
     case WM_TETHEMELINK:
       if (themeLink_ && message.LParam == reinterpret_cast<LPARAM>(themeLink_)) ApplyThemeBoundsOf(*this);

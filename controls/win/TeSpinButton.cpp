@@ -7,6 +7,7 @@
 #include "controls/SpinValueText.h"
 #include "controls/win/ParentBackground.h"
 #include "controls/win/TeSpinPartButton.h"
+#include "controls/win/ThemeNotices.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
@@ -335,7 +336,7 @@ void TTeSpinButton::Dispatch(TMessage& message) {
   inherited::Dispatch(message);
   switch (message.Msg) {
     case WM_TETHEMECHANGE:
-      if (message.WParam == 0 || message.WParam == 3 || message.WParam == 4 || message.WParam == 5) Invalidate();
+      if (ThemeChangeAltersLook(message.WParam)) Invalidate();
       break;
     case WM_TETHEMELINK:
       if (themeLink_ && message.LParam == reinterpret_cast<LPARAM>(themeLink_)) Invalidate();

@@ -23,6 +23,7 @@
 #include "framework/win/Graphics.h"
 #include "framework/win/Panel.h"
 #include "framework/win/WinClasses.h"
+#include "tests/spinwin/InputForm.h"
 #include "tests/support/GeometryPrint.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
@@ -65,15 +66,9 @@ protected:
     bar->OnBandInfo = TTeBandInfoEvent::Bind<&TBandLog::Info>(&log);
     bar->OnBandPaint = TTeBandPaintEvent::Bind<&TBandLog::BandPaint>(&log);
     bar->OnPaint = TNotifyEvent::Bind<&TBandLog::Paint>(&log);
-    form.Show();
-    ::SetForegroundWindow(form.Handle());
-    testing::MouseTo({700, 600});
-    testing::Flush(form.Handle());
+    testing::ShowForInput(form);
   }
-  void TearDown() override {
-    testing::MouseButton(true, false);
-    RemoveCurrentTheme();
-  }
+  void TearDown() override { testing::EndInput(); }
 
   TTeControlBar* AddBar(int top) {
     auto* result = new TTeControlBar(&form);

@@ -24,6 +24,7 @@
 #include "framework/win/FormResources.h"
 #include "framework/win/Graphics.h"
 #include "framework/win/WinClasses.h"
+#include "tests/spinwin/InputForm.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pixels.h"
@@ -60,15 +61,9 @@ protected:
     spin->OnUpClick = TNotifyEvent::Bind<&TSpinLog::Up>(&log);
     spin->OnDownClick = TNotifyEvent::Bind<&TSpinLog::Down>(&log);
     spin->OnChanging = TTeSpinChangingEvent::Bind<&TSpinLog::Changing>(&log);
-    form.Show();
-    ::SetForegroundWindow(form.Handle());
-    testing::MouseTo({600, 500});
-    testing::Flush(form.Handle());
+    testing::ShowForInput(form);
   }
-  void TearDown() override {
-    testing::MouseButton(true, false);
-    RemoveCurrentTheme();
-  }
+  void TearDown() override { testing::EndInput(); }
 
   TPoint ScreenOf(TControl& control, TPoint at) {
     POINT p{control.Left() + at.X, control.Top() + at.Y};
