@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "controls/SpinValueText.h"
-#include "controls/win/ParentBackground.h"
 #include "controls/win/TeSpinPartButton.h"
 #include "controls/win/ThemeNotices.h"
 #include "engine/ThemeManager.h"
