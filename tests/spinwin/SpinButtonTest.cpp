@@ -354,27 +354,34 @@ TEST_F(SpinButtonTest, ClassicPartsShowTheLibrarysArrows) {
   EXPECT_NE(grey.At(7, 2 + 2 + 1), 0u);
 }
 
+// Unbuffered first: each test runs in a process of its own, so the theme's
+// images meet a window's own device context before any paint buffer exists.
 TEST_F(SpinButtonTest, RevUdaviDrawsItsSpinParts) {
-  const testing::TPixels classic = SpinPixels();
-  auto theme = testing::RevUdavi();
-  ASSERT_NE(theme, nullptr);
-  SetCurrentTheme(std::move(theme));
-  testing::Flush(form.Handle());
-  const testing::TPixels themed = SpinPixels();
-  TteTheme* current = GetTheme(nullptr);
-  ASSERT_NE(current, nullptr);
-  for (TTeSpinPartButton* button : {spin->UpButton(), spin->DownButton()}) {
-    const TRect area = button->BoundsRect();
-    TBitmap expected;
-    expected.SetSize(area.Width(), area.Height());
-    expected.Canvas().Brush().SetColor(form.Color());
-    expected.Canvas().FillRect(Rect(0, 0, area.Width(), area.Height()));
-    const auto kind = button->IsUp() ? TteButtonSubclass::kbscSpinUp : TteButtonSubclass::kbscSpinDown;
-    current->DrawButton(kind, expected.Canvas(), {Rect(0, 0, area.Width(), area.Height()), 0}, "default");
-    const testing::TPixels drawn = testing::TPixels::FromDC(expected.Canvas().Handle(), 0, 0, area.Width(), area.Height());
-    const TRect local = Rect(0, 0, area.Width(), area.Height());
-    EXPECT_EQ(testing::CountDifferent(drawn, themed, local, area.Left, area.Top, 8), 0);
-    EXPECT_GT(testing::CountDifferent(classic, themed, area, 0, 0, 8), area.Width() * area.Height() / 4);
+  for (const TTePerformance performance : {TTePerformance::kspNoBuffer, TTePerformance::kspDoubleBuffer}) {
+    RemoveCurrentTheme();
+    spin->SetPerformance(performance);
+    const testing::TPixels classic = SpinPixels();
+    auto theme = testing::RevUdavi();
+    ASSERT_NE(theme, nullptr);
+    SetCurrentTheme(std::move(theme));
+    testing::Flush(form.Handle());
+    const testing::TPixels themed = SpinPixels();
+    TteTheme* current = GetTheme(nullptr);
+    ASSERT_NE(current, nullptr);
+    for (TTeSpinPartButton* button : {spin->UpButton(), spin->DownButton()}) {
+      const TRect area = button->BoundsRect();
+      const TRect local = Rect(0, 0, area.Width(), area.Height());
+      TBitmap expected;
+      expected.SetSize(area.Width(), area.Height());
+      expected.Canvas().Brush().SetColor(form.Color());
+      expected.Canvas().FillRect(local);
+      const auto kind = button->IsUp() ? TteButtonSubclass::kbscSpinUp : TteButtonSubclass::kbscSpinDown;
+      current->DrawButton(kind, expected.Canvas(), {local, 0}, "default");
+      const testing::TPixels drawn = testing::TPixels::FromDC(expected.Canvas().Handle(), 0, 0, area.Width(), area.Height());
+      EXPECT_EQ(testing::CountDifferent(drawn, themed, local, area.Left, area.Top, 8), 0)
+          << static_cast<int>(performance) << (button->IsUp() ? " up" : " down");
+      EXPECT_GT(testing::CountDifferent(classic, themed, area, 0, 0, 8), area.Width() * area.Height() / 4);
+    }
   }
 }
 
