@@ -181,8 +181,24 @@ void TransparentCopy(const TteBitmap& source, HDC dc, const TRect& dstRect, cons
 
 // Pixel work on the DC's own memory when it has any; false when the platform
 // must do the drawing.
+// Whether a bitmap's own DC draws dstRect one to one and whole: no moved
+// viewport (a windowless child painted into its parent's buffer) and no
+// clip that cuts into it. Otherwise the DC's mapping and clip must decide.
+bool PlainlyMapped(HDC dc, const TRect& dstRect) {
+  POINT viewport{};
+  ::GetViewportOrgEx(dc, &viewport);
+  if (viewport.x != 0 || viewport.y != 0 || ::GetMapMode(dc) != MM_TEXT) return false;
+  RECT clip{};
+  const int kind = ::GetClipBox(dc, &clip);
+  if (kind == ERROR || kind == COMPLEXREGION) return false;
+  const TRect box = FromPlatform(clip);
+  return dstRect.Left >= box.Left && dstRect.Top >= box.Top && dstRect.Right <= box.Right &&
+         dstRect.Bottom <= box.Bottom;
+}
+
 bool DrawAsPixels(const TteBitmap& source, HDC dc, const TRect& dstRect, const TRect& srcRect) {
-  if (TteBitmap* target = FindBitmapByDC(dc)) {
+  TteBitmap* target = FindBitmapByDC(dc);
+  if (target && PlainlyMapped(dc, dstRect)) {
     const POINT origin = WindowOrigin(dc);
     source.Draw(*target, Moved(dstRect, -origin.x, -origin.y), srcRect);
     return true;

@@ -13,4 +13,9 @@ void RegisterBitmapWinBinding() {
   SetBitmapConversions({AssignFromPlatform, AssignToPlatform});
 }
 
+void NeedBitmapWinBinding() {
+  static const bool bound = (RegisterBitmapWinBinding(), true);
+  (void)bound;
+}
+
 }  // namespace kestrune

@@ -7,4 +7,9 @@ namespace kestrune {
 
 void RegisterBitmapWinBinding();
 
+// RegisterBitmapWinBinding once per process: for whatever makes pictures
+// that are drawn onto device contexts (themes, paint buffers), whichever
+// comes first.
+void NeedBitmapWinBinding();
+
 }  // namespace kestrune

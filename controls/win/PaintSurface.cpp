@@ -21,20 +21,11 @@ bool UsesLibraryBitmaps() {
   return uses;
 }
 
-// A buffer is a picture with a device context: the bitmaps' Win32 binding
-// must be in before the first one is sized.
-void NeedBitmapDCs() {
-  static const bool bound = [] {
-    RegisterBitmapWinBinding();
-    return true;
-  }();
-  (void)bound;
-}
-
 }  // namespace
 
 TteBitmap& SharedControlBuffer() {
-  NeedBitmapDCs();
+  // A buffer is a picture with a device context: the binding comes first.
+  NeedBitmapWinBinding();
   static TteBitmap buffer;
   if (buffer.Width() == 0) {
     buffer.SetSize(::GetSystemMetrics(SM_CXSCREEN) + 500, ::GetSystemMetrics(SM_CYSCREEN) + 500);
@@ -66,7 +57,7 @@ TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, 
 
 void TPaintSurface::UseOwnBuffer() {
   if (UsesLibraryBitmaps()) {
-    NeedBitmapDCs();
+    NeedBitmapWinBinding();
     ownBitmap_ = std::make_unique<TteBitmap>();
     ownBitmap_->SetSize(width_, height_);
     if (ownBitmap_->DC()) {

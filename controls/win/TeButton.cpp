@@ -2,6 +2,7 @@
 
 #include "controls/ButtonStates.h"
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/GlyphCells.h"
 #include "controls/win/KindGlyphBitmap.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
@@ -337,23 +338,9 @@ void TTeButton::DrawGlyph() {
   if (cellSize.Cx <= 0) return;
   const TRect cell = ButtonGlyphCell(cellSize, numGlyphs_, Enabled(), Pressed());
   const TRect place = CenteredIn(GetGlyphRect(), cellSize);
-  TCanvas& source = glyph_.Canvas();
-  const TColor seeThrough = source.Pixels(0, glyph_.Height() - 1);
   const bool disabledSingle = !Enabled() && numGlyphs_ == 1;
   const bool grey = disabledSingle || (blackAndWhiteGlyph_ && !MouseInControl());
-  TCanvas& canvas = Canvas();
-  for (int y = 0; y < cellSize.Cy; ++y) {
-    for (int x = 0; x < cellSize.Cx; ++x) {
-      const TColor pixel = source.Pixels(cell.Left + x, cell.Top + y);
-      if (pixel == seeThrough) continue;
-      TColor out = pixel;
-      if (grey) {
-        const std::uint32_t rgb = (pixel & 0xFF) << 16 | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
-        out = static_cast<TColor>(GreyGlyphPixel(rgb, disabledSingle) & 0xFFFFFF);
-      }
-      canvas.SetPixels(place.Left + x, place.Top + y, out);
-    }
-  }
+  DrawGlyphCell(Canvas(), glyph_, cell, {place.Left, place.Top}, {grey, disabledSingle});
 }
 
 void TTeButton::DrawFace() {

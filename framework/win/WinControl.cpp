@@ -360,6 +360,9 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
     SetMouseControl(under);
   }
   TControl* target = captureControl_ ? captureControl_ : under;
+  // A press on the window's own surface keeps the pointer for the window
+  // until it is let go, as one on a child keeps it for the child.
+  if (!captureControl_ && pressCapture_ && !IsMouseButtonDown(message.Msg)) target = nullptr;
   if (!target) return false;
   if (IsMouseButtonDown(message.Msg) && target->ControlStyle().Contains(TControlStyleFlag::csCaptureMouse)) {
     captureControl_ = target;

@@ -4,6 +4,7 @@
 
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapDrawDC.h"
+#include "bitmap/win/BitmapWinBinding.h"
 #include "engine/ThemeColors.h"
 #include "engine/ThemeFonts.h"
 #include "engine/ThemeManager.h"
@@ -37,6 +38,9 @@ TColor ShiftThemeColor(TColor Color, int Hue, int Brightness) {
 KESTRUNE_IMPLEMENT_CLASS(TTeThemeMsStyles)
 
 TTeThemeMsStyles::TTeThemeMsStyles() : data_(std::make_unique<TMsStylesData>()), scratch_(std::make_unique<TteBitmap>()) {
+  // Its images are drawn onto device contexts, also when no paint buffer
+  // has bound the bitmaps to the platform yet.
+  NeedBitmapWinBinding();
   scratch_->SetSize(1, 1);
 }
 

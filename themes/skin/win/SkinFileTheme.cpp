@@ -17,8 +17,7 @@ KESTRUNE_IMPLEMENT_CLASS(TTeSkinFile)
 
 TTeSkinFile::TTeSkinFile() {
   // The theme paints through bitmaps with device contexts.
-  static const bool bound = (RegisterBitmapWinBinding(), true);
-  (void)bound;
+  NeedBitmapWinBinding();
 }
 TTeSkinFile::~TTeSkinFile() = default;
 
