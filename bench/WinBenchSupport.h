@@ -1,23 +1,17 @@
 #pragma once
 // What the Win32 benchmarks that weigh a themed control against the
 // platform's own share: timing a batch of steps, comparing two sides in turn
-// within one run, letting the windows show themselves first, and the
-// launcher's theme made current from its source text.
+// within one run, letting the windows show themselves first.
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/ThemeManager.h"
-#include "framework/core/Stream.h"
-#include "resources/themes/RevUdavi/ThemeBuild.h"
-#include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune::bench {
 
@@ -74,25 +68,6 @@ inline void CompareInTurn(benchmark::State& state, const std::function<double()>
   state.counters[prefix + "ratio"] =
       *std::min_element(measure.begin(), measure.end()) / *std::min_element(base.begin(), base.end());
   state.counters[prefix + "median_ratio"] = Median(measure) / Median(base);
-}
-
-// The launcher's theme made current, compiled from its source text; false
-// when it cannot be built.
-inline bool MakeRevUdaviCurrent(const char* sourceDir) {
-  try {
-    TFileStream text(std::string(sourceDir) + "/resources/themes/RevUdavi/RevUdavi.ini", TFileMode::fmOpenRead);
-    std::string ini(static_cast<std::size_t>(text.Size()), '\0');
-    text.ReadBuffer(ini.data(), ini.size());
-    TMsStylesData data;
-    revudavi::BuildThemeData(data, ini);
-    TMemoryStream stream(revudavi::ThemeStreamBytes(data));
-    auto theme = CreateTheme<TTeThemeMsStyles>();
-    if (!theme->LoadFromStream(stream)) return false;
-    SetCurrentTheme(std::move(theme));
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 }  // namespace kestrune::bench

@@ -18,6 +18,7 @@
 #include "controls/win/TeListBox.h"
 #include "controls/win/TeScrollBar.h"
 #include "engine/ThemeManager.h"
+#include "resources/themes/RevUdavi/MakeCurrent.h"
 #include "framework/win/Form.h"
 
 using namespace kestrune;
@@ -194,7 +195,7 @@ struct TListPair {
   std::string failure;
   TListPair(int count, bool themedLook) {
     if (themedLook) {
-      if (!MakeRevUdaviCurrent(KESTRUNE_SOURCE_DIR)) {
+      if (!revudavi::MakeCurrentFromSource(KESTRUNE_SOURCE_DIR)) {
         failure = "the launcher's theme could not be made";
         return;
       }
