@@ -183,8 +183,13 @@ void TransparentCopy(const TteBitmap& source, HDC dc, const TRect& dstRect, cons
 // must do the drawing.
 bool DrawAsPixels(const TteBitmap& source, HDC dc, const TRect& dstRect, const TRect& srcRect) {
   if (TteBitmap* target = FindBitmapByDC(dc)) {
+    // A control painted into its parent's buffer moves the viewport origin:
+    // the pixels go where the platform would put them.
     const POINT origin = WindowOrigin(dc);
-    source.Draw(*target, Moved(dstRect, -origin.x, -origin.y), srcRect);
+    POINT viewport{};
+    ::GetViewportOrgEx(dc, &viewport);
+    source.Draw(*target,
+                Moved(dstRect, std::int64_t{viewport.x} - origin.x, std::int64_t{viewport.y} - origin.y), srcRect);
     return true;
   }
   if (auto section = SelectedSection(dc)) {
