@@ -121,9 +121,10 @@ BENCHMARK(BM_TabHitTest)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime()-
 
 void BM_TabRepaint(benchmark::State& state) {
   TTabPair pair(state.range(0) != 0);
-  constexpr int kRepaints = 20;
-  auto repaints = [](HWND window) {
-    return [window] {
+  // The platform's wrapped control measures every caption at each paint.
+  const int kRepaints = state.range(0) != 0 ? 2 : 10;
+  auto repaints = [kRepaints](HWND window) {
+    return [window, kRepaints] {
       return SecondsFor([&] {
         for (int i = 0; i < kRepaints; ++i) Repaint(window);
       });
@@ -132,13 +133,13 @@ void BM_TabRepaint(benchmark::State& state) {
   CompareInTurn(state, repaints(pair.platform), repaints(pair.themed->Handle()), kRepaints, "platform_us",
                 "themed_us", 1e6);
 }
-BENCHMARK(BM_TabRepaint)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime()->Iterations(6)->Unit(
+BENCHMARK(BM_TabRepaint)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime()->Iterations(4)->Unit(
     benchmark::kMicrosecond);
 
 // The last tab selected and shown, then the first again.
 void BM_TabSelectLast(benchmark::State& state) {
   TTabPair pair(state.range(0) != 0);
-  constexpr int kRounds = 5;
+  const int kRounds = state.range(0) != 0 ? 1 : 5;
   CompareInTurn(
       state,
       [&] {
@@ -165,7 +166,7 @@ void BM_TabSelectLast(benchmark::State& state) {
   pair.themed->SetTabIndex(kTabs - 1);
   state.counters["last_selected"] = pair.themed->TabIndex() == kTabs - 1 ? 1 : 0;
 }
-BENCHMARK(BM_TabSelectLast)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(
+BENCHMARK(BM_TabSelectLast)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime()->Iterations(4)->Unit(
     benchmark::kMicrosecond);
 
 }  // namespace
