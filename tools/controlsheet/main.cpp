@@ -47,7 +47,7 @@ void Pump(int milliseconds) {
 
 // The sheet's form: a list box left of a splitter, tabs beside them, a
 // horizontal scroll bar above a status bar with three panels.
-std::unique_ptr<TForm> BuildForm() {
+std::unique_ptr<TForm> BuildForm(const std::string& look) {
   auto form = std::make_unique<TForm>(nullptr);
   form->SetCaption("Kestrune controls");
   // Read back from the screen: kept in front of and away from other windows
@@ -60,7 +60,8 @@ std::unique_ptr<TForm> BuildForm() {
   auto* status = new TTeStatusBar(form.get());
   status->SetParent(form.get());
   status->SetAlign(TAlign::alBottom);
-  const char16_t* texts[] = {u"Ready", u"12 items", u"Classic"};
+  const std::u16string lookName(look.begin(), look.end());
+  const std::u16string texts[] = {u"Ready", u"24 items", lookName};
   const int widths[] = {120, 100, 80};
   for (int i = 0; i < 3; ++i) {
     TTeStatusPanel* panel = status->Panels().Add();
@@ -99,7 +100,7 @@ std::unique_ptr<TForm> BuildForm() {
 }
 
 int DrawLook(const std::string& folder, const std::string& look) {
-  std::unique_ptr<TForm> form = BuildForm();
+  std::unique_ptr<TForm> form = BuildForm(look);
   // The theme comes after the controls: its clients repaint when it arrives.
   // (Status panels added while a theme is current are not yet safe.)
   if (look == "revudavi" && !revudavi::MakeCurrentFromSource(KESTRUNE_SOURCE_DIR)) {
