@@ -109,11 +109,9 @@ BENCHMARK(BM_MenuLayoutVsMeasuringCaptions)->UseManualTime()->Iterations(400)->U
 #include "engine/ThemeManager.h"
 #include "forms/win/DefaultForm.h"
 #include "forms/win/Hooks.h"
-#include "framework/core/Stream.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
-#include "resources/themes/RevUdavi/ThemeBuild.h"
-#include "themes/msstyles/win/ThemeMsStyles.h"
+#include "resources/themes/RevUdavi/MakeCurrent.h"
 
 namespace {
 
@@ -220,22 +218,7 @@ BENCHMARK(BM_HitTestSkinnedVsPlatform)->UseManualTime()->Iterations(60)->Unit(be
 
 // The launcher's theme made current, compiled from its source text.
 bool MakeRevUdaviCurrent() {
-  static const bool ready = [] {
-    try {
-      TFileStream text(KESTRUNE_SOURCE_DIR "/resources/themes/RevUdavi/RevUdavi.ini", TFileMode::fmOpenRead);
-      std::string ini(static_cast<std::size_t>(text.Size()), '\0');
-      text.ReadBuffer(ini.data(), ini.size());
-      TMsStylesData data;
-      revudavi::BuildThemeData(data, ini);
-      TMemoryStream stream(revudavi::ThemeStreamBytes(data));
-      auto theme = CreateTheme<TTeThemeMsStyles>();
-      if (!theme->LoadFromStream(stream)) return false;
-      SetCurrentTheme(std::move(theme));
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  }();
+  static const bool ready = revudavi::MakeCurrentFromSource(KESTRUNE_SOURCE_DIR);
   return ready;
 }
 

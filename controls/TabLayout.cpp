@@ -262,15 +262,25 @@ TRect TTeTabLayout::ScrollLeftRect() const {
   return SaturatedRect(std::int64_t{right.Left} - s, right.Top, right.Left, right.Bottom);
 }
 
+std::vector<std::int32_t> TTeTabLayout::RowDrawOrder() const {
+  std::vector<std::int32_t> order;
+  if (Count() == 0 || SingleLine()) return order;
+  const std::int32_t s = selectedRow_;
+  const std::int32_t rows = RowCount();
+  order.reserve(static_cast<std::size_t>(rows));
+  if (shape_.ScrollOpposite) {
+    for (std::int32_t r = rows - 1; r >= s; --r) order.push_back(r);
+    for (std::int32_t r = 0; r < s; ++r) order.push_back(r);
+  } else {
+    for (std::int32_t r = s - 1; r >= 0; --r) order.push_back(r);
+    for (std::int32_t r = rows - 1; r >= s; --r) order.push_back(r);
+  }
+  return order;
+}
+
 std::vector<std::int32_t> TTeTabLayout::UnselectedDrawOrder() const {
   std::vector<std::int32_t> order;
   if (Count() == 0) return order;
-  auto addRow = [&](std::int32_t r) {
-    const std::int32_t first = r == 0 ? 0 : rows_[r - 1].Last + 1;
-    for (std::int32_t i = first; i <= rows_[r].Last; ++i) {
-      if (i != shape_.TabIndex) order.push_back(i);
-    }
-  };
   if (SingleLine()) {
     const std::int32_t last = LastFitting();
     for (std::int32_t i = FirstVisible(); i <= last; ++i) {
@@ -278,14 +288,11 @@ std::vector<std::int32_t> TTeTabLayout::UnselectedDrawOrder() const {
     }
     return order;
   }
-  const std::int32_t s = selectedRow_;
-  const std::int32_t rows = RowCount();
-  if (shape_.ScrollOpposite) {
-    for (std::int32_t r = rows - 1; r >= s; --r) addRow(r);
-    for (std::int32_t r = 0; r < s; ++r) addRow(r);
-  } else {
-    for (std::int32_t r = s - 1; r >= 0; --r) addRow(r);
-    for (std::int32_t r = rows - 1; r >= s; --r) addRow(r);
+  for (const std::int32_t r : RowDrawOrder()) {
+    const std::int32_t first = r == 0 ? 0 : rows_[r - 1].Last + 1;
+    for (std::int32_t i = first; i <= rows_[r].Last; ++i) {
+      if (i != shape_.TabIndex) order.push_back(i);
+    }
   }
   return order;
 }
@@ -311,16 +318,27 @@ bool TTeTabLayout::OnScrollButton(TPoint point) const {
 std::int32_t TTeTabLayout::TabAt(TPoint point) const {
   if (Count() == 0 || OnScrollButton(point)) return -1;
   if (HasSelection() && HitRect(shape_.TabIndex).Contains(point)) return shape_.TabIndex;
-  // Nearest first: the reverse of the drawing order.
-  const std::vector<std::int32_t> order = UnselectedDrawOrder();
   if (SingleLine()) {
-    for (const std::int32_t i : order) {
+    for (const std::int32_t i : UnselectedDrawOrder()) {
       if (HitRect(i).Contains(point)) return i;
     }
     return -1;
   }
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    if (HitRect(*it).Contains(point)) return *it;
+  // Nearest row first, the reverse of the drawing order. The tabs of a row
+  // share their extent across the strip, so a row the point is not across
+  // is passed over without looking at its tabs.
+  const std::vector<std::int32_t> rows = RowDrawOrder();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const std::int32_t first = *row == 0 ? 0 : rows_[*row - 1].Last + 1;
+    const std::int32_t last = rows_[*row].Last;
+    if (first > last) continue;
+    const TRect across = HitRect(first);
+    const bool inside = IsVerticalSide(SideOf(first)) ? point.X >= across.Left && point.X < across.Right
+                                                      : point.Y >= across.Top && point.Y < across.Bottom;
+    if (!inside) continue;
+    for (std::int32_t i = last; i >= first; --i) {
+      if (i != shape_.TabIndex && HitRect(i).Contains(point)) return i;
+    }
   }
   return -1;
 }

@@ -48,6 +48,7 @@ struct TTeTabShape {
   std::int32_t FirstVisible = 0;
   // The scroll buttons' side.
   std::int32_t ScrollButtonSize = 0;
+  bool operator==(const TTeTabShape&) const = default;
 };
 
 class TTeTabLayout {
@@ -125,6 +126,8 @@ private:
   // Sum of natural lengths of tabs first..last (inclusive).
   std::int64_t NaturalSum(std::int32_t first, std::int32_t last) const;
   std::int32_t LastFittingFrom(std::int32_t first) const;
+  // Multi-line rows in drawing order, farthest first.
+  std::vector<std::int32_t> RowDrawOrder() const;
 
   TTeTabShape shape_;
   std::vector<std::int32_t> lengths_;

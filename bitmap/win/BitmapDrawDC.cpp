@@ -179,15 +179,10 @@ void TransparentCopy(const TteBitmap& source, HDC dc, const TRect& dstRect, cons
                                  srcRect.Height(), kTransparentKey & 0x00FFFFFFu);
 }
 
-// Pixel work on the DC's own memory when it has any; false when the platform
-// must do the drawing.
-// Whether a bitmap's own DC draws dstRect one to one and whole: no moved
-// viewport (a windowless child painted into its parent's buffer) and no
-// clip that cuts into it. Otherwise the DC's mapping and clip must decide.
+// Whether a bitmap's own DC maps dstRect by offsets alone and its clip
+// leaves it whole; otherwise the DC's mapping and clip must decide.
 bool PlainlyMapped(HDC dc, const TRect& dstRect) {
-  POINT viewport{};
-  ::GetViewportOrgEx(dc, &viewport);
-  if (viewport.x != 0 || viewport.y != 0 || ::GetMapMode(dc) != MM_TEXT) return false;
+  if (::GetMapMode(dc) != MM_TEXT) return false;
   RECT clip{};
   const int kind = ::GetClipBox(dc, &clip);
   if (kind == ERROR || kind == COMPLEXREGION) return false;
@@ -196,11 +191,18 @@ bool PlainlyMapped(HDC dc, const TRect& dstRect) {
          dstRect.Bottom <= box.Bottom;
 }
 
+// Pixel work on the DC's own memory when it has any; false when the platform
+// must do the drawing.
 bool DrawAsPixels(const TteBitmap& source, HDC dc, const TRect& dstRect, const TRect& srcRect) {
   TteBitmap* target = FindBitmapByDC(dc);
   if (target && PlainlyMapped(dc, dstRect)) {
+    // A control painted into its parent's buffer moves the viewport origin:
+    // the pixels go where the platform would put them.
     const POINT origin = WindowOrigin(dc);
-    source.Draw(*target, Moved(dstRect, -origin.x, -origin.y), srcRect);
+    POINT viewport{};
+    ::GetViewportOrgEx(dc, &viewport);
+    source.Draw(*target,
+                Moved(dstRect, std::int64_t{viewport.x} - origin.x, std::int64_t{viewport.y} - origin.y), srcRect);
     return true;
   }
   if (auto section = SelectedSection(dc)) {

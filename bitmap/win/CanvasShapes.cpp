@@ -72,9 +72,11 @@ TteBitmap* OwningBitmap(TCanvas& canvas, const TRect& rect, TRect& inBitmap) {
   HDC dc = canvas.Handle();
   TteBitmap* bitmap = FindBitmapByDC(dc);
   if (!bitmap) return nullptr;
-  POINT origin{};
-  ::GetWindowOrgEx(dc, &origin);
-  inBitmap = {rect.Left - origin.x, rect.Top - origin.y, rect.Right - origin.x, rect.Bottom - origin.y};
+  // Device pixels: a control painted inside its parent's buffer moves the
+  // viewport origin, not the window origin, and both count.
+  POINT corners[2]{{rect.Left, rect.Top}, {rect.Right, rect.Bottom}};
+  if (!::LPtoDP(dc, corners, 2)) return nullptr;
+  inBitmap = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
   return bitmap;
 }
 

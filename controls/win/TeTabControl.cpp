@@ -111,15 +111,39 @@ std::int32_t TTeTabControl::GetTabLength(std::int32_t index) {
   return NaturalTabLength(tabWidth_, text, image, rowHeight);
 }
 
-TTeTabLayout TTeTabControl::Layout() {
-  if (Canvas().HandleAllocated()) return MeasuredLayout();
-  // Outside a paint the tabs are measured on a memory device context.
-  TMemoryDC measuring(::CreateCompatibleDC(nullptr));
-  TCanvasLoan loan(Canvas(), measuring.get());
-  return MeasuredLayout();
+TTeTabLayout TTeTabControl::Layout() { return *SharedLayout(); }
+
+std::shared_ptr<const TTeTabLayout> TTeTabControl::SharedLayout() {
+  // A theme's tab fonts differ by state (hot, selected): its lengths are
+  // measured anew; the control's own font gives lengths that last until the
+  // tabs, the font or a measure changes.
+  const bool cacheable = !HasTab(kTabKind, themeObject_, themeLink_);
+  if (!cacheable || !measuresValid_) {
+    if (Canvas().HandleAllocated()) {
+      MeasureTabs(cacheable);
+    } else {
+      // Outside a paint the tabs are measured on a memory device context.
+      TMemoryDC measuring(::CreateCompatibleDC(nullptr));
+      TCanvasLoan loan(Canvas(), measuring.get());
+      MeasureTabs(cacheable);
+    }
+    layout_.reset();
+  }
+  // Hit tests, keys and paints ask for the rows again and again; they are
+  // built anew only when a measure or the shape changed.
+  const TTeTabShape shape = CurrentShape();
+  if (!layout_ || !(layout_->Shape() == shape)) layout_ = std::make_shared<const TTeTabLayout>(shape, cachedLengths_);
+  return layout_;
 }
 
-TTeTabLayout TTeTabControl::MeasuredLayout() {
+void TTeTabControl::MeasureTabs(bool cacheable) {
+  cachedRowHeight_ = GetRowHeight();
+  cachedLengths_.assign(static_cast<std::size_t>(tabs_->Count()), 0);
+  for (std::int32_t i = 0; i < tabs_->Count(); ++i) cachedLengths_[static_cast<std::size_t>(i)] = GetTabLength(i);
+  measuresValid_ = cacheable;
+}
+
+TTeTabShape TTeTabControl::CurrentShape() {
   TTeTabShape shape;
   shape.Position = tabPosition_;
   shape.Width = RecordedWidth();
@@ -131,23 +155,13 @@ TTeTabLayout TTeTabControl::MeasuredLayout() {
   shape.TabIndex = tabIndex_;
   shape.FirstVisible = firstVisible_;
   shape.ScrollButtonSize = GetScrollButtonSize();
-  // A theme's tab fonts differ by state (hot, selected): its lengths are
-  // measured anew; the control's own font gives lengths that last until the
-  // tabs, the font or a measure changes.
-  const bool cacheable = !HasTab(kTabKind, themeObject_, themeLink_);
-  if (!cacheable || !measuresValid_) {
-    cachedRowHeight_ = GetRowHeight();
-    cachedLengths_.assign(static_cast<std::size_t>(tabs_->Count()), 0);
-    for (std::int32_t i = 0; i < tabs_->Count(); ++i) cachedLengths_[static_cast<std::size_t>(i)] = GetTabLength(i);
-    measuresValid_ = cacheable;
-  }
   shape.RowHeight = cachedRowHeight_;
-  return TTeTabLayout(shape, cachedLengths_);
+  return shape;
 }
 
-void TTeTabControl::AdjustClientRect(TRect& rect) { rect = Layout().ClientRect(); }
+void TTeTabControl::AdjustClientRect(TRect& rect) { rect = SharedLayout()->ClientRect(); }
 
-std::int32_t TTeTabControl::TabAt(int x, int y) { return Layout().TabAt(Point(x, y)); }
+std::int32_t TTeTabControl::TabAt(int x, int y) { return SharedLayout()->TabAt(Point(x, y)); }
 
 // --- Setters.
 
@@ -167,7 +181,7 @@ void TTeTabControl::SetTabIndex(std::int32_t value) {
     RepaintTabs();
     return;
   }
-  if (!multiLine_) firstVisible_ = Layout().FirstVisibleFor(value);
+  if (!multiLine_) firstVisible_ = SharedLayout()->FirstVisibleFor(value);
   RepaintTabs();
   if (usePages_) {
     ShowPage(PageOfTab(value));
@@ -201,7 +215,10 @@ void TTeTabControl::SetScrollOpposite(bool value) {
   Relayout();
 }
 
-void TTeTabControl::MeasuresChanged() { measuresValid_ = false; }
+void TTeTabControl::MeasuresChanged() {
+  measuresValid_ = false;
+  layout_.reset();
+}
 
 void TTeTabControl::SetTabHeight(std::int32_t value) {
   if (value == tabHeight_) return;
@@ -275,7 +292,7 @@ void TTeTabControl::FreeChildControls() {
 }
 
 void TTeTabControl::Relayout() {
-  const std::int32_t rows = Layout().RowCount();
+  const std::int32_t rows = SharedLayout()->RowCount();
   rowCount_ = rows;
   if (activePage_) {
     DisableAlign();
@@ -291,7 +308,7 @@ void TTeTabControl::Relayout() {
 void TTeTabControl::SetBounds(int left, int top, int width, int height) {
   inherited::SetBounds(left, top, width, height);
   if (multiLine_ && tabs_) {
-    const std::int32_t rows = Layout().RowCount();
+    const std::int32_t rows = SharedLayout()->RowCount();
     if (rows != rowCount_) {
       rowCount_ = rows;
       Realign();
@@ -457,7 +474,7 @@ void TTeTabControl::StopScrollTimer() {
 }
 
 void TTeTabControl::ScrollTabs(std::int32_t delta) {
-  firstVisible_ = Layout().ScrolledFirstVisible(delta);
+  firstVisible_ = SharedLayout()->ScrolledFirstVisible(delta);
   RepaintTabs();
 }
 
@@ -485,12 +502,14 @@ void TTeTabControl::KeyDown(WORD& key, TShiftState shift) {
 }
 
 bool TTeTabControl::InScrollLeft(int x, int y) {
-  const TTeTabLayout layout = Layout();
+  const std::shared_ptr<const TTeTabLayout> held = SharedLayout();
+  const TTeTabLayout& layout = *held;
   return layout.ScrollButtonsShown() && layout.ScrollLeftRect().Contains(Point(x, y));
 }
 
 bool TTeTabControl::InScrollRight(int x, int y) {
-  const TTeTabLayout layout = Layout();
+  const std::shared_ptr<const TTeTabLayout> held = SharedLayout();
+  const TTeTabLayout& layout = *held;
   return layout.ScrollButtonsShown() && layout.ScrollRightRect().Contains(Point(x, y));
 }
 
@@ -519,7 +538,7 @@ void TTeTabControl::MouseDown(TMouseButton button, TShiftState shift, int x, int
 void TTeTabControl::MouseMove(TShiftState shift, int x, int y) {
   inherited::MouseMove(shift, x, y);
   bool changed = false;
-  if (Layout().ScrollButtonsShown()) {
+  if (SharedLayout()->ScrollButtonsShown()) {
     const bool left = InScrollLeft(x, y);
     const bool right = InScrollRight(x, y);
     changed = left != leftHot_ || right != rightHot_;

@@ -144,7 +144,11 @@ private:
   void DrawScrollButton(bool left);
   // The cached tab lengths and row height are measured again on next use.
   void MeasuresChanged();
-  TTeTabLayout MeasuredLayout();
+  // The layout at the current shape, kept while measures and shape stay;
+  // holders keep theirs alive when it is replaced meanwhile.
+  std::shared_ptr<const TTeTabLayout> SharedLayout();
+  void MeasureTabs(bool cacheable);
+  TTeTabShape CurrentShape();
   void PagesChanged();
   void Synchronise(bool createPages);
   void TabsChanged(TObject*);
@@ -188,9 +192,12 @@ private:
   TLook look_ = TLook::kClassic;
   // The layout of the paint under way (the drawing operations read it).
   const TTeTabLayout* painting_ = nullptr;
+  // The clip box of that paint.
+  TRect paintClip_;
   std::vector<std::int32_t> cachedLengths_;
   std::int32_t cachedRowHeight_ = 0;
   bool measuresValid_ = false;
+  std::shared_ptr<const TTeTabLayout> layout_;
 };
 
 // Makes TTeTabControl and TTeTabSheet known to descriptions by class name.

@@ -112,7 +112,8 @@ void TTeTabControl::UseTabFont(std::optional<TThemeFontScope>& scope, std::int32
 
 void TTeTabControl::PaintClient() {
   look_ = CurrentLook();
-  const TTeTabLayout layout = Layout();
+  const std::shared_ptr<const TTeTabLayout> held = SharedLayout();
+  const TTeTabLayout& layout = *held;
   const HDC dc = Canvas().Handle();
   TSavedDC saved(dc);
   if (usePages_ && !pages_.empty()) {
@@ -125,6 +126,9 @@ void TTeTabControl::PaintClient() {
 
 void TTeTabControl::DrawTabsAndPane(const TTeTabLayout& layout) {
   painting_ = &layout;
+  RECT clip{};
+  if (::GetClipBox(Canvas().Handle(), &clip) == ERROR) clip = {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  paintClip_ = Rect(clip.left, clip.top, clip.right, clip.bottom);
   try {
     for (const std::int32_t i : layout.UnselectedDrawOrder()) DrawTabItem(i);
     DrawPane();
@@ -147,7 +151,8 @@ void TTeTabControl::RepaintTabs() {
     Invalidate();
     return;
   }
-  const TTeTabLayout layout = Layout();
+  const std::shared_ptr<const TTeTabLayout> held = SharedLayout();
+  const TTeTabLayout& layout = *held;
   const TRect band = layout.TabBand();
   const TRect whole = Rect(0, 0, RecordedWidth(), RecordedHeight());
   const TRect area = Rect(std::max(band.Left, 0), std::max(band.Top, 0), std::min(band.Right, whole.Right),
@@ -188,6 +193,16 @@ void TTeTabControl::DrawTabItem(std::int32_t index) {
   const TTeTabLayout& layout = *painting_;
   const TTeTabPosition side = layout.SideOf(index);
   TRect rect = layout.TabRect(index);
+  // Of a thousand wrapped tabs most lie outside the control or the repainted
+  // band; only an owner-drawn tab is always handed out. The margin covers a
+  // selected tab's growth.
+  constexpr int kGrowth = 3;
+  if (!ownerDraw_ && (std::int64_t{rect.Right} + kGrowth <= paintClip_.Left ||
+                      std::int64_t{rect.Left} - kGrowth >= paintClip_.Right ||
+                      std::int64_t{rect.Bottom} + kGrowth <= paintClip_.Top ||
+                      std::int64_t{rect.Top} - kGrowth >= paintClip_.Bottom)) {
+    return;
+  }
   std::optional<TThemeFontScope> font;
   UseTabFont(font, index);
   if (ownerDraw_) {

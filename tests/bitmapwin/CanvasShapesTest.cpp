@@ -34,6 +34,32 @@ TEST(CanvasFills, AgreeOnBitmapsAndWindows) {
   EXPECT_NE(Rgb(bitmap.Pixels(0, 10)), Rgb(bitmap.Pixels(1, 10)));
 }
 
+// A child painted into its parent's buffer draws through a moved viewport
+// (and window) origin: the pixel path fills where the platform path would.
+TEST(CanvasFills, FollowTheViewportAndWindowOrigins) {
+  struct TCase {
+    POINT viewport;
+    POINT window;
+  };
+  for (const TCase& c : {TCase{{20, 5}, {0, 0}}, TCase{{0, 0}, {-12, -3}}, TCase{{20, 5}, {4, 2}}}) {
+    TteBitmap bitmap;
+    bitmap.SetSize(40, 20);
+    const HDC dc = static_cast<HDC>(bitmap.DC());
+    ASSERT_NE(dc, nullptr);
+    ::SetViewportOrgEx(dc, c.viewport.x, c.viewport.y, nullptr);
+    ::SetWindowOrgEx(dc, c.window.x, c.window.y, nullptr);
+    CheckerFill(GetCanvas(bitmap), {0, 0, 8, 6}, RGB(255, 0, 0), RGB(0, 0, 255));
+    FillGradient(GetCanvas(bitmap), {8, 0, 12, 6}, RGB(0, 0, 0), RGB(255, 255, 255), false);
+    const int dx = c.viewport.x - c.window.x;
+    const int dy = c.viewport.y - c.window.y;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool filled = x >= dx && x < dx + 12 && y >= dy && y < dy + 6;
+        ASSERT_EQ(TeAlpha(bitmap.Pixels(x, y)), filled ? 255 : 0) << x << "," << y << " offset " << dx << "," << dy;
+      }
+  }
+}
+
 TEST(EdgeRect3D, LightTopLeftDarkBottomRight) {
   TteBitmap bitmap;
   bitmap.SetSize(10, 10);

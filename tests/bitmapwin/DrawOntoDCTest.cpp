@@ -127,6 +127,30 @@ TEST(DrawOntoBitmapDC, FollowsTheWindowOrigin) {
   EXPECT_EQ(target.Pixels(10, 10), 0u);
 }
 
+// A child control painted into its parent's buffer: the viewport origin moves
+// the pixels as well, with or against the window origin.
+TEST(DrawOntoBitmapDC, FollowsTheViewportOrigin) {
+  struct TCase {
+    POINT viewport;
+    POINT window;
+    POINT expected;
+  };
+  for (const TCase& c : {TCase{{7, 4}, {0, 0}, {17, 14}}, TCase{{7, 4}, {5, 3}, {12, 11}}}) {
+    TteBitmap target;
+    target.SetSize(30, 30);
+    TteBitmap source;
+    source.SetSize(2, 2);
+    source.Fill(TeColor(1, 2, 3, 77));
+    HDC dc = static_cast<HDC>(target.DC());
+    ::SetViewportOrgEx(dc, c.viewport.x, c.viewport.y, nullptr);
+    ::SetWindowOrgEx(dc, c.window.x, c.window.y, nullptr);
+    Draw(source, dc, 10, 10);
+    EXPECT_EQ(target.Pixels(c.expected.x, c.expected.y), TeColor(1, 2, 3, 77));
+    EXPECT_EQ(target.Pixels(c.expected.x + 1, c.expected.y + 1), TeColor(1, 2, 3, 77));
+    EXPECT_EQ(target.Pixels(10, 10), 0u);
+  }
+}
+
 // A bottom-up 32-bit section selected into a DC no TteBitmap owns: pixels are
 // written straight into its memory, within the DC's clip box.
 TEST(DrawOntoForeignSection, WritesIntoTheSectionWithinTheClip) {

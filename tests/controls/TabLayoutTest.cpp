@@ -4,6 +4,7 @@
 // order and which tab a point is on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -327,6 +328,68 @@ TEST(TabLayoutTest, CaptionAndImagePlaces) {
     SCOPED_TRACE(static_cast<int>(c.side));
     EXPECT_EQ(TabCaptionRect(tab, c.side, kRowHeight), c.caption);
     EXPECT_EQ(AfterTabImage(tab, c.side, kRowHeight), c.afterImage);
+  }
+}
+
+// TabAt passes over rows the point is not across; what it finds must be what
+// a walk over every tab, nearest drawn first, finds.
+std::int32_t TabAtByWalkingEveryTab(const TTeTabLayout& layout, TPoint p) {
+  const TRect left = layout.ScrollLeftRect();
+  const TRect right = layout.ScrollRightRect();
+  if (layout.Count() == 0) return -1;
+  if (layout.ScrollButtonsShown() && TRect{left.Left, left.Top, right.Right, right.Bottom}.Contains(p)) return -1;
+  auto hit = [&](std::int32_t i) {
+    TRect r = layout.TabRect(i);
+    switch (layout.SideOf(i)) {
+      case Pos::kttpTop: r.Bottom -= kTabBorder; break;
+      case Pos::kttpBottom: r.Top += kTabBorder; break;
+      case Pos::kttpLeft: r.Right -= kTabBorder; break;
+      case Pos::kttpRight: r.Left += kTabBorder; break;
+    }
+    return r.Contains(p);
+  };
+  if (layout.HasSelection() && hit(layout.Shape().TabIndex)) return layout.Shape().TabIndex;
+  std::vector<std::int32_t> order = layout.UnselectedDrawOrder();
+  if (layout.Shape().MultiLine) std::reverse(order.begin(), order.end());
+  for (const std::int32_t i : order) {
+    if (hit(i)) return i;
+  }
+  return -1;
+}
+
+TEST(TabLayoutTest, HitsAreThoseOfAWalkOverEveryTab) {
+  struct TCase {
+    Pos position;
+    bool multiLine;
+    bool scrollOpposite;
+    bool raggedRight;
+    int tabIndex;
+  };
+  const TCase cases[] = {
+      {Pos::kttpTop, true, false, false, 23},    {Pos::kttpTop, true, true, false, 23},
+      {Pos::kttpBottom, true, false, true, 40},  {Pos::kttpBottom, true, true, false, 5},
+      {Pos::kttpLeft, true, false, false, 31},   {Pos::kttpLeft, true, true, true, 31},
+      {Pos::kttpRight, true, false, false, 0},   {Pos::kttpRight, true, true, false, 59},
+      {Pos::kttpTop, false, false, false, 17},   {Pos::kttpBottom, false, false, false, -1},
+      {Pos::kttpTop, true, false, false, -1},
+  };
+  std::vector<std::int32_t> lengths;
+  for (int i = 0; i < 60; ++i) lengths.push_back(48 + (i * 29) % 70);
+  for (const TCase& c : cases) {
+    TTeTabShape shape = Shape(c.position, 400, 300, c.multiLine, c.tabIndex);
+    shape.ScrollOpposite = c.scrollOpposite;
+    shape.RaggedRight = c.raggedRight;
+    shape.FirstVisible = c.multiLine ? 0 : 9;
+    const TTeTabLayout layout(shape, lengths);
+    int hits = 0;
+    for (int y = -3; y < 304; y += 3) {
+      for (int x = -3; x < 404; x += 5) {
+        const std::int32_t expected = TabAtByWalkingEveryTab(layout, {x, y});
+        ASSERT_EQ(layout.TabAt({x, y}), expected) << "side " << static_cast<int>(c.position) << " at " << x << "," << y;
+        hits += expected >= 0;
+      }
+    }
+    EXPECT_GT(hits, 0) << "side " << static_cast<int>(c.position);
   }
 }
 
