@@ -313,6 +313,10 @@ TEST_F(TeEditTest, PasswordCellsShowNothingOfTheText) {
   other->SetNativeBorder(false);
   other->SetBounds(10, 60, 200, 21);
   testing::MouseTo({1000, 700});
+  // Neither edit focused: no caret in the pixels compared.
+  ::SetFocus(host.Handle());
+  testing::Flush(host.Handle());
+  ASSERT_FALSE(edit->Focused());
   const TTePasswordKind kinds[] = {TTePasswordKind::pkChar, TTePasswordKind::pkRect, TTePasswordKind::pkRoundRect,
                                    TTePasswordKind::pkCircle, TTePasswordKind::pkTriangle};
   auto paint = [&](TTeEdit* e, const std::u16string& text, TTePasswordKind kind) {
