@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "controls/win/TeEdit.h"
+#include "framework/core/ComponentReader.h"
+#include "framework/core/ComponentWriter.h"
+#include "framework/core/TextDescription.h"
 #include "framework/win/Clipboard.h"
 #include "framework/win/Form.h"
 #include "tests/support/win/ApplicationErrors.h"
@@ -182,6 +185,42 @@ TEST_F(TeEditTest, KeysLeaveTextSelectionClipboardAndUndo) {
     EXPECT_EQ(beeps, row.wantBeeps);
   }
   EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(TeEditTest, NewEditAndWhatADescriptionStores) {
+  TTeEdit fresh(nullptr);
+  EXPECT_EQ(fresh.Width(), 121);
+  EXPECT_EQ(fresh.Height(), 21);
+  EXPECT_EQ(fresh.BevelKind(), TTeBevelKind::kbkSingle);
+  EXPECT_EQ(fresh.BorderWidth(), 3);
+  EXPECT_EQ(fresh.Performance(), TTePerformance::kspDoubleBuffer);
+  EXPECT_TRUE(fresh.TabStop() && fresh.AutoSelect() && fresh.AutoSize() && fresh.HideSelection());
+  EXPECT_EQ(fresh.MaxLength(), 0);
+  EXPECT_EQ(fresh.ThemeObject(), "default");
+
+  RegisterEditClasses();
+  fresh.SetName("Edit");
+  std::string text = WriteTextDescription(WriteComponent(fresh));
+  EXPECT_EQ(text.find("MaxLength"), std::string::npos) << text;
+  EXPECT_EQ(text.find("PasswordKind"), std::string::npos) << text;
+  fresh.SetText(u"abc");
+  fresh.SetPasswordKind(TTePasswordKind::pkTriangle);
+  fresh.SetMaxLength(2);
+  text = WriteTextDescription(WriteComponent(fresh));
+  TTeEdit copy(nullptr);
+  copy.SetName("Edit");
+  ReadComponent(ReadTextDescription(text), copy);
+  // A text longer than MaxLength is kept whole: the limit is for typing.
+  EXPECT_EQ(copy.Text(), u"abc");
+  EXPECT_EQ(copy.MaxLength(), 2);
+  EXPECT_EQ(copy.PasswordKind(), TTePasswordKind::pkTriangle);
+
+  // An out-of-range limit reads as no limit.
+  const std::string bad = "object Edit: TTeEdit\n  MaxLength = -5\nend\n";
+  TTeEdit negative(nullptr);
+  negative.SetName("Edit");
+  ReadComponent(ReadTextDescription(bad), negative);
+  EXPECT_EQ(negative.MaxLength(), 0);
 }
 
 TEST_F(TeEditTest, WindowTextOfAPasswordEditIsEmpty) {
