@@ -132,6 +132,7 @@ private:
   std::uint8_t DrawState() const;
   std::uint8_t FontIndex() const;
   int VisibleEnd(HDC dc, int x, int right);
+  int MeasureSpan() const;
   void ScrollToCaret();
   void PlaceCaret();
   void SelectFontInto(TCanvas& canvas, int fontIndex);

@@ -120,11 +120,15 @@ int TTeEdit::RunWidth(HDC dc, int from, int to) {
 // The end of what shows between x and right (one character more, so that a
 // partly shown character is drawn).
 int TTeEdit::VisibleEnd(HDC dc, int x, int right) {
-  const int limit = std::min(model_.Length(), first_ + kMaxRun);
+  const int limit = std::min(model_.Length(), first_ + MeasureSpan());
   const std::vector<int> ends = RunEnds(dc, first_, limit);
   const auto past = std::upper_bound(ends.begin(), ends.end(), right - x);
   return model_.NextChar(first_ + static_cast<int>(past - ends.begin()));
 }
+
+// Every character is at least a pixel wide: no more than the box's width
+// in characters can show, so no more is measured.
+int TTeEdit::MeasureSpan() const { return std::clamp(TextRect().Width() + 2, 1, kMaxRun); }
 
 int TTeEdit::PositionAt(int x) {
   const TRect area = TextRect();
@@ -133,7 +137,7 @@ int TTeEdit::PositionAt(int x) {
   if (offset < 0 && first_ > 0) return model_.PrevChar(first_);
   int position = first_;
   WithTextCanvas([&](TCanvas& canvas) {
-    const std::vector<int> ends = RunEnds(canvas.Handle(), first_, std::min(model_.Length(), first_ + kMaxRun));
+    const std::vector<int> ends = RunEnds(canvas.Handle(), first_, std::min(model_.Length(), first_ + MeasureSpan()));
     position = first_ + EditBoundaryAt(ends, offset);
   });
   return model_.CharStart(position);
@@ -143,13 +147,14 @@ void TTeEdit::ScrollToCaret() {
   const TRect area = TextRect();
   const int room = area.Width() - 1;  // the caret's own pixel
   const int caret = model_.Caret();
+  const int span = MeasureSpan();
   first_ = model_.CharStart(std::min(first_, model_.Length()));
   WithTextCanvas([&](TCanvas& canvas) {
     const HDC dc = canvas.Handle();
     if (caret < first_) {
       first_ = caret;
     } else {
-      const int from = std::max(first_, caret - kMaxRun);
+      const int from = std::max(first_, caret - span);
       const std::vector<int> ends = RunEnds(dc, from, caret);
       if (from != first_ || (!ends.empty() && ends.back() > room)) {
         int start = from + EditFitStart(ends, std::max(room, 0));
@@ -158,8 +163,8 @@ void TTeEdit::ScrollToCaret() {
       }
     }
     // After a deletion a scrolled text pulls back to fill the box.
-    if (first_ > 0 && model_.Length() - first_ <= kMaxRun) {
-      const int from = std::max(0, model_.Length() - kMaxRun);
+    if (first_ > 0 && model_.Length() - first_ <= span) {
+      const int from = std::max(0, model_.Length() - span);
       const std::vector<int> tail = RunEnds(dc, from, model_.Length());
       int start = from + EditFitStart(tail, std::max(room, 0));
       if (model_.CharStart(start) != start) start = model_.NextChar(start);
