@@ -1,6 +1,7 @@
 // TTeEdit's measuring, scrolling, caret and painting.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "controls/EditLayout.h"
 #include "controls/win/PaintSurface.h"
@@ -225,10 +226,16 @@ void TTeEdit::DrawCells(TCanvas& canvas, const TRect& area, int x, int end) {
   const char16_t shown = passwordWideChar_ ? static_cast<char16_t>(passwordWideChar_) : kDefaultPasswordChar;
   for (int i = first_; i < end; i = model_.NextChar(i), x += cell) {
     const TRect c = Rect(x, area.Top, x + cell, area.Bottom);
-    TSavedDC saved(dc);
-    Clip(dc, c);
     const TRect r = Rect(c.Left + 2, c.Top + 3, c.Right - 2, c.Bottom - 3);
     const int w = r.Width();
+    // Only a square taller than its cell can leave it (the platform's text
+    // drawing clips to its rectangle): a clip region a cell costs a paint
+    // of many cells dearly.
+    std::optional<TSavedDC> saved;
+    if (w > c.Height()) {
+      saved.emplace(dc);
+      Clip(dc, c);
+    }
     switch (passwordKind_) {
       case TTePasswordKind::pkChar: {
         TRect box = c;
