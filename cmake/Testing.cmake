@@ -42,8 +42,16 @@ function(kestrune_add_test name)
     TEST_LIST ${name}_TESTS
     PROPERTIES TIMEOUT 300)
   set(properties "LABELS [==[${T_LABELS}]==]")
-  if("display" IN_LIST T_LABELS)
-    string(APPEND properties " RESOURCE_LOCK display")
+  # The label "clipboard" (tests that seed and read the one clipboard) also
+  # takes the lock of that name.
+  set(locks)
+  foreach(lock display clipboard)
+    if(lock IN_LIST T_LABELS)
+      list(APPEND locks ${lock})
+    endif()
+  endforeach()
+  if(locks)
+    string(APPEND properties " RESOURCE_LOCK [==[${locks}]==]")
   endif()
   if(T_SERIAL)
     string(APPEND properties " RUN_SERIAL TRUE")

@@ -2,6 +2,7 @@
 
 #include "controls/win/TeControlBar.h"
 #include "controls/win/TeDivider.h"
+#include "controls/win/TeEdit.h"
 #include "controls/win/TeSimpleToolBar.h"
 #include "controls/win/TeSpinButton.h"
 #include "framework/core/ClassInfo.h"
@@ -11,6 +12,7 @@ namespace kestrune {
 void RegisterExtraClasses() {
   RegisterClasses<TTeExtraControl, TTeExtraGraphicControl, TTeCustomPicture, TTePicture, TTeDivider,
                   TTeSimpleToolBar, TTeControlBar, TTeSpinButton>();
+  RegisterEditClasses();
 }
 
 }  // namespace kestrune

@@ -248,9 +248,6 @@ std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
   return result;
 }
 
-namespace {
-constexpr char16_t kReplacement = 0xFFFD;
-
 void AppendUtf16(std::u16string& out, char32_t cp) {
   if (cp < 0x10000) {
     out.push_back(static_cast<char16_t>(cp));
@@ -260,6 +257,9 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
     out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
   }
 }
+
+namespace {
+constexpr char16_t kReplacement = 0xFFFD;
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {

@@ -130,6 +130,8 @@ std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
 // Invalid or truncated sequences and lone surrogates become U+FFFD, so any
 // bytes convert and the result is always well formed.
 std::u16string Utf8ToUtf16(std::string_view s);
+// One code point (at most 0x10FFFF) as one or two UTF-16 units.
+void AppendUtf16(std::u16string& out, char32_t cp);
 std::string Utf16ToUtf8(std::u16string_view s);
 
 // 8-bit text in the Western Windows code page (1252), the code page of the

@@ -24,11 +24,6 @@ const TEnumInfo& EnumTypeInfo(TScrollStyle) {
   return info;
 }
 
-const TEnumInfo& EnumTypeInfo(TEditCharCase) {
-  static const TEnumInfo info("TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"});
-  return info;
-}
-
 // ---- TCustomEdit
 
 TCustomEdit::TCustomEdit(TComponent* owner) : TPlatformControl(owner) {

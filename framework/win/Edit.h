@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/core/Alignment.h"
+#include "framework/core/EditCharCase.h"
 #include "framework/win/PlatformControl.h"
 
 namespace kestrune {
@@ -18,8 +19,6 @@ enum class TBorderStyle { bsNone, bsSingle };
 const TEnumInfo& EnumTypeInfo(TBorderStyle);
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 const TEnumInfo& EnumTypeInfo(TScrollStyle);
-enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
-const TEnumInfo& EnumTypeInfo(TEditCharCase);
 
 class TCustomEdit : public TPlatformControl {
   KESTRUNE_CLASS(TCustomEdit, TPlatformControl)
