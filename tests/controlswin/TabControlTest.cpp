@@ -393,6 +393,8 @@ TEST_F(TabControlTest, ThemePaintsFarRowsFirstThenPaneThenSelected) {
   tabs->SetMultiLine(true);
   AddTabs({"A", "B", "C"});  // one per row: 150 + 150 does not fit in 296
   tabs->SetTabIndex(1);
+  // A tab under the pointer paints hot: the pointer goes where no tab is.
+  testing::MouseTo({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
   ShowHost();
   Painted();
   link->theme.calls.clear();
