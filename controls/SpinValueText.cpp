@@ -188,7 +188,11 @@ std::optional<std::u16string> SpinValueToText(double x, const TTeSpinFormat& for
     case TTeSpinValueType::vtFloat: {
       const int decimals = format.Decimal < 0 ? 0 : (format.Decimal > kMaxDecimal ? kMaxDecimal : format.Decimal);
       const char separator = format.Separator < 0x80 ? static_cast<char>(format.Separator) : '.';
-      return Widen(FixedText(*value, decimals, separator));
+      // Past this magnitude the 15 digits round up beyond the largest double
+      // and the text would read back as nothing; below it they round down to it.
+      constexpr double kLargestWritable = 1.79769313486231e308;
+      const double shown = std::fabs(*value) > kLargestWritable ? std::copysign(kLargestWritable, *value) : *value;
+      return Widen(FixedText(shown, decimals, separator));
     }
     case TTeSpinValueType::vtHex:
       return Widen(WholeText(*value, 16));

@@ -132,7 +132,11 @@ TEST(SpinValueTextTest, UnreadableTextsGiveTheMinimum) {
 }
 
 TEST(SpinValueTextTest, WrittenTextsReadBack) {
-  const double values[] = {0, 1, -1, 255, -4096.25, 0.125, 1e15, -123456789.987654321, 4.9e-324, 1.7e308, -1e19};
+  // The largest doubles: their 15 digits rounded up would pass the largest
+  // double and read back as nothing.
+  const double largest = std::numeric_limits<double>::max();
+  const double values[] = {0,        1,       -1,       255,     -4096.25, 0.125, 1e15, -123456789.987654321,
+                           4.9e-324, 1.7e308, -1e19,    largest, -largest, 1.797693134862315e308};
   for (const char16_t separator : {u'.', u','}) {
     for (const double x : values) {
       for (const V type : {V::vtInteger, V::vtHex, V::vtFloat}) {
