@@ -20,6 +20,7 @@
 #include "controls/win/TeControl.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
+#include "WinBenchSupport.h"
 
 using namespace kestrune;
 
@@ -52,42 +53,11 @@ private:
   const TteBitmap& image_;
 };
 
-// Lets the windows be shown and painted before anything is timed.
-void PumpMessages() {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  MSG msg;
-  while (std::chrono::steady_clock::now() < until) {
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    ::Sleep(10);
-  }
-}
-
-// The platform uploads what was drawn on a window to the display later, when
-// the thread next looks at its messages: each batch starts with nothing
-// pending, so that no batch pays for the one before.
-void Settle() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-}
-
+// kBatch runs of one step, timed as a batch.
 double SecondsFor(const std::function<void()>& step) {
-  ::GdiFlush();
-  Settle();
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kBatch; ++i) step();
-  ::GdiFlush();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
+  return bench::SecondsFor([&] {
+    for (int i = 0; i < kBatch; ++i) step();
+  });
 }
 
 void BM_SharedBufferExtraVsOneBlit(benchmark::State& state) {
@@ -101,7 +71,7 @@ void BM_SharedBufferExtraVsOneBlit(benchmark::State& state) {
   host.Show();
   HWND window = control->Handle();
   ::SetForegroundWindow(host.Handle());
-  PumpMessages();
+  bench::PumpFor(300);
   TWindowDC dc = TWindowDC::Client(window);
   RECT visible{};
   ::GetClipBox(dc.get(), &visible);
@@ -151,14 +121,14 @@ void BM_SharedBufferExtraVsOneBlit(benchmark::State& state) {
   // busy machine; the medians are reported beside it.
   auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
   const double extra = fastest(shared) - fastest(none);
-  const double medianExtra = Median(shared) - Median(none);
-  state.counters["nobuffer_us"] = Median(none) / kBatch * 1e6;
-  state.counters["shared_us"] = Median(shared) / kBatch * 1e6;
-  state.counters["blit_us"] = Median(blits) / kBatch * 1e6;
-  state.counters["section_blit_us"] = Median(sectionBlits) / kBatch * 1e6;
+  const double medianExtra = bench::Median(shared) - bench::Median(none);
+  state.counters["nobuffer_us"] = bench::Median(none) / kBatch * 1e6;
+  state.counters["shared_us"] = bench::Median(shared) / kBatch * 1e6;
+  state.counters["blit_us"] = bench::Median(blits) / kBatch * 1e6;
+  state.counters["section_blit_us"] = bench::Median(sectionBlits) / kBatch * 1e6;
   state.counters["extra_over_blit"] = extra / fastest(blits);
   state.counters["extra_over_section_blit"] = extra / fastest(sectionBlits);
-  state.counters["median_extra_over_blit"] = medianExtra / Median(blits);
+  state.counters["median_extra_over_blit"] = medianExtra / bench::Median(blits);
 }
 BENCHMARK(BM_SharedBufferExtraVsOneBlit)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
 

@@ -18,6 +18,7 @@
 #include "controls/win/TeEdit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Handles.h"
+#include "WinBenchSupport.h"
 
 using namespace kestrune;
 
@@ -29,34 +30,11 @@ constexpr int kBatch = 40;
 constexpr int kWidth = 300;
 constexpr int kHeight = 21;
 
-void Settle() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-}
-
-void PumpFor(int milliseconds) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (std::chrono::steady_clock::now() < until) {
-    Settle();
-    ::Sleep(10);
-  }
-}
-
+// kBatch runs of one step, timed as a batch.
 double SecondsFor(const std::function<void()>& step) {
-  ::GdiFlush();
-  Settle();
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kBatch; ++i) step();
-  ::GdiFlush();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
+  return bench::SecondsFor([&] {
+    for (int i = 0; i < kBatch; ++i) step();
+  });
 }
 
 double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
@@ -99,7 +77,7 @@ struct TBench {
     themed->SetSelection(kLong, kLong);
     small->SetText(Sample(kShort));
     ::SetForegroundWindow(host.Handle());
-    PumpFor(300);
+    bench::PumpFor(300);
   }
   ~TBench() {
     if (platform) ::DestroyWindow(platform);
@@ -125,10 +103,10 @@ void BM_EditKeystrokeAtEndVsPlatform(benchmark::State& state) {
     theirs.push_back(SecondsFor([&] { Keystroke(bench.platform); }));
     state.SetIterationTime(ours.back() / kBatch);
   }
-  state.counters["themed_us"] = Median(ours) / kBatch * 1e6;
-  state.counters["platform_us"] = Median(theirs) / kBatch * 1e6;
+  state.counters["themed_us"] = bench::Median(ours) / kBatch * 1e6;
+  state.counters["platform_us"] = bench::Median(theirs) / kBatch * 1e6;
   state.counters["ratio"] = Fastest(ours) / Fastest(theirs);
-  state.counters["median_ratio"] = Median(ours) / Median(theirs);
+  state.counters["median_ratio"] = bench::Median(ours) / bench::Median(theirs);
 }
 BENCHMARK(BM_EditKeystrokeAtEndVsPlatform)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
@@ -137,17 +115,17 @@ void BM_EditPaintLongVsShort(benchmark::State& state) {
   const auto kind = static_cast<TTePasswordKind>(state.range(0));
   bench.themed->SetPasswordKind(kind);
   bench.small->SetPasswordKind(kind);
-  PumpFor(100);
+  bench::PumpFor(100);
   std::vector<double> longer, shorter;
   for (auto _ : state) {
     longer.push_back(SecondsFor([&] { Repaint(bench.themed->Handle()); }));
     shorter.push_back(SecondsFor([&] { Repaint(bench.small->Handle()); }));
     state.SetIterationTime(longer.back() / kBatch);
   }
-  state.counters["long_us"] = Median(longer) / kBatch * 1e6;
-  state.counters["short_us"] = Median(shorter) / kBatch * 1e6;
+  state.counters["long_us"] = bench::Median(longer) / kBatch * 1e6;
+  state.counters["short_us"] = bench::Median(shorter) / kBatch * 1e6;
   state.counters["ratio"] = Fastest(longer) / Fastest(shorter);
-  state.counters["median_ratio"] = Median(longer) / Median(shorter);
+  state.counters["median_ratio"] = bench::Median(longer) / bench::Median(shorter);
 }
 BENCHMARK(BM_EditPaintLongVsShort)
     ->Arg(static_cast<int>(TTePasswordKind::pkNone))
