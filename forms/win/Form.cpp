@@ -5,6 +5,8 @@
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
+#include "forms/menus/win/MenuBar.h"
+#include "forms/menus/win/PopupMenu.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReference.h"
@@ -149,7 +151,7 @@ void PaintSkinnedFormBackground(TCanvas& canvas, const TteBackgroundRequest& req
 // Controls that look through to a form get the skinned client behind them,
 // so the forms' painter joins the parent-background registry here.
 void RegisterFormSkinClasses() {
-  RegisterClasses<TTeDefaultForm, TTeForm>();
+  RegisterClasses<TTeDefaultForm, TTeForm, TTeItem, TTePopupMenu, TTeMenuBar>();
   RegisterStandardBackgroundPainters({{&TCustomForm::StaticClassInfo(), &PaintSkinnedFormBackground}});
 }
 
