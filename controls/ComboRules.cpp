@@ -50,6 +50,8 @@ int ComboDropDownRows(int count, int dropDownCount) {
 
 TRect ComboDropDownBounds(const TRect& combo, int height, const TRect& workArea) {
   const std::int64_t width = combo.Width64();
+  // However many rows were asked for, no taller than the work area.
+  height = static_cast<int>(std::clamp<std::int64_t>(height, 0, std::max<std::int64_t>(workArea.Height64(), 0)));
   std::int64_t left = combo.Left;
   std::int64_t top = combo.Bottom;
   if (top + height > workArea.Bottom) {

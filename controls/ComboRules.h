@@ -34,7 +34,8 @@ int ComboDropDownRows(int count, int dropDownCount);
 // Where the drop-down window goes: below the combo (screen rectangle
 // combo), as wide as it and height high; above it when below would pass the
 // work area's bottom, moved left when it would pass its right edge, and
-// kept inside the work area when it opens above.
+// kept inside the work area when it opens above; never taller than the
+// work area.
 TRect ComboDropDownBounds(const TRect& combo, int height, const TRect& workArea);
 
 // The first item that begins with text, ignoring case; -1 when none does

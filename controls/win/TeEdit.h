@@ -113,10 +113,13 @@ protected:
   virtual void Changed(bool textChanged);
 
   TTeEditModel& EditModel() { return model_; }
+  // The one complaint of a refused key or paste.
+  void Beep() const;
   TteTheme* EditTheme() const;
   // The text area inside the frame (the theme's edit client rectangle when
-  // it draws the edit).
-  TRect TextRect() const;
+  // it draws the edit); controls with a button beside the text take its
+  // side away.
+  virtual TRect TextRect() const;
 
 private:
   bool Password() const { return passwordKind_ != TTePasswordKind::pkNone; }
@@ -139,7 +142,6 @@ private:
   void DrawRun(TCanvas& canvas, const TRect& area, int x, int end);
   void DrawCells(TCanvas& canvas, const TRect& area, int x, int end);
   void AdjustHeight();
-  void Beep() const;
   void Outcome(TEditOutcome outcome);
   void ShowContextMenu(TPoint screen);
 

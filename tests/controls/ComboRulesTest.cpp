@@ -23,7 +23,7 @@ TEST(ComboRulesTest, AssignedIndexes) {
       {0, 0, -1}, {-5, 0, -1}, {3, 0, -1}, {-1, 0, -1},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.value << " of " << c.count);
+    SCOPED_TRACE(::testing::Message() << c.value << " of " << c.count);
     EXPECT_EQ(ComboClampIndex(c.value, c.count), c.expected);
   }
 }
@@ -50,7 +50,7 @@ TEST(ComboRulesTest, KeysAndWheel) {
       {K::kckEnd, -1, 0, true, -1},       {K::kckPageDown, -1, 0, true, -1},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.key) << " from " << c.index << " of " << c.count);
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.key) << " from " << c.index << " of " << c.count);
     EXPECT_EQ(ComboKeyIndex(c.key, c.index, c.count, c.listOnly), c.expected);
   }
   struct TWheel {
@@ -61,7 +61,7 @@ TEST(ComboRulesTest, KeysAndWheel) {
   const TWheel wheels[] = {{5, 1, 10, 4}, {5, -3, 10, 8}, {0, 2, 10, 0}, {-1, 1, 10, 0},
                            {8, -5, 10, 9}, {-1, -1, 10, 0}, {-1, 1, 0, -1}, {-1, -1, 0, -1}};
   for (const TWheel& w : wheels) {
-    SCOPED_TRACE(testing::Message() << w.notches << " notches from " << w.index);
+    SCOPED_TRACE(::testing::Message() << w.notches << " notches from " << w.index);
     EXPECT_EQ(ComboWheelIndex(w.index, w.notches, w.count), w.expected);
   }
 }
@@ -73,7 +73,7 @@ TEST(ComboRulesTest, DropDownRows) {
   const TCase cases[] = {{12, 8, 8}, {3, 8, 3}, {0, 8, 8}, {8, 8, 8}, {7, 8, 7},
                          {5, 0, 1}, {0, -4, 1}, {0, std::numeric_limits<int>::min(), 1}, {1, 1, 1}};
   for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.count << " items, " << c.dropDownCount);
+    SCOPED_TRACE(::testing::Message() << c.count << " items, " << c.dropDownCount);
     EXPECT_EQ(ComboDropDownRows(c.count, c.dropDownCount), c.expected);
   }
 }
@@ -92,7 +92,9 @@ TEST(ComboRulesTest, DropDownPlacementAtTheWorkAreaEdges) {
       {"bottom edge: above with the whole window", Bounds(100, 540, 120, 21), 122, Bounds(100, 418, 120, 122)},
       {"right edge: moved left", Bounds(720, 100, 120, 21), 122, Bounds(680, 121, 120, 122)},
       {"bottom right corner", Bounds(700, 549, 120, 21), 60, Bounds(680, 489, 120, 60)},
-      {"above but no room: kept inside the top", Bounds(10, 30, 120, 21), 600, Bounds(10, 0, 120, 600)},
+      {"above but no room: kept inside the top", Bounds(10, 200, 120, 21), 500, Bounds(10, 0, 120, 500)},
+      {"taller than the work area", Bounds(10, 30, 120, 21), 600, Bounds(10, 0, 120, 570)},
+      {"huge rows", Bounds(10, 30, 120, 21), std::numeric_limits<int>::max(), Bounds(10, 0, 120, 570)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,7 +122,7 @@ TEST(ComboRulesTest, Matching) {
   const TCase cases[] = {{-1, u'b', 2}, {2, u'B', 6}, {6, u'b', 2}, {0, u'a', 1}, {1, u'A', 0},
                          {3, u'Ä', 4}, {0, u'z', -1}, {40, u'c', 5}};
   for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.index << " " << static_cast<int>(c.c));
+    SCOPED_TRACE(::testing::Message() << c.index << " " << static_cast<int>(c.c));
     EXPECT_EQ(ComboNextStartingWith(items, c.index, c.c), c.expected);
   }
   EXPECT_EQ(ComboNextStartingWith({}, -1, u'a'), -1);
@@ -141,7 +143,7 @@ TEST(ComboRulesTest, AutoCompletionPauses) {
   };
   TTeComboAutoComplete complete;
   for (const TStep& s : steps) {
-    SCOPED_TRACE(testing::Message() << s.text.size() << " units after " << complete.LastSeen().size());
+    SCOPED_TRACE(::testing::Message() << s.text.size() << " units after " << complete.LastSeen().size());
     const auto result = complete.Pause(items, s.text);
     EXPECT_EQ(result.Completion, s.completion);
     EXPECT_EQ(result.Index, s.index);
