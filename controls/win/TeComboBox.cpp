@@ -47,7 +47,12 @@ TRect WindowRectOf(HWND window) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
-bool LeftButtonDown() { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
+// Posted to a combo box when its list lost the activation with the pointer
+// over the box: it arrives after the press that took the activation.
+UINT PressDoneMessage() {
+  static const UINT message = ::RegisterWindowMessageW(L"Kestrune.ComboPressDone");
+  return message;
+}
 
 }  // namespace
 
@@ -59,7 +64,9 @@ TTeComboBox::TTeComboBox(TComponent* owner) : TTeEdit(owner) {
   list_->SetTabStop(false);
   list_->SetItemHeight(itemHeight_);
   list_->SetFont(Font());
-  list_->OnClick = TNotifyEvent::Bind<&TTeComboBox::ListClicked>(this);
+  // A release over an item is the click: two quick presses would make a
+  // double click, which the list reports before the press moves its item.
+  list_->OnMouseUp = TMouseEvent::Bind<&TTeComboBox::ListReleased>(this);
   list_->Items().OnItemsChanged = TNotifyEvent::Bind<&TTeComboBox::ItemsChanged>(this);
   completeTimer_ = new TTimer(window_);
   completeTimer_->SetEnabled(false);
@@ -73,7 +80,7 @@ TTeComboBox::~TTeComboBox() {
   ClearOpenCombo(this);
   completeTimer_->SetEnabled(false);
   completeTimer_->OnTimer = {};
-  list_->OnClick = {};
+  list_->OnMouseUp = {};
   list_->Items().OnItemsChanged = {};
   window_->combo_ = nullptr;
   // A handler of the list's own messages may be freeing the combo box: the
@@ -347,7 +354,9 @@ void TTeComboBox::ChooseCurrent(bool listBoxClick) {
 
 void TTeComboBox::ListClick() { ChooseCurrent(true); }
 
-void TTeComboBox::ListClicked(TObject*) { ListClick(); }
+void TTeComboBox::ListReleased(TObject*, TMouseButton button, TShiftState, int x, int y) {
+  if (button == TMouseButton::mbLeft && list_->ItemAtPos({x, y}) >= 0) ListClick();
+}
 
 // --- Geometry and painting.
 
@@ -540,6 +549,10 @@ void TTeComboBox::NonClientMouse(TMessage& message) {
 }
 
 void TTeComboBox::Dispatch(TMessage& message) {
+  if (message.Msg == PressDoneMessage()) {
+    pressClosedList_ = false;
+    return;
+  }
   switch (message.Msg) {
     case WM_NCHITTEST: {
       inherited::Dispatch(message);
@@ -657,13 +670,13 @@ void TTeComboWindow::Dispatch(TMessage& message) {
       if (!combo_) return;
       if (LOWORD(message.WParam) == WA_INACTIVE) {
         if (!combo_->DroppedDown()) return;
-        // A press on the combo box that took the activation away only closes.
-        if (LeftButtonDown()) {
-          POINT cursor{};
-          ::GetCursorPos(&cursor);
-          if (combo_->HandleAllocated() && WindowRectOf(combo_->Handle()).Contains({cursor.x, cursor.y})) {
-            combo_->pressClosedList_ = true;
-          }
+        // A press on the combo box that took the activation away only
+        // closes: the press is handled before anything posted now.
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        if (combo_->HandleAllocated() && WindowRectOf(combo_->Handle()).Contains({cursor.x, cursor.y})) {
+          combo_->pressClosedList_ = true;
+          ::PostMessageW(combo_->Handle(), PressDoneMessage(), 0, 0);
         }
         combo_->CloseUp();
       } else if (combo_->HandleAllocated()) {

@@ -122,7 +122,7 @@ private:
   void ChooseCurrent(bool listBoxClick);
   void StepIndex(int index);
   void ItemsChanged(TObject*);
-  void ListClicked(TObject*);
+  void ListReleased(TObject*, TMouseButton button, TShiftState shift, int x, int y);
   void CompleteTick(TObject*);
   void SetButtonHot(bool value);
   void PaintButton(TCanvas& canvas, const TRect& rect);
