@@ -434,7 +434,7 @@ void TTeComboBox::StepIndex(int index) {
 }
 
 void TTeComboBox::KeyDown(WORD& key, TShiftState shift) {
-  if (key == VK_DOWN && shift == TShiftState{TShiftStateFlag::ssAlt}) {
+  if (key == VK_DOWN && OnlyShift(shift, TShiftStateFlag::ssAlt)) {
     key = 0;
     DropDown();
     return;

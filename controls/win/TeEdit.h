@@ -115,6 +115,8 @@ protected:
   TTeEditModel& EditModel() { return model_; }
   // The one complaint of a refused key or paste.
   void Beep() const;
+  // Exactly this one of Shift, Ctrl and Alt is held (mouse buttons aside).
+  static bool OnlyShift(TShiftState shift, TShiftStateFlag flag);
   TteTheme* EditTheme() const;
   // The text area inside the frame (the theme's edit client rectangle when
   // it draws the edit); controls with a button beside the text take its

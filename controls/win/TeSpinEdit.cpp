@@ -25,12 +25,6 @@ char16_t LocaleSeparator() {
 
 TSpinSeparatorSource separatorSource = &LocaleSeparator;
 
-bool Only(TShiftState shift, TShiftStateFlag flag) {
-  const TShiftState keys = shift - TShiftState{TShiftStateFlag::ssLeft, TShiftStateFlag::ssRight,
-                                               TShiftStateFlag::ssMiddle, TShiftStateFlag::ssDouble};
-  return keys == TShiftState{flag};
-}
-
 const TTeEditMenuItems kEditingItems{TTeEditMenuItem::emUndo, TTeEditMenuItem::emCut, TTeEditMenuItem::emPaste,
                                      TTeEditMenuItem::emDelete};
 
@@ -228,9 +222,9 @@ void TTeSpinEdit::SetEnabledSlider(bool value) { SpinButton()->SetEnabledSlider(
 void TTeSpinEdit::KeyDown(WORD& key, TShiftState shift) {
   if (!editorEnabled_) {
     const bool swallowed = key == VK_BACK || key == VK_DELETE ||
-                           (key == VK_INSERT && (Only(shift, TShiftStateFlag::ssCtrl) ||
-                                                 Only(shift, TShiftStateFlag::ssShift))) ||
-                           ((key == 'V' || key == 'X' || key == 'Z') && Only(shift, TShiftStateFlag::ssCtrl));
+                           (key == VK_INSERT && (OnlyShift(shift, TShiftStateFlag::ssCtrl) ||
+                                                 OnlyShift(shift, TShiftStateFlag::ssShift))) ||
+                           ((key == 'V' || key == 'X' || key == 'Z') && OnlyShift(shift, TShiftStateFlag::ssCtrl));
     if (swallowed) {
       key = 0;
       return;
