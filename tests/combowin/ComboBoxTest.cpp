@@ -20,6 +20,7 @@
 #include "framework/core/Stream.h"
 #include "framework/core/StrUtils.h"
 #include "framework/core/TextDescription.h"
+#include "framework/win/Clipboard.h"
 #include "framework/win/Form.h"
 #include "framework/win/FormResources.h"
 #include "framework/win/Timer.h"
@@ -209,6 +210,13 @@ TEST_F(ComboBoxTest, IndexesKeysAndItemsChanging) {
     EXPECT_EQ(combo->ItemIndex(), k.expected) << k.key;
   }
   EXPECT_EQ(combo->Text(), u"Cherry");
+  // Read-only: nothing is pasted into a list-only combo.
+  Clipboard().SetWideText(u"pasted");
+  testing::TypeKeyHolding(VK_CONTROL, 'V');
+  testing::TypeKeyHolding(VK_SHIFT, VK_INSERT);
+  testing::Flush(host.Handle());
+  EXPECT_EQ(combo->TTeEdit::Text(), u"");
+  EXPECT_EQ(combo->ItemIndex(), 3);
   combo->SetComboStyle(TTeComboStyle::kcsDropDown);
   EXPECT_FALSE(combo->ReadOnly());
   EXPECT_TRUE(errors.messages.empty());
@@ -326,6 +334,15 @@ TEST_F(ComboBoxTest, AComboFreedWhileOpenLeavesNoRecordForTheSkinnedFrame) {
   testing::Flush(skinned.Handle());
   EXPECT_EQ(OpenCombo(), nullptr);
 
+  // The frame's press runs whatever close routine is recorded, once.
+  TTeComboBox stand(nullptr);
+  int closed = 0;
+  RecordOpenCombo(&stand, [&] { ++closed; });
+  ::SendMessageW(skinned.Handle(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(frame.Left + 40, frame.Top + 5));
+  ::SendMessageW(skinned.Handle(), WM_NCLBUTTONUP, HTCAPTION, MAKELPARAM(frame.Left + 40, frame.Top + 5));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(OpenCombo(), nullptr);
+
   // Still open when the frame is pressed: the press closes it.
   auto* second = new TTeComboBox(&skinned);
   second->SetParent(&skinned);
@@ -352,6 +369,8 @@ TEST_F(ComboBoxTest, AutoCompletionAfterThePause) {
   EXPECT_EQ(combo->Text(), u"apple");
   EXPECT_EQ(combo->SelText(), u"ple");
   EXPECT_EQ(combo->ItemIndex(), 0);
+  // A completion is not an edit: nothing of it is undone.
+  EXPECT_EQ(combo->Model().UndoDepth(), 0u);
   // Backspace takes the completed part away and completes nothing.
   testing::TypeKey(VK_BACK);
   testing::Flush(host.Handle());
