@@ -13,6 +13,7 @@
 #include "framework/core/StrUtils.h"
 #include "framework/win/Timer.h"
 #include "platform/PlatformBinding.h"
+#include "platform/StyleParts.h"
 
 namespace kestrune {
 
@@ -274,7 +275,14 @@ bool TTeComboBox::DroppedDown() const {
   return window && ::IsWindowVisible(window);
 }
 
-int TTeComboBox::GetButtonWidth() const { return kClassicButtonWidth; }
+int TTeComboBox::GetButtonWidth() const {
+  if (!PlatformStylesInForce()) return kClassicButtonWidth;
+  const TStyleParts parts(HandleIfAllocated(), L"ComboBox");
+  TSize size;
+  // The drop-down button part, in its normal state.
+  if (!parts || !parts.TrueSize(1, 1, size) || size.Cx <= 0) return kClassicButtonWidth;
+  return size.Cx;
+}
 
 void TTeComboBox::DropDown() {
   const std::weak_ptr<bool> token = Token();
