@@ -6,6 +6,7 @@
 #include "controls/SpinSteps.h"
 #include "controls/win/TeSpinPartButton.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
 
 namespace kestrune {
@@ -269,6 +270,9 @@ void TTeSpinEdit::KeyPress(char16_t& key) {
 }
 
 void TTeSpinEdit::Dispatch(TMessage& message) {
+  // Enter clamps before the form sees it as a dialog key (its default
+  // button then reads the clamped value).
+  if (message.Msg == CN_KEYDOWN && message.WParam == VK_RETURN) ClampValue();
   if (message.Msg == WM_KILLFOCUS) {
     inherited::Dispatch(message);
     ClampValue();

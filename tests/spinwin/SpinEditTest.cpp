@@ -18,6 +18,7 @@
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/TextDescription.h"
+#include "framework/win/Button.h"
 #include "framework/win/Form.h"
 #include "tests/spinwin/InputForm.h"
 #include "tests/support/win/ApplicationErrors.h"
@@ -190,6 +191,29 @@ TEST_F(SpinEditTest, ButtonsStepAndOnChangingMayRefuse) {
   buttons->UpButton()->Click();
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(spin->Value(), 1e12);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+struct TDefaultLog {
+  TTeSpinEdit* spin = nullptr;
+  double seen = -1;
+  void Clicked(TObject*) { seen = spin->Value(); }
+};
+
+TEST_F(SpinEditTest, EnterClampsBeforeTheDefaultButtonSeesIt) {
+  auto* ok = new TButton(&host);
+  ok->SetParent(&host);
+  ok->SetBounds(200, 10, 75, 25);
+  ok->SetDefault(true);
+  TDefaultLog log{spin};
+  ok->OnClick = TNotifyEvent::Bind<&TDefaultLog::Clicked>(&log);
+  spin->SetMinValue(0);
+  spin->SetMaxValue(100);
+  spin->SetFocus();
+  spin->SelectAll();
+  Type({'2', '5', '0', VK_RETURN});
+  EXPECT_EQ(log.seen, 100);
+  EXPECT_EQ(spin->Text(), u"100");
   EXPECT_TRUE(errors.messages.empty());
 }
 
