@@ -186,6 +186,17 @@ TEST_F(SpinEditTest, ButtonsStepAndOnChangingMayRefuse) {
   spin->SetValue(1e12);
   EXPECT_EQ(spin->Value(), 1e12);
   EXPECT_EQ(buttons->Position(), std::numeric_limits<std::int32_t>::max());
+  // Switching the type writes the current value again the new way.
+  spin->SetValue(255);
+  spin->SetValueType(TTeSpinValueType::vtHex);
+  EXPECT_EQ(spin->Text(), u"FF");
+  spin->SetValueType(TTeSpinValueType::vtFloat);
+  EXPECT_EQ(spin->Text(), u"255.00");
+  spin->SetIncrement(0.25);
+  spin->SetValueType(TTeSpinValueType::vtInteger);
+  EXPECT_EQ(spin->Increment(), 1);
+  EXPECT_EQ(spin->Text(), u"255");
+  spin->SetValue(1e12);
   spin->SetReadOnly(true);
   beeps = 0;
   buttons->UpButton()->Click();
