@@ -71,8 +71,9 @@ public:
   TTimer* AutoCompleteTimer() const { return completeTimer_; }
   bool ButtonHot() const { return buttonHot_; }
   bool ButtonPressed() const { return buttonPressed_; }
-  // The drop-down button in client coordinates.
+  // The drop-down button and the text beside it, in client coordinates.
   TRect ButtonRect() const;
+  TRect TextRect() const override;
 
   virtual void ShowList();
   virtual void CloseUp();
@@ -92,7 +93,6 @@ public:
 
 protected:
   virtual TTeListBox* CreateListBox();
-  TRect TextRect() const override;
   void PaintClient() override;
   void Changed(bool textChanged) override;
   void KeyDown(WORD& key, TShiftState shift) override;

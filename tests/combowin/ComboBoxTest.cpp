@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/FrameForm.h"
 #include "tests/support/win/Input.h"
+#include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
 
 namespace kestrune {
@@ -143,6 +145,44 @@ TEST_F(ComboBoxTest, ListOpensInsideTheWorkAreaAtItsEdges) {
     combo->CloseUp();
     EXPECT_FALSE(combo->DroppedDown());
   }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// Pixels of area near colour (matching) or not near it.
+int CountNear(const testing::TPixels& pixels, const TRect& area, std::uint32_t colour, bool matching = true) {
+  int count = 0;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) count += testing::NearColor(pixels.At(x, y), colour) == matching;
+  }
+  return count;
+}
+
+TEST_F(ComboBoxTest, PaintsItsChoiceAndItsButton) {
+  combo->SetComboStyle(TTeComboStyle::kcsDropDownList);
+  combo->SetItemIndex(2);
+  other->SetFocus();
+  testing::Flush(host.Handle());
+  const TRect text = combo->TextRect();
+  const TRect button = combo->ButtonRect();
+  const int textArea = text.Width() * text.Height();
+  const std::uint32_t highlight = testing::ScreenRgb(clHighlight);
+  const std::uint32_t window = testing::ScreenRgb(clWindow);
+  testing::TPixels unfocused = testing::TPixels::Client(combo->Handle());
+  EXPECT_EQ(CountNear(unfocused, text, highlight), 0);
+  // The chosen item's text is drawn.
+  EXPECT_GT(CountNear(unfocused, text, window, false), 10);
+  // The button is not the edit's background.
+  EXPECT_GT(CountNear(unfocused, button, window, false), button.Width() * button.Height() / 2);
+  // Focused, the choice is drawn selected.
+  combo->SetFocus();
+  testing::Flush(host.Handle());
+  testing::TPixels focused = testing::TPixels::Client(combo->Handle());
+  EXPECT_GT(CountNear(focused, text, highlight), textArea / 2);
+  // No choice: nothing selected is drawn.
+  combo->Items().Clear();
+  testing::Flush(host.Handle());
+  testing::TPixels empty = testing::TPixels::Client(combo->Handle());
+  EXPECT_EQ(CountNear(empty, text, highlight), 0);
   EXPECT_TRUE(errors.messages.empty());
 }
 
