@@ -69,6 +69,7 @@ TTeComboBox::TTeComboBox(TComponent* owner) : TTeEdit(owner) {
   // double click, which the list reports before the press moves its item.
   list_->OnMouseUp = TMouseEvent::Bind<&TTeComboBox::ListReleased>(this);
   list_->Items().OnItemsChanged = TNotifyEvent::Bind<&TTeComboBox::ItemsChanged>(this);
+  selectedFont_.OnChange = TNotifyEvent::Bind<&TTeComboBox::SelectedFontChanged>(this);
   completeTimer_ = new TTimer(window_);
   completeTimer_->SetEnabled(false);
   completeTimer_->SetInterval(kAutoCompleteDelay);
@@ -77,6 +78,7 @@ TTeComboBox::TTeComboBox(TComponent* owner) : TTeEdit(owner) {
 
 TTeComboBox::~TTeComboBox() {
   alive_.reset();
+  selectedFont_.OnChange = {};
   HideWindow();
   ClearOpenCombo(this);
   completeTimer_->SetEnabled(false);
@@ -171,6 +173,11 @@ void TTeComboBox::ItemsChanged(TObject*) {
 }
 
 // --- Selection.
+
+void TTeComboBox::SelectedFontChanged(TObject*) {
+  const int named = Items().IndexOf(selectedFont_.Name());
+  if (named >= 0) SetItemIndex(named);
+}
 
 bool TTeComboBox::AllowChange(int index) {
   bool allow = true;

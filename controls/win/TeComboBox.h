@@ -15,6 +15,7 @@
 #include "controls/win/TeEdit.h"
 #include "controls/win/TeListBox.h"
 #include "framework/core/Event.h"
+#include "framework/win/Canvas.h"
 #include "framework/win/Form.h"
 
 namespace kestrune {
@@ -64,6 +65,10 @@ public:
   // With kcsDropDownList and a chosen item, that item's text.
   std::u16string Text() const { return ComboText(); }
   std::u16string ComboText() const;
+
+  // A font of the combo's own: changing it chooses the first item named
+  // like it (a font-list combo follows a font set elsewhere).
+  TFont& SelectedFont() { return selectedFont_; }
 
   TTeComboWindow* ComboWindow() const { return window_; }
   TTeListBox* ListBox() const { return list_; }
@@ -124,6 +129,7 @@ private:
   void ItemsChanged(TObject*);
   void ListReleased(TObject*, TMouseButton button, TShiftState shift, int x, int y);
   void CompleteTick(TObject*);
+  void SelectedFontChanged(TObject*);
   void SetButtonHot(bool value);
   void PaintButton(TCanvas& canvas, const TRect& rect);
   void PaintChoice(TCanvas& canvas);
@@ -149,6 +155,7 @@ private:
   TTeListBox* list_ = nullptr;
   TTimer* completeTimer_ = nullptr;
   TTeComboAutoComplete complete_;
+  TFont selectedFont_;
 };
 
 // The drop-down window: a borderless pop-up tool window on top of the

@@ -259,6 +259,11 @@ TEST_F(ComboBoxTest, IndexesKeysAndItemsChanging) {
   EXPECT_EQ(combo->ItemIndex(), 3);
   combo->SetComboStyle(TTeComboStyle::kcsDropDown);
   EXPECT_FALSE(combo->ReadOnly());
+  // The combo's own font chooses the item named like it, when there is one.
+  combo->SelectedFont().SetName("Banana");
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  combo->SelectedFont().SetName("Quince");
+  EXPECT_EQ(combo->ItemIndex(), 2);
   EXPECT_TRUE(errors.messages.empty());
 }
 
