@@ -695,8 +695,14 @@ void TTeComboWindow::Dispatch(TMessage& message) {
         }
         combo_->CloseUp();
       } else if (combo_->HandleAllocated()) {
-        // The owner form's caption stays drawn active while its list is open.
-        ::SendMessageW(::GetAncestor(combo_->Handle(), GA_ROOT), WM_NCACTIVATE, TRUE, 0);
+        // The owner form's caption stays drawn active while its list is
+        // open; an MDI child's and its frame's both.
+        const HWND root = ::GetAncestor(combo_->Handle(), GA_ROOT);
+        ::SendMessageW(root, WM_NCACTIVATE, TRUE, 0);
+        TCustomForm* form = GetParentForm(combo_);
+        if (const HWND owner = form ? form->HandleIfAllocated() : nullptr; owner && owner != root) {
+          ::SendMessageW(owner, WM_NCACTIVATE, TRUE, 0);
+        }
       }
       return;
     default: break;

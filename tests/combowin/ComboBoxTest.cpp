@@ -369,6 +369,11 @@ TEST_F(ComboBoxTest, AComboFreedWhileOpenLeavesNoRecordForTheSkinnedFrame) {
   open->DropDown();
   ASSERT_TRUE(testing::PumpUntil([&] { return open->DroppedDown(); }));
   EXPECT_EQ(OpenCombo(), open);
+  // The list has the activation; the form's frame is still drawn active.
+  auto* frameSkin = dynamic_cast<TTeDefaultForm*>(skinned.FindComponent("TeForm1"));
+  ASSERT_NE(frameSkin, nullptr);
+  EXPECT_TRUE(::GetActiveWindow() == open->ComboWindow()->Handle());
+  EXPECT_TRUE(frameSkin->FrameActive());
   const HWND list = open->ComboWindow()->Handle();
   delete open;
   EXPECT_EQ(OpenCombo(), nullptr);
