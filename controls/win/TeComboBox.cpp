@@ -404,6 +404,13 @@ TRect TTeComboBox::ButtonRect() const {
   return r;
 }
 
+std::uint8_t TTeComboBox::DrawState() const {
+  if (!Enabled()) return 4;
+  if (MouseInControl() || buttonHot_) return 1;
+  if (Focused()) return 2;
+  return 0;
+}
+
 void TTeComboBox::PaintButton(TCanvas& canvas, const TRect& rect) {
   const bool right = buttonAlign_ == TTeComboButtonAlign::cbaRight;
   const TteEditSubclass kind = right ? TteEditSubclass::kescComboBoxRight : TteEditSubclass::kescComboBoxLeft;

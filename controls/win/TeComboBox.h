@@ -98,6 +98,10 @@ public:
 
 protected:
   virtual TTeListBox* CreateListBox();
+  TteEditSubclass EditKind() const override { return TteEditSubclass::kescComboBox; }
+  // 4 disabled, 1 hot, 2 focused, else 0: a list-only combo is not drawn
+  // read-only.
+  std::uint8_t DrawState() const override;
   void PaintClient() override;
   void Changed(bool textChanged) override;
   void KeyDown(WORD& key, TShiftState shift) override;

@@ -14,6 +14,9 @@
 
 #include "controls/win/OpenCombo.h"
 #include "controls/win/TeComboBox.h"
+#include "engine/ThemeManager.h"
+#include "engine/win/Theme.h"
+#include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/ComponentReader.h"
 #include "framework/core/ComponentWriter.h"
@@ -23,6 +26,7 @@
 #include "framework/core/TextDescription.h"
 #include "framework/win/Clipboard.h"
 #include "framework/win/Form.h"
+#include "framework/win/Graphics.h"
 #include "framework/win/FormResources.h"
 #include "framework/win/Timer.h"
 #include "framework/win/WinClasses.h"
@@ -32,6 +36,8 @@
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/RevUdaviTheme.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune {
 namespace {
@@ -183,6 +189,35 @@ TEST_F(ComboBoxTest, PaintsItsChoiceAndItsButton) {
   testing::Flush(host.Handle());
   testing::TPixels empty = testing::TPixels::Client(combo->Handle());
   EXPECT_EQ(CountNear(empty, text, highlight), 0);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(ComboBoxTest, RevUdaviDrawsTheBoxAsACombo) {
+  combo->SetText(u"");
+  other->SetFocus();
+  testing::MouseTo({700, 600});
+  auto theme = testing::RevUdaviTheme();
+  ASSERT_NE(theme, nullptr);
+  SetCurrentTheme(std::move(theme));
+  testing::Flush(host.Handle());
+  TteTheme* current = GetTheme(nullptr);
+  ASSERT_NE(current, nullptr);
+  ASSERT_TRUE(current->HasEditObject(TteEditSubclass::kescComboBoxRight, "default"));
+  const TRect whole = Rect(0, 0, combo->RecordedWidth(), combo->RecordedHeight());
+  TBitmap expected;
+  expected.SetSize(whole.Width(), whole.Height());
+  current->DrawEdit(TteEditSubclass::kescComboBox, expected.Canvas(), {whole, 0}, "default");
+  current->DrawEditButton(TteEditSubclass::kescComboBoxRight, expected.Canvas(), {combo->ButtonRect(), 0}, "default");
+  const testing::TPixels wanted = testing::TPixels::FromDC(expected.Canvas().Handle(), 0, 0, whole.Width(), whole.Height());
+  const testing::TPixels drawn = testing::TPixels::Client(combo->Handle());
+  EXPECT_EQ(testing::CountDifferent(wanted, drawn, whole, 0, 0, 8), 0);
+  // Not the edit's look.
+  TBitmap edit;
+  edit.SetSize(whole.Width(), whole.Height());
+  current->DrawEdit(TteEditSubclass::kescEdit, edit.Canvas(), {whole, 0}, "default");
+  const testing::TPixels asEdit = testing::TPixels::FromDC(edit.Canvas().Handle(), 0, 0, whole.Width(), whole.Height());
+  EXPECT_GT(testing::CountDifferent(asEdit, drawn, whole, 0, 0, 8), 0);
+  RemoveCurrentTheme();
   EXPECT_TRUE(errors.messages.empty());
 }
 
