@@ -181,6 +181,15 @@ TEST_F(SpinEditTest, ButtonsStepAndOnChangingMayRefuse) {
   buttons->DownButton()->Click();
   EXPECT_EQ(spin->Value(), 6);
   EXPECT_EQ(spin->Text(), u"6");
+  // The spin button's own moves (its slider) set the value, and go back
+  // when OnChanging refuses.
+  log.allow = true;
+  buttons->SetPosition(42);
+  EXPECT_EQ(spin->Value(), 42);
+  log.allow = false;
+  buttons->SetPosition(50);
+  EXPECT_EQ(spin->Value(), 42);
+  EXPECT_EQ(buttons->Position(), 42);
   // The 32-bit spin position saturates where the value does not fit.
   log.allow = true;
   spin->SetValue(1e12);
