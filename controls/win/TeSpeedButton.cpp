@@ -18,6 +18,7 @@
 #include "framework/core/ControlText.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
+#include "framework/win/ControlActionLink.h"
 #include "framework/win/Menus.h"
 #include "framework/win/Timer.h"
 #include "framework/win/WinControl.h"
@@ -60,7 +61,9 @@ TTeSpeedButton::~TTeSpeedButton() {
 
 void TTeSpeedButton::DescribeProperties(TPropertyList& list) {
   list.WideString("Caption", &TTeSpeedButton::Caption, &TTeSpeedButton::SetCaption).Default(std::u16string());
-  list.Bool("Down", &TTeSpeedButton::Down, &TTeSpeedButton::SetDown).Default(false);
+  list.Bool("Down", &TTeSpeedButton::Down, &TTeSpeedButton::SetDown)
+      .Default(false)
+      .StoredIf(&TTeSpeedButton::IsDownStored);
   list.Int("GroupIndex", &TTeSpeedButton::GroupIndex, &TTeSpeedButton::SetGroupIndex).Default(0);
   list.Bool("AllowAllUp", &TTeSpeedButton::AllowAllUp, &TTeSpeedButton::SetAllowAllUp).Default(false);
   list.Bool("AllowTimer", &TTeSpeedButton::AllowTimer, &TTeSpeedButton::SetAllowTimer).Default(false);
@@ -135,6 +138,9 @@ void TTeSpeedButton::SetImageField(int& field, int value) {
   field = value;
   Invalidate();
 }
+
+// The action's checked state, when there is one, is what Down shows.
+bool TTeSpeedButton::IsDownStored() const { return !ActionLink() || !ActionLink()->IsCheckedLinked(); }
 
 void TTeSpeedButton::ActionChange(TObject* sender, bool checkDefaults) {
   inherited::ActionChange(sender, checkDefaults);

@@ -94,6 +94,9 @@ public:
   TteCustomThemeLink* ThemeLink() const { return themeLink_; }
   void SetThemeLink(TteCustomThemeLink* value);
 
+  // Down is not written while an action supplies it.
+  bool IsDownStored() const;
+
   TTeSpeedState ButtonState() const { return model_.State; }
   // The repeat timer runs (only while a press with AllowTimer lasts).
   bool Repeating() const { return repeat_.Running(); }
