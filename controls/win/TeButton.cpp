@@ -157,6 +157,11 @@ void TTeButton::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove) images_.Removed(component);
 }
 
+void TTeButton::Loaded() {
+  inherited::Loaded();
+  ApplyThemeBounds(*this, ThemeLink(), ThemeObject(), false);
+}
+
 void TTeButton::ActionChange(TObject* sender, bool checkDefaults) {
   inherited::ActionChange(sender, checkDefaults);
   if (auto* action = dynamic_cast<TCustomAction*>(sender)) {

@@ -83,6 +83,8 @@ protected:
   void PaintClient() override;
   // The action's image index too, besides what every control takes.
   void ActionChange(TObject* sender, bool checkDefaults) override;
+  // After the action's values, the theme's bounds for the object.
+  void Loaded() override;
   virtual TRect GetContentRect();
   virtual TRect GetCaptionRect();
   virtual TRect GetGlyphRect();

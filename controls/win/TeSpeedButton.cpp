@@ -150,6 +150,11 @@ void TTeSpeedButton::ActionChange(TObject* sender, bool checkDefaults) {
   if (!checkDefaults || imageIndex_ == -1) SetImageIndex(action->ImageIndex());
 }
 
+void TTeSpeedButton::Loaded() {
+  inherited::Loaded();
+  ApplyThemeBounds(*this, themeLink_, themeObject_, false);
+}
+
 void TTeSpeedButton::SetFlat(bool value) {
   if (flat_ == value) return;
   flat_ = value;
@@ -252,6 +257,9 @@ void TTeSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, in
   if (button != TMouseButton::mbLeft) return;
   const bool inChevron = GetChevronRect().Contains({x, y});
   const TTeSpeedPress press = SpeedPress(model_, inChevron);
+  // The second press of a double click is a press too; the double click is
+  // told only to a button that is down.
+  if (shift.Contains(TShiftStateFlag::ssDouble) && model_.Down) DblClick();
   if (press == TTeSpeedPress::kspIgnored) return;
   Invalidate();
   if (press == TTeSpeedPress::kspChevron) {

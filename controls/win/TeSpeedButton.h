@@ -115,6 +115,8 @@ protected:
   virtual TRect GetChevronRect() const;
   // The action's checked state (as Down) and image index too.
   void ActionChange(TObject* sender, bool checkDefaults) override;
+  // After the action's values, the theme's bounds for the object.
+  void Loaded() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 

@@ -3,6 +3,7 @@
 // group, and out-of-range or odd values that must not crash or overflow.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "controls/win/ButtonClasses.h"
@@ -10,6 +11,7 @@
 #include "controls/win/TeCheckBox.h"
 #include "controls/win/TeRadioButton.h"
 #include "controls/win/TeSpeedButton.h"
+#include "engine/ThemeManager.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/core/Stream.h"
 #include "framework/win/Form.h"
@@ -126,6 +128,35 @@ TEST_F(ButtonDescriptionTest, SpeedButtonMenusImagesAndAction) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->ImageIndex(), 2);
   EXPECT_EQ(button->Caption(), u"Run");
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(ButtonDescriptionTest, LoadingEndsWithTheThemesBounds) {
+  SetCurrentTheme(std::make_unique<testing::TRecordingTheme>());
+  // The object is named before the position: only the end of loading can
+  // give the theme's bounds the last word.
+  Read(
+      "  object TeButton1: TTeButton\n"
+      "    ThemeObject = 'placed'\n"
+      "    Left = 100\n"
+      "    Top = 100\n"
+      "    Width = 20\n"
+      "    Height = 20\n"
+      "  end\n"
+      "  object TeSpeedButton1: TTeSpeedButton\n"
+      "    ThemeObject = 'placed'\n"
+      "    Left = 100\n"
+      "    Top = 100\n"
+      "    Width = 20\n"
+      "    Height = 20\n"
+      "  end\n");
+  RemoveCurrentTheme();
+  for (const char* name : {"TeButton1", "TeSpeedButton1"}) {
+    SCOPED_TRACE(name);
+    auto* control = Find<TControl>(name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->BoundsRect(), Rect(5, 6, 55, 36));
+  }
   EXPECT_TRUE(errors.messages.empty());
 }
 

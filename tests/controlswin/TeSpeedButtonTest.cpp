@@ -259,6 +259,32 @@ TEST_F(TeSpeedButtonTest, SpinCaptionsDrawOnlyTheThemesSpinPart) {
   TRecordingTheme::log = nullptr;
 }
 
+TEST_F(TeSpeedButtonTest, DoubleClickIsToldOnlyToADownButton) {
+  struct TCase {
+    const char* name;
+    int groupIndex;
+    int dblClicks;  // a group button is down after the first click
+  };
+  const TCase cases[] = {{"plain", 0, 0}, {"in a group", 1, 1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTeSpeedButton& b = *buttons[1];
+    b.SetGroupIndex(c.groupIndex);
+    TClicks dbl;
+    b.OnDblClick = TNotifyEvent::Bind<&TClicks::Click>(&dbl);
+    clicks = {};
+    Press(1);
+    Release(1);
+    const TRect r = b.BoundsRect();
+    ::PostMessageA(form.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(r.Left + 5, r.Top + 5));
+    testing::Flush(form.Handle());
+    Release(1);
+    EXPECT_EQ(dbl.count, c.dblClicks);
+    EXPECT_EQ(clicks.count, 2);
+    b.OnDblClick = {};
+  }
+}
+
 // A menu that only records where and when it was asked to open.
 class TRecordingMenu : public TPopupMenu {
 public:
