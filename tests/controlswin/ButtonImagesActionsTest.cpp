@@ -95,18 +95,22 @@ TEST_F(ButtonImagesActionsTest, SpeedButtonImagesOfTheState) {
   struct TCase {
     const char* name;
     int hotIndex, disabledIndex;
-    bool hot, enabled;
+    bool hot, enabled, blackAndWhite;
     std::uint32_t shows;
   };
   const TCase cases[] = {
-      {"normal", 1, 2, false, true, kRed},
-      {"hot", 1, 2, true, true, kLime},
-      {"hot without a hot image", -1, 2, true, true, kRed},
-      {"disabled", 1, 2, false, false, kGreyBlack},
-      {"disabled without a disabled image", 1, -1, false, false, kGreyRed},
+      {"normal", 1, 2, false, true, false, kRed},
+      {"hot", 1, 2, true, true, false, kLime},
+      {"hot without a hot image", -1, 2, true, true, false, kRed},
+      {"disabled", 1, 2, false, false, false, kGreyBlack},
+      {"disabled without a disabled image", 1, -1, false, false, false, kGreyRed},
+      // Grey at the lightness x 255 unless hot.
+      {"black and white", 1, 2, false, true, true, 0x808080},
+      {"black and white, hot", 1, 2, true, true, true, kLime},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
+    speed->SetBlackAndWhiteGlyph(c.blackAndWhite);
     speed->SetImageIndex(0);
     speed->SetImageHotIndex(c.hotIndex);
     speed->SetImageDisabledIndex(c.disabledIndex);
