@@ -13,6 +13,7 @@
 #include "framework/core/StrUtils.h"
 #include "framework/win/Handles.h"
 #include "framework/win/ImageList.h"
+#include "framework/win/LateBoundLibrary.h"
 
 namespace kestrune {
 
@@ -274,6 +275,18 @@ void TTeListBox::DrawColorItem(TCanvas& canvas, int index, const TRect& rect) {
 
 // --- The font and colour kinds' lines.
 
+namespace {
+
+// The default printer's name. The print spooler is bound at first use: a
+// program that never lists printer fonts should not load it at start-up.
+bool DefaultPrinterName(char* name, DWORD size) {
+  static TLateBoundLibrary spooler("winspool.drv");
+  static auto* const getDefault = spooler.Function<decltype(::GetDefaultPrinterA)>("GetDefaultPrinterA");
+  return getDefault && getDefault(name, &size);
+}
+
+}  // namespace
+
 void TTeListBox::FillFontList() {
   TFontFamilies families{fontType_};
   TWindowDC screen;
@@ -282,8 +295,7 @@ void TTeListBox::FillFontList() {
   if (fontDevice_ == TTeFontDevice::fdPrinter) {
     // The default printer's fonts; none when there is no printer.
     char name[512];
-    DWORD size = sizeof name;
-    if (::GetDefaultPrinterA(name, &size)) printer.reset(::CreateDCA(nullptr, name, nullptr, nullptr));
+    if (DefaultPrinterName(name, sizeof name)) printer.reset(::CreateDCA(nullptr, name, nullptr, nullptr));
     dc = printer.get();
   } else {
     screen = TWindowDC::Client(nullptr);
