@@ -109,6 +109,7 @@ BENCHMARK(BM_MenuLayoutVsMeasuringCaptions)->UseManualTime()->Iterations(400)->U
 #include "engine/ThemeManager.h"
 #include "forms/win/DefaultForm.h"
 #include "forms/win/Hooks.h"
+#include "forms/win/ScreenCapture.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "resources/themes/RevUdavi/MakeCurrent.h"
@@ -288,6 +289,155 @@ BENCHMARK(BM_FrameRepaintSkinnedVsPlatform)
     ->UseManualTime()
     ->Iterations(40)
     ->Unit(benchmark::kMicrosecond);
+
+// ---- blending, shadow and the show picture
+
+// A skinned form with Blending and Shadow and an unhooked form of the same
+// platform style, both shown at the same place.
+struct TBlendPair {
+  std::unique_ptr<TForm> plain = std::make_unique<TForm>(nullptr);
+  std::unique_ptr<TForm> skinned = std::make_unique<TForm>(nullptr);
+  TTeForm* skin = nullptr;
+  TBlendPair() {
+    for (TForm* form : {plain.get(), skinned.get()}) {
+      form->SetBorderStyle(TFormBorderStyle::bsDialog);
+      form->SetBorderIcons({TBorderIcon::biSystemMenu, TBorderIcon::biMinimize});
+      form->SetCaption("Kestrune 2.1");
+      form->HandleNeeded();
+    }
+    skin = new TTeForm(skinned.get());
+    skin->SetBorderStyle(TTeBorderStyle::kbsDialog);
+    skin->Blending().SetEnabled(true);
+    skin->Shadow().SetEnabled(true);
+    skin->Loaded();
+    for (TForm* form : {plain.get(), skinned.get()}) {
+      form->SetBounds(100, 100, 760, 540);
+      form->Show();
+      ::UpdateWindow(form->Handle());
+    }
+  }
+};
+
+// Lets the new windows be shown and painted before anything is timed.
+void ShowAndSettle(int milliseconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < until) {
+    Application().ProcessMessages();
+    ::Sleep(10);
+  }
+}
+
+constexpr int kDragSteps = 10;
+
+// A caption-drag step: the bounds set within limits, the frame repainted.
+double SkinnedDragSeconds(TBlendPair& pair) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kDragSteps; ++i) {
+    const int dx = (i % 2 == 0) ? 3 : -3;
+    TForm& form = *pair.skinned;
+    pair.skin->SetBoundsLimited(Rect(form.Left() + dx, form.Top(), form.Left() + dx + form.Width(),
+                                     form.Top() + form.Height()));
+    pair.skin->RepaintFrame();
+  }
+  ::GdiFlush();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PlatformDragSeconds(HWND window) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kDragSteps; ++i) {
+    const int dx = (i % 2 == 0) ? 3 : -3;
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    ::SetWindowPos(window, nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  ::GdiFlush();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_CaptionDragBlendedVsPlatform(benchmark::State& state) {
+  if (!MakeRevUdaviCurrent()) {
+    state.SkipWithError("the launcher's theme could not be made");
+    return;
+  }
+  TBlendPair pair;
+  ShowAndSettle(200);
+  CompareInTurn(
+      state, [&] { return PlatformDragSeconds(pair.plain->Handle()); }, [&] { return SkinnedDragSeconds(pair); },
+      kDragSteps, "platform_us", "blended_us", 1e6);
+}
+BENCHMARK(BM_CaptionDragBlendedVsPlatform)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+constexpr int kCaptures = 10;
+const TRect kCaptured = Rect(100, 100, 860, 640);
+
+// A capture moved by 10 pixels, back and forth: only the uncovered band is
+// read from the screen.
+double CaptureUpdateSeconds(TScreenCapture& capture) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCaptures; ++i) {
+    const int dx = (i % 2 == 0) ? 10 : 0;
+    capture.Update(Rect(kCaptured.Left + dx, kCaptured.Top, kCaptured.Right + dx, kCaptured.Bottom));
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double FullScreenReadSeconds(TteBitmap& bitmap) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCaptures; ++i) ReadScreen(bitmap, 0, 0, kCaptured);
+  ::GdiFlush();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_CaptureUpdateVsFullScreenRead(benchmark::State& state) {
+  TScreenCapture capture;
+  capture.Update(kCaptured);
+  TteBitmap whole;
+  whole.SetSize(kCaptured.Width(), kCaptured.Height());
+  CompareInTurn(
+      state, [&] { return FullScreenReadSeconds(whole); }, [&] { return CaptureUpdateSeconds(capture); }, kCaptures,
+      "full_read_us", "update_us", 1e6);
+}
+BENCHMARK(BM_CaptureUpdateVsFullScreenRead)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+constexpr int kPictures = 5;
+
+double ShowPictureSeconds(TBlendPair& pair, TteBitmap& picture, const TRect& screenRect) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kPictures; ++i) pair.skin->ComposeShowPicture(picture, screenRect);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double WindowBlitSeconds(HWND window, TteBitmap& bitmap) {
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  const TRect screenRect = Rect(r.left, r.top, r.right, r.bottom);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kPictures; ++i) ReadScreen(bitmap, 0, 0, screenRect);
+  ::GdiFlush();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ShowPictureVsWindowBlit(benchmark::State& state) {
+  if (!MakeRevUdaviCurrent()) {
+    state.SkipWithError("the launcher's theme could not be made");
+    return;
+  }
+  TBlendPair pair;
+  ShowAndSettle(200);
+  RECT r{};
+  ::GetWindowRect(pair.skinned->Handle(), &r);
+  const TRect screenRect = Rect(r.left, r.top, r.right, r.bottom);
+  TteBitmap picture;
+  picture.SetSize(screenRect.Width(), screenRect.Height());
+  TteBitmap blit;
+  blit.SetSize(screenRect.Width(), screenRect.Height());
+  CompareInTurn(
+      state, [&] { return WindowBlitSeconds(pair.skinned->Handle(), blit); },
+      [&] { return ShowPictureSeconds(pair, picture, screenRect); }, kPictures, "blit_us", "show_picture_us", 1e6);
+}
+BENCHMARK(BM_ShowPictureVsWindowBlit)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include "forms/FrameGeometry.h"
 #include "forms/win/FormBuffers.h"
 #include "forms/win/Hooks.h"
+#include "forms/win/ScreenCapture.h"
 #include "framework/core/AlignLayout.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -175,11 +176,16 @@ public:
   TPopupMenu* SystemMenu() const { return systemMenu_.get(); }
   // The screen under the window that blending and the shadow show through
   // (screen coordinates), empty while neither is on.
-  const TRect& CaptureRect() const { return captureRect_; }
+  const TRect& CaptureRect() const { return capture_.Rect(); }
   // While a show animation prepares its picture the form paints into it.
   bool CaptureMode() const { return capturePicture_ != nullptr; }
   // A show animation of this form is playing.
   bool ShowAnimating() const { return showSlot_ >= 0; }
+  // The picture a show animation ends on, for the window at screenRect
+  // (picture of the window's size): the screen under it captured anew, frame
+  // and client painted into the picture as an active frame, the outside of
+  // the window's shape keyed out, the children drawn.
+  void ComposeShowPicture(TteBitmap& picture, const TRect& screenRect);
 
   // ---- operations other parts use
   // Keeps the client size while the frame's margins change.
@@ -464,8 +470,7 @@ private:
   std::optional<TPoint> keepClient_;
   bool shown_ = false;
   // Blending, shadow and the show animation.
-  std::unique_ptr<TteBitmap> capture_;
-  TRect captureRect_;
+  TScreenCapture capture_;
   TteBitmap* capturePicture_ = nullptr;
   bool showRequested_ = false;
   TRect showRect_;

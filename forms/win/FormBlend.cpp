@@ -5,30 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "forms/FormStateMachine.h"
 #include "forms/ShadowBlend.h"
 #include "forms/win/DefaultForm.h"
-#include "forms/FormStateMachine.h"
 #include "forms/win/FormStates.h"
 
 namespace kestrune {
 
 namespace {
-
-// Larger captures are refused: a window-position change may carry any size.
-constexpr std::int64_t kMaxCapturePixels = std::int64_t{16384} * 16384;
-
-bool CaptureSizeAllowed(const TRect& r) {
-  return !r.IsEmpty() && r.Width64() * r.Height64() <= kMaxCapturePixels;
-}
-
-// Copies the screen's rect into bitmap at (x, y).
-void ReadScreen(TteBitmap& bitmap, int x, int y, const TRect& screenRect) {
-  HDC screen = ::GetDC(nullptr);
-  if (!screen) return;
-  ::BitBlt(static_cast<HDC>(bitmap.DC()), x, y, screenRect.Width(), screenRect.Height(), screen, screenRect.Left,
-           screenRect.Top, SRCCOPY);
-  ::ReleaseDC(nullptr, screen);
-}
 
 std::uint8_t BlendValue(const TTeBlending& blending) {
   return static_cast<std::uint8_t>(std::clamp(blending.Value(), 0, 255));
@@ -70,7 +54,7 @@ TRect TTeDefaultForm::NewWindowRect(const WINDOWPOS& pos) const {
 }
 
 void TTeDefaultForm::CaptureScreen(const TRect& screenRect) {
-  if (!Active() || Designing() || screenRect == captureRect_) return;
+  if (!Active() || Designing() || screenRect == capture_.Rect()) return;
   const TTeWindowState previous = states_->Machine().PreviousState();
   const bool maximizedAround =
       windowState_ == TTeWindowState::kwsMaximized || previous == TTeWindowState::kwsMaximized;
@@ -78,41 +62,21 @@ void TTeDefaultForm::CaptureScreen(const TRect& screenRect) {
     if (previous == TTeWindowState::kwsMaximized) states_->Machine().ClearPreviousState();
     return;
   }
-  if (!CaptureSizeAllowed(screenRect)) return;
-  auto fresh = std::make_unique<TteBitmap>();
-  fresh->SetSize(screenRect.Width(), screenRect.Height());
-  if (fresh->Empty()) return;
-  const TCaptureUpdate plan = PlanCaptureUpdate(capture_ ? captureRect_ : TRect{}, screenRect);
-  if (!plan.Overlap.IsEmpty()) {
-    // Where the window was, the screen shows the window itself: the old
-    // capture keeps what lies beneath it.
-    const TRect& o = plan.Overlap;
-    const TRect source = Rect(o.Left - captureRect_.Left, o.Top - captureRect_.Top, o.Right - captureRect_.Left,
-                              o.Bottom - captureRect_.Top);
-    capture_->Draw(*fresh, plan.Overlap.Left - screenRect.Left, plan.Overlap.Top - screenRect.Top, source);
-  }
-  for (const TRect& band : plan.ScreenBands) {
-    ReadScreen(*fresh, band.Left - screenRect.Left, band.Top - screenRect.Top, band);
-  }
-  ::GdiFlush();
-  capture_ = std::move(fresh);
-  captureRect_ = screenRect;
+  capture_.Update(screenRect);
 }
 
-void TTeDefaultForm::ForgetCapture() {
-  capture_.reset();
-  captureRect_ = {};
-}
+void TTeDefaultForm::ForgetCapture() { capture_.Forget(); }
 
 const TteBitmap* TTeDefaultForm::CaptureOfWindow() {
-  if (!capture_ || capture_->Width() != windowSize_.X || capture_->Height() != windowSize_.Y) {
+  const TteBitmap* held = capture_.Bitmap();
+  if (!held || held->Width() != windowSize_.X || held->Height() != windowSize_.Y) {
     HWND window = FormWindow();
     RECT r{};
     if (!window || !::GetWindowRect(window, &r)) return nullptr;
     ForgetCapture();
     CaptureScreen(Rect(r.left, r.top, r.left + windowSize_.X, r.top + windowSize_.Y));
   }
-  return capture_ ? capture_.get() : nullptr;
+  return capture_.Bitmap();
 }
 
 void TTeDefaultForm::PaintShadow(TteBitmap& surface) {

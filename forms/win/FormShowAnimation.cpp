@@ -88,6 +88,31 @@ void TTeDefaultForm::PaintShowPicture(TteBitmap& picture) {
   }
 }
 
+void TTeDefaultForm::ComposeShowPicture(TteBitmap& picture, const TRect& screenRect) {
+  struct TCaptureMode {
+    TteBitmap*& current;
+    TteBitmap* outer;
+    ~TCaptureMode() { current = outer; }
+  } mode{capturePicture_, capturePicture_};
+  capturePicture_ = &picture;
+  ForgetCapture();
+  CaptureScreen(screenRect);
+  {
+    struct TActiveFrame {
+      bool& flag;
+      bool previous;
+      ~TActiveFrame() { flag = previous; }
+    } active{mouse_.FrameActive, mouse_.FrameActive};
+    mouse_.FrameActive = true;
+    RepaintFrame();
+    if (paintingEnabled_) EraseIntoShowPicture();
+  }
+  ::GdiFlush();
+  KeyShowPicture(picture, ShowShape(), formSize_, shadow_->Size());
+  PaintShowPicture(picture);
+  ::GdiFlush();
+}
+
 void TTeDefaultForm::RunShowAnimation(WINDOWPOS& pos) {
   if (!animation_->Enabled() || Designing() || PlatformBinding().CompositionEnabled()) return;
   // The transition's ticks come through the message loop it handles.
@@ -117,24 +142,12 @@ void TTeDefaultForm::RunShowAnimation(WINDOWPOS& pos) {
     --showDepth_;
   };
   try {
-    ForgetCapture();
-    CaptureScreen(screenRect);
-    {
-      const bool active = mouse_.FrameActive;
-      mouse_.FrameActive = true;
-      RepaintFrame();
-      if (paintingEnabled_) EraseIntoShowPicture();
-      mouse_.FrameActive = active;
-    }
-    ::GdiFlush();
-    KeyShowPicture(*picture, ShowShape(), formSize_, shadow_->Size());
-    PaintShowPicture(*picture);
-    ::GdiFlush();
-    if (!nested && capture_) {
+    ComposeShowPicture(*picture, screenRect);
+    if (!nested && capture_.Bitmap()) {
       // The engine draws from its own copy: the form's capture is renewed by
       // every move while the transition plays.
       TteBitmap from;
-      from.Assign(*capture_);
+      from.Assign(*capture_.Bitmap());
       TScreenCanvas screen;
       const int slot = screen ? ReserveAnimationSlot() : -1;
       if (slot >= 0) {
