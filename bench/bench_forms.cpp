@@ -327,42 +327,60 @@ void ShowAndSettle(int milliseconds) {
   }
 }
 
+// The pair under the launcher's theme, shown; none (the benchmark skipped)
+// without the theme.
+std::unique_ptr<TBlendPair> ShownBlendPair(benchmark::State& state) {
+  if (!MakeRevUdaviCurrent()) {
+    state.SkipWithError("the launcher's theme could not be made");
+    return nullptr;
+  }
+  auto pair = std::make_unique<TBlendPair>();
+  ShowAndSettle(200);
+  return pair;
+}
+
 constexpr int kDragSteps = 10;
 
-// A caption-drag step: the bounds set within limits, the frame repainted.
-double SkinnedDragSeconds(TBlendPair& pair) {
+// Seconds for body, with the drawing it queued flushed.
+template <typename Body>
+double TimedSeconds(Body body) {
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kDragSteps; ++i) {
-    const int dx = (i % 2 == 0) ? 3 : -3;
-    TForm& form = *pair.skinned;
-    pair.skin->SetBoundsLimited(Rect(form.Left() + dx, form.Top(), form.Left() + dx + form.Width(),
-                                     form.Top() + form.Height()));
-    pair.skin->RepaintFrame();
-  }
+  body();
   ::GdiFlush();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Caption-drag steps of 3 pixels back and forth.
+int DragOffset(int step) { return step % 2 == 0 ? 3 : -3; }
+
+// The drag step of the frame: the bounds set within limits, the frame
+// repainted.
+double SkinnedDragSeconds(TBlendPair& pair) {
+  return TimedSeconds([&] {
+    for (int i = 0; i < kDragSteps; ++i) {
+      TForm& form = *pair.skinned;
+      const int left = form.Left() + DragOffset(i);
+      pair.skin->SetBoundsLimited(Rect(left, form.Top(), left + form.Width(), form.Top() + form.Height()));
+      pair.skin->RepaintFrame();
+    }
+  });
 }
 
 double PlatformDragSeconds(HWND window) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kDragSteps; ++i) {
-    const int dx = (i % 2 == 0) ? 3 : -3;
-    RECT r{};
-    ::GetWindowRect(window, &r);
-    ::SetWindowPos(window, nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-  }
-  ::GdiFlush();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return TimedSeconds([&] {
+    for (int i = 0; i < kDragSteps; ++i) {
+      RECT r{};
+      ::GetWindowRect(window, &r);
+      ::SetWindowPos(window, nullptr, r.left + DragOffset(i), r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+  });
 }
 
 void BM_CaptionDragBlendedVsPlatform(benchmark::State& state) {
-  if (!MakeRevUdaviCurrent()) {
-    state.SkipWithError("the launcher's theme could not be made");
-    return;
-  }
-  TBlendPair pair;
-  ShowAndSettle(200);
+  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state);
+  if (!shown) return;
+  TBlendPair& pair = *shown;
   CompareInTurn(
       state, [&] { return PlatformDragSeconds(pair.plain->Handle()); }, [&] { return SkinnedDragSeconds(pair); },
       kDragSteps, "platform_us", "blended_us", 1e6);
@@ -375,19 +393,18 @@ const TRect kCaptured = Rect(100, 100, 860, 640);
 // A capture moved by 10 pixels, back and forth: only the uncovered band is
 // read from the screen.
 double CaptureUpdateSeconds(TScreenCapture& capture) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kCaptures; ++i) {
-    const int dx = (i % 2 == 0) ? 10 : 0;
-    capture.Update(Rect(kCaptured.Left + dx, kCaptured.Top, kCaptured.Right + dx, kCaptured.Bottom));
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return TimedSeconds([&] {
+    for (int i = 0; i < kCaptures; ++i) {
+      const int dx = (i % 2 == 0) ? 10 : 0;
+      capture.Update(Rect(kCaptured.Left + dx, kCaptured.Top, kCaptured.Right + dx, kCaptured.Bottom));
+    }
+  });
 }
 
-double FullScreenReadSeconds(TteBitmap& bitmap) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kCaptures; ++i) ReadScreen(bitmap, 0, 0, kCaptured);
-  ::GdiFlush();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double ScreenReadSeconds(TteBitmap& bitmap, const TRect& screenRect, int count) {
+  return TimedSeconds([&] {
+    for (int i = 0; i < count; ++i) ReadScreen(bitmap, 0, 0, screenRect);
+  });
 }
 
 void BM_CaptureUpdateVsFullScreenRead(benchmark::State& state) {
@@ -396,36 +413,17 @@ void BM_CaptureUpdateVsFullScreenRead(benchmark::State& state) {
   TteBitmap whole;
   whole.SetSize(kCaptured.Width(), kCaptured.Height());
   CompareInTurn(
-      state, [&] { return FullScreenReadSeconds(whole); }, [&] { return CaptureUpdateSeconds(capture); }, kCaptures,
-      "full_read_us", "update_us", 1e6);
+      state, [&] { return ScreenReadSeconds(whole, kCaptured, kCaptures); },
+      [&] { return CaptureUpdateSeconds(capture); }, kCaptures, "full_read_us", "update_us", 1e6);
 }
 BENCHMARK(BM_CaptureUpdateVsFullScreenRead)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 constexpr int kPictures = 5;
 
-double ShowPictureSeconds(TBlendPair& pair, TteBitmap& picture, const TRect& screenRect) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kPictures; ++i) pair.skin->ComposeShowPicture(picture, screenRect);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double WindowBlitSeconds(HWND window, TteBitmap& bitmap) {
-  RECT r{};
-  ::GetWindowRect(window, &r);
-  const TRect screenRect = Rect(r.left, r.top, r.right, r.bottom);
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kPictures; ++i) ReadScreen(bitmap, 0, 0, screenRect);
-  ::GdiFlush();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_ShowPictureVsWindowBlit(benchmark::State& state) {
-  if (!MakeRevUdaviCurrent()) {
-    state.SkipWithError("the launcher's theme could not be made");
-    return;
-  }
-  TBlendPair pair;
-  ShowAndSettle(200);
+  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state);
+  if (!shown) return;
+  TBlendPair& pair = *shown;
   RECT r{};
   ::GetWindowRect(pair.skinned->Handle(), &r);
   const TRect screenRect = Rect(r.left, r.top, r.right, r.bottom);
@@ -434,8 +432,13 @@ void BM_ShowPictureVsWindowBlit(benchmark::State& state) {
   TteBitmap blit;
   blit.SetSize(screenRect.Width(), screenRect.Height());
   CompareInTurn(
-      state, [&] { return WindowBlitSeconds(pair.skinned->Handle(), blit); },
-      [&] { return ShowPictureSeconds(pair, picture, screenRect); }, kPictures, "blit_us", "show_picture_us", 1e6);
+      state, [&] { return ScreenReadSeconds(blit, screenRect, kPictures); },
+      [&] {
+        return TimedSeconds([&] {
+          for (int i = 0; i < kPictures; ++i) pair.skin->ComposeShowPicture(picture, screenRect);
+        });
+      },
+      kPictures, "blit_us", "show_picture_us", 1e6);
 }
 BENCHMARK(BM_ShowPictureVsWindowBlit)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 

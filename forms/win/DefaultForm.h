@@ -368,8 +368,8 @@ private:
   void PaintClientContents();
   // The erase-background handling: dc, else the client-area device context.
   void EraseBackground(HDC dc);
-  // The steps that come with the window behaviours (drop shadow, translucent
-  // frame): until then the frame paints as with those options off.
+  // On the frame bitmap over the capture: the shadow before the frame, the
+  // frame's strips made translucent after it.
   void PaintShadow(TteBitmap& surface);
   void BlendFrame(TteBitmap& surface);
   // The client background painted on a bitmap made translucent over the

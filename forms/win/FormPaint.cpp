@@ -90,10 +90,14 @@ bool TTeDefaultForm::FrameNeedsBitmap() const { return blending_->Enabled() || s
 TPaintSurface TTeDefaultForm::FrameSurface(TPoint size) {
   switch (performance_) {
     case TTeFormPerformance::ksfpSharedBuffer: return TPaintSurface::Shared(size.X, size.Y);
+    case TTeFormPerformance::ksfpNoBuffer:
+      // Forced by blending or the shadow: kept from paint to paint, as a
+      // window dragged with either repaints at every step.
+      if (!FrameNeedsBitmap()) break;
+      [[fallthrough]];
     case TTeFormPerformance::ksfpPersistentBuffer:
       if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TteBitmap>();
       return TPaintSurface::Borrowed(*persistentBuffer_, size.X, size.Y);
-    case TTeFormPerformance::ksfpNoBuffer:
     case TTeFormPerformance::ksfpDoubleBuffer: break;
   }
   return TPaintSurface::Own(size.X, size.Y);
@@ -156,12 +160,7 @@ void TTeDefaultForm::PaintFrame(TCanvas& canvas) { PaintPlainFrame(canvas); }
 
 // ---- the client background
 
-TPaintSurface TTeDefaultForm::ClientSurface(TPoint size) {
-  if (performance_ == TTeFormPerformance::ksfpNoBuffer && blending_->Enabled()) {
-    return TPaintSurface::Own(size.X, size.Y);
-  }
-  return FrameSurface(size);
-}
+TPaintSurface TTeDefaultForm::ClientSurface(TPoint size) { return FrameSurface(size); }
 
 void TTeDefaultForm::PaintClientContents() {
   if (disabledNCArea_) {

@@ -1,7 +1,9 @@
 #include "forms/win/ScreenCapture.h"
 
 #include <cstdint>
+#include <cstring>
 
+#include "bitmap/win/BitmapWinBinding.h"
 #include "forms/ShadowBlend.h"
 
 namespace kestrune {
@@ -22,8 +24,15 @@ void ReadScreen(TteBitmap& bitmap, int x, int y, const TRect& screenRect) {
 }
 
 bool TScreenCapture::Update(const TRect& screenRect) {
+  // The pictures are platform bitmaps the screen is copied into.
+  static const bool bound = (RegisterBitmapWinBinding(), true);
+  (void)bound;
   if (bitmap_ && screenRect == rect_) return true;
   if (screenRect.IsEmpty() || screenRect.Width64() * screenRect.Height64() > kMaxCapturePixels) return false;
+  if (bitmap_ && bitmap_->Width() == screenRect.Width() && bitmap_->Height() == screenRect.Height()) {
+    MoveInPlace(screenRect);
+    return true;
+  }
   auto fresh = std::make_unique<TteBitmap>();
   fresh->SetSize(screenRect.Width(), screenRect.Height());
   if (fresh->Empty()) return false;
@@ -40,6 +49,35 @@ bool TScreenCapture::Update(const TRect& screenRect) {
   bitmap_ = std::move(fresh);
   rect_ = screenRect;
   return true;
+}
+
+// A move keeps the size: the shared part slides within the same picture, so
+// that a drag allocates nothing.
+void TScreenCapture::MoveInPlace(const TRect& screenRect) {
+  const TCaptureUpdate plan = PlanCaptureUpdate(rect_, screenRect);
+  ::GdiFlush();
+  if (!plan.Overlap.IsEmpty()) {
+    const TRect& o = plan.Overlap;
+    const std::int32_t width = o.Width();
+    const std::int32_t dx = rect_.Left - screenRect.Left;  // where old pixels go
+    const std::int32_t dy = rect_.Top - screenRect.Top;
+    const std::int32_t fromX = o.Left - rect_.Left;
+    const std::int32_t fromTop = o.Top - rect_.Top;
+    const std::int32_t rows = o.Height();
+    // Rows are walked away from the side they move to, so none is read
+    // after being overwritten.
+    for (std::int32_t i = 0; i < rows; ++i) {
+      const std::int32_t row = dy > 0 ? rows - 1 - i : i;
+      const TteColor* source = bitmap_->PixelPtr(fromX, fromTop + row);
+      TteColor* target = bitmap_->PixelPtr(fromX + dx, fromTop + row + dy);
+      std::memmove(target, source, static_cast<std::size_t>(width) * sizeof(TteColor));
+    }
+  }
+  for (const TRect& band : plan.ScreenBands) {
+    ReadScreen(*bitmap_, band.Left - screenRect.Left, band.Top - screenRect.Top, band);
+  }
+  ::GdiFlush();
+  rect_ = screenRect;
 }
 
 void TScreenCapture::Forget() {

@@ -24,6 +24,8 @@ public:
   const TRect& Rect() const { return rect_; }
 
 private:
+  void MoveInPlace(const TRect& screenRect);
+
   std::unique_ptr<TteBitmap> bitmap_;
   TRect rect_;
 };

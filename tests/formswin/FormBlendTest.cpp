@@ -7,12 +7,15 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
 #include "effects/AnimationEngine.h"
+#include "forms/win/ScreenCapture.h"
 #include "tests/formswin/FormFrameFixture.h"
 #include "tests/support/win/Pixels.h"
+#include "tests/support/win/TestWindow.h"
 
 namespace kestrune {
 namespace {
@@ -224,6 +227,66 @@ TEST_F(FormBlendTest, NoShadowWhileItsSizeIsZeroOrLessWhateverTheOrder) {
     skin->Shadow().SetEnabled(false);
     testing::Flush(Window());
   }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(FormBlendTest, AMovedCaptureHoldsTheScreenItCovers) {
+  // Stripes of two colours each way, so that a shifted copy shows.
+  ASSERT_TRUE(Pump([] { return TPixels::Screen(1, 1, 1, 1).At(0, 0) == kSolid; }));
+  {
+    TWindowDC dc = TWindowDC::Client(solid->Handle());
+    TBrushHandle red(::CreateSolidBrush(RGB(200, 30, 30)));
+    TBrushHandle blue(::CreateSolidBrush(RGB(30, 30, 200)));
+    for (int i = 0; i < 700; i += 7) {
+      const RECT column{i, 0, i + 3, 560};
+      const RECT row{0, i, 700, i + 2};
+      ::FillRect(dc.get(), &column, red.get());
+      ::FillRect(dc.get(), &row, blue.get());
+    }
+    ::GdiFlush();
+  }
+  ASSERT_TRUE(Pump([] { return TPixels::Screen(1, 1, 1, 1).At(0, 0) == 0x1E1EC8u; }));
+  struct TMove {
+    int dx, dy;
+  };
+  constexpr TMove kMoves[] = {{10, 0}, {-10, 0}, {0, 7}, {0, -7}, {13, -9}, {-4, 11}, {300, 200}};
+  TScreenCapture capture;
+  TRect r = Rect(100, 80, 340, 260);
+  ASSERT_TRUE(capture.Update(r));
+  for (const TMove& m : kMoves) {
+    SCOPED_TRACE(m.dx * 1000 + m.dy);
+    r = Rect(r.Left + m.dx, r.Top + m.dy, r.Right + m.dx, r.Bottom + m.dy);
+    ASSERT_TRUE(capture.Update(r));
+    EXPECT_EQ(capture.Rect(), r);
+    const TPixels screen = TPixels::Screen(r.Left, r.Top, r.Width(), r.Height());
+    int different = 0;
+    for (int y = 0; y < r.Height(); ++y) {
+      for (int x = 0; x < r.Width(); ++x) different += testing::Rgb(capture.Bitmap()->Pixels(x, y)) != screen.At(x, y);
+    }
+    EXPECT_EQ(different, 0);
+  }
+  // Too large to hold: refused, the capture kept.
+  EXPECT_FALSE(capture.Update(Rect(0, 0, 1 << 20, 1 << 20)));
+  EXPECT_EQ(capture.Rect(), r);
+}
+
+TEST_F(FormBlendTest, ExtremeSizesAreClampedBeforeTheScreenIsCaptured) {
+  Open("TTeForm", "kbsDialog", "    Blending.Enabled = True\n");
+  const RECT before = WindowRect();
+  const int screenWidth = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int screenHeight = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  for (int side : {INT_MAX, 1 << 20, -5, INT_MIN}) {
+    SCOPED_TRACE(side);
+    WINDOWPOS pos{Window(), nullptr, 40, 30, side, side, SWP_NOZORDER | SWP_NOACTIVATE};
+    ::SendMessageW(Window(), WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    EXPECT_LE(pos.cx, screenWidth);
+    EXPECT_LE(pos.cy, screenHeight);
+    const TRect captured = skin->CaptureRect();
+    EXPECT_LE(captured.Width64(), screenWidth);
+    EXPECT_LE(captured.Height64(), screenHeight);
+    EXPECT_GT(captured.Width64(), 0);
+  }
+  form.SetBounds(before.left, before.top, before.right - before.left, before.bottom - before.top);
   EXPECT_TRUE(errors.messages.empty());
 }
 
