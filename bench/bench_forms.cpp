@@ -292,13 +292,13 @@ BENCHMARK(BM_FrameRepaintSkinnedVsPlatform)
 
 // ---- blending, shadow and the show picture
 
-// A skinned form with Blending and Shadow and an unhooked form of the same
-// platform style, both shown at the same place.
+// A skinned form with Blending and Shadow (or one of them) and an unhooked
+// form of the same platform style, both shown at the same place.
 struct TBlendPair {
   std::unique_ptr<TForm> plain = std::make_unique<TForm>(nullptr);
   std::unique_ptr<TForm> skinned = std::make_unique<TForm>(nullptr);
   TTeForm* skin = nullptr;
-  TBlendPair() {
+  explicit TBlendPair(bool blending = true, bool shadow = true) {
     for (TForm* form : {plain.get(), skinned.get()}) {
       form->SetBorderStyle(TFormBorderStyle::bsDialog);
       form->SetBorderIcons({TBorderIcon::biSystemMenu, TBorderIcon::biMinimize});
@@ -307,8 +307,8 @@ struct TBlendPair {
     }
     skin = new TTeForm(skinned.get());
     skin->SetBorderStyle(TTeBorderStyle::kbsDialog);
-    skin->Blending().SetEnabled(true);
-    skin->Shadow().SetEnabled(true);
+    skin->Blending().SetEnabled(blending);
+    skin->Shadow().SetEnabled(shadow);
     skin->Loaded();
     for (TForm* form : {plain.get(), skinned.get()}) {
       form->SetBounds(100, 100, 760, 540);
@@ -329,12 +329,12 @@ void ShowAndSettle(int milliseconds) {
 
 // The pair under the launcher's theme, shown; none (the benchmark skipped)
 // without the theme.
-std::unique_ptr<TBlendPair> ShownBlendPair(benchmark::State& state) {
+std::unique_ptr<TBlendPair> ShownBlendPair(benchmark::State& state, bool blending = true, bool shadow = true) {
   if (!MakeRevUdaviCurrent()) {
     state.SkipWithError("the launcher's theme could not be made");
     return nullptr;
   }
-  auto pair = std::make_unique<TBlendPair>();
+  auto pair = std::make_unique<TBlendPair>(blending, shadow);
   ShowAndSettle(200);
   return pair;
 }
@@ -377,15 +377,16 @@ double PlatformDragSeconds(HWND window) {
   });
 }
 
+// Argument: 0 blending and shadow, 1 the shadow alone, 2 blending alone.
 void BM_CaptionDragBlendedVsPlatform(benchmark::State& state) {
-  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state);
+  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state, state.range(0) != 1, state.range(0) != 2);
   if (!shown) return;
   TBlendPair& pair = *shown;
   CompareInTurn(
       state, [&] { return PlatformDragSeconds(pair.plain->Handle()); }, [&] { return SkinnedDragSeconds(pair); },
       kDragSteps, "platform_us", "blended_us", 1e6);
 }
-BENCHMARK(BM_CaptionDragBlendedVsPlatform)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaptionDragBlendedVsPlatform)->ArgName("options")->DenseRange(0, 2)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 constexpr int kCaptures = 10;
 const TRect kCaptured = Rect(100, 100, 860, 640);
