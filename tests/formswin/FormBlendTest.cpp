@@ -345,7 +345,9 @@ TEST_F(FormBlendTest, AComponentDestroyedMidAnimationIsNotTouchedAfter) {
     skin = nullptr;
   });
   EXPECT_TRUE(::IsWindowVisible(Window()));
-  EXPECT_EQ(AnimationEngine().Transition(0), nullptr);
+  for (int slot = 0; slot < TteAnimationEngine::kSlotCount; ++slot) {
+    EXPECT_FALSE(AnimationEngine().IsAnimationActive(slot)) << slot;
+  }
   EXPECT_TRUE(errors.messages.empty());
 }
 
