@@ -22,6 +22,7 @@
 #include "engine/ThemeManager.h"
 #include "forms/win/DefaultForm.h"
 #include "forms/win/Hooks.h"
+#include "forms/win/ScreenCapture.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "resources/themes/RevUdavi/MakeCurrent.h"
@@ -184,6 +185,159 @@ BENCHMARK(BM_FrameRepaintSkinnedVsPlatform)
     ->UseManualTime()
     ->Iterations(40)
     ->Unit(benchmark::kMicrosecond);
+
+// ---- blending, shadow and the show picture
+
+// A skinned form with Blending and Shadow (or one of them) and an unhooked
+// form of the same platform style, both shown at the same place.
+struct TBlendPair {
+  std::unique_ptr<TForm> plain = std::make_unique<TForm>(nullptr);
+  std::unique_ptr<TForm> skinned = std::make_unique<TForm>(nullptr);
+  TTeForm* skin = nullptr;
+  explicit TBlendPair(bool blending = true, bool shadow = true) {
+    for (TForm* form : {plain.get(), skinned.get()}) {
+      form->SetBorderStyle(TFormBorderStyle::bsDialog);
+      form->SetBorderIcons({TBorderIcon::biSystemMenu, TBorderIcon::biMinimize});
+      form->SetCaption("Kestrune 2.1");
+      form->HandleNeeded();
+    }
+    skin = new TTeForm(skinned.get());
+    skin->SetBorderStyle(TTeBorderStyle::kbsDialog);
+    skin->Blending().SetEnabled(blending);
+    skin->Shadow().SetEnabled(shadow);
+    skin->Loaded();
+    for (TForm* form : {plain.get(), skinned.get()}) {
+      form->SetBounds(100, 100, 760, 540);
+      form->Show();
+      ::UpdateWindow(form->Handle());
+    }
+  }
+};
+
+// Lets the new windows be shown and painted before anything is timed.
+void ShowAndSettle(int milliseconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < until) {
+    Application().ProcessMessages();
+    ::Sleep(10);
+  }
+}
+
+// The pair under the launcher's theme, shown; none (the benchmark skipped)
+// without the theme.
+std::unique_ptr<TBlendPair> ShownBlendPair(benchmark::State& state, bool blending = true, bool shadow = true) {
+  if (!MakeRevUdaviCurrent()) {
+    state.SkipWithError("the launcher's theme could not be made");
+    return nullptr;
+  }
+  auto pair = std::make_unique<TBlendPair>(blending, shadow);
+  ShowAndSettle(200);
+  return pair;
+}
+
+constexpr int kDragSteps = 10;
+
+// Seconds for body, with the drawing it queued flushed.
+template <typename Body>
+double TimedSeconds(Body body) {
+  const auto start = std::chrono::steady_clock::now();
+  body();
+  ::GdiFlush();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Caption-drag steps of 3 pixels back and forth.
+int DragOffset(int step) { return step % 2 == 0 ? 3 : -3; }
+
+// The drag step of the frame: the bounds set within limits, the frame
+// repainted.
+double SkinnedDragSeconds(TBlendPair& pair) {
+  return TimedSeconds([&] {
+    for (int i = 0; i < kDragSteps; ++i) {
+      TForm& form = *pair.skinned;
+      const int left = form.Left() + DragOffset(i);
+      pair.skin->SetBoundsLimited(Rect(left, form.Top(), left + form.Width(), form.Top() + form.Height()));
+      pair.skin->RepaintFrame();
+    }
+  });
+}
+
+double PlatformDragSeconds(HWND window) {
+  return TimedSeconds([&] {
+    for (int i = 0; i < kDragSteps; ++i) {
+      RECT r{};
+      ::GetWindowRect(window, &r);
+      ::SetWindowPos(window, nullptr, r.left + DragOffset(i), r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+  });
+}
+
+// Argument: 0 blending and shadow, 1 the shadow alone, 2 blending alone.
+void BM_CaptionDragBlendedVsPlatform(benchmark::State& state) {
+  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state, state.range(0) != 1, state.range(0) != 2);
+  if (!shown) return;
+  TBlendPair& pair = *shown;
+  CompareInTurn(
+      state, [&] { return PlatformDragSeconds(pair.plain->Handle()); }, [&] { return SkinnedDragSeconds(pair); },
+      kDragSteps, "platform_us", "blended_us", 1e6);
+}
+BENCHMARK(BM_CaptionDragBlendedVsPlatform)->ArgName("options")->DenseRange(0, 2)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+constexpr int kCaptures = 10;
+const TRect kCaptured = Rect(100, 100, 860, 640);
+
+// A capture moved by 10 pixels, back and forth: only the uncovered band is
+// read from the screen.
+double CaptureUpdateSeconds(TScreenCapture& capture) {
+  return TimedSeconds([&] {
+    for (int i = 0; i < kCaptures; ++i) {
+      const int dx = (i % 2 == 0) ? 10 : 0;
+      capture.Update(Rect(kCaptured.Left + dx, kCaptured.Top, kCaptured.Right + dx, kCaptured.Bottom));
+    }
+  });
+}
+
+double ScreenReadSeconds(TteBitmap& bitmap, const TRect& screenRect, int count) {
+  return TimedSeconds([&] {
+    for (int i = 0; i < count; ++i) ReadScreen(bitmap, 0, 0, screenRect);
+  });
+}
+
+void BM_CaptureUpdateVsFullScreenRead(benchmark::State& state) {
+  TScreenCapture capture;
+  capture.Update(kCaptured);
+  TteBitmap whole;
+  whole.SetSize(kCaptured.Width(), kCaptured.Height());
+  CompareInTurn(
+      state, [&] { return ScreenReadSeconds(whole, kCaptured, kCaptures); },
+      [&] { return CaptureUpdateSeconds(capture); }, kCaptures, "full_read_us", "update_us", 1e6);
+}
+BENCHMARK(BM_CaptureUpdateVsFullScreenRead)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+constexpr int kPictures = 5;
+
+void BM_ShowPictureVsWindowBlit(benchmark::State& state) {
+  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state);
+  if (!shown) return;
+  TBlendPair& pair = *shown;
+  RECT r{};
+  ::GetWindowRect(pair.skinned->Handle(), &r);
+  const TRect screenRect = Rect(r.left, r.top, r.right, r.bottom);
+  TteBitmap picture;
+  picture.SetSize(screenRect.Width(), screenRect.Height());
+  TteBitmap blit;
+  blit.SetSize(screenRect.Width(), screenRect.Height());
+  CompareInTurn(
+      state, [&] { return ScreenReadSeconds(blit, screenRect, kPictures); },
+      [&] {
+        return TimedSeconds([&] {
+          for (int i = 0; i < kPictures; ++i) pair.skin->ComposeShowPicture(picture, screenRect);
+        });
+      },
+      kPictures, "blit_us", "show_picture_us", 1e6);
+}
+BENCHMARK(BM_ShowPictureVsWindowBlit)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -83,15 +83,18 @@ bool TteAnimationEngine::IsAnimationActive(int Slot) const { return ValidSlot(Sl
 
 bool TteAnimationEngine::ExecuteAnimation(std::unique_ptr<TteFrameTarget> Target, std::int32_t X, std::int32_t Y,
                                           const TteBitmap* From, TteBitmap* To, const TteAnimationRec& Rec) {
-  const int slot = StartAnimation(std::move(Target), X, Y, From, To, Rec, -1);
-  while (IsAnimationActive(slot)) {
+  WaitAnimation(StartAnimation(std::move(Target), X, Y, From, To, Rec, -1));
+  return false;
+}
+
+void TteAnimationEngine::WaitAnimation(int Slot) {
+  while (IsAnimationActive(Slot)) {
     if (!Services().WaitForEvents) {
       AnimationTick();
     } else if (!Services().WaitForEvents()) {
-      StopAnimation(slot, false);
+      StopAnimation(Slot, false);
     }
   }
-  return false;
 }
 
 int TteAnimationEngine::ReserveAnimationSlot() {

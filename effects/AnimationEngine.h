@@ -70,6 +70,10 @@ public:
   // meanwhile; false always.
   bool ExecuteAnimation(std::unique_ptr<TteFrameTarget> Target, std::int32_t X, std::int32_t Y,
                         const TteBitmap* From, TteBitmap* To, const TteAnimationRec& Rec);
+  // Returns when Slot has stopped (at once for an idle one), handling events
+  // meanwhile: a caller that must stop its own slot from a handler (its
+  // pictures about to go) starts it in a reserved slot and waits here.
+  void WaitAnimation(int Slot);
   // Marks the first slot neither running nor reserved as reserved; -1 when none.
   int ReserveAnimationSlot();
   void ReleaseAnimationSlot(int Slot);

@@ -73,6 +73,8 @@ public:
   TTeWindowState State() const { return state_; }
   // kwsNormal when none.
   TTeWindowState PreviousState() const { return previous_; }
+  // A capture skipped after leaving kwsMaximized ends what that state left.
+  void ClearPreviousState() { previous_ = TTeWindowState::kwsNormal; }
   TTeWindowState PendingState() const { return pending_; }
   const TRect& SavedBounds() const { return saved_; }
   TFormStateFlags& Flags() { return flags_; }

@@ -115,6 +115,8 @@ int StartAnimation(HWND Window, std::int32_t X, std::int32_t Y, const TteBitmap*
                                           Rec, Slot);
 }
 
+void WaitAnimation(int Slot) { AnimationEngine().WaitAnimation(Slot); }
+
 int ReserveAnimationSlot() { return AnimationEngine().ReserveAnimationSlot(); }
 
 void ReleaseAnimationSlot(int Slot) { AnimationEngine().ReleaseAnimationSlot(Slot); }

@@ -53,6 +53,8 @@ bool ExecuteAnimation(TCanvas* Canvas, std::int32_t X, std::int32_t Y, const Tte
 // The same onto a window's client area (see TWindowFrameTarget).
 int StartAnimation(HWND Window, std::int32_t X, std::int32_t Y, const TteBitmap* FromBitmap, TteBitmap* ToBitmap,
                    const TteAnimationRec& Rec, int Slot);
+// Returns when Slot has stopped, handling messages meanwhile.
+void WaitAnimation(int Slot);
 int ReserveAnimationSlot();
 void ReleaseAnimationSlot(int Slot);
 

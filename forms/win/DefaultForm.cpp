@@ -104,12 +104,17 @@ TTeDefaultForm::TTeDefaultForm(TComponent* owner)
     hoverTimer_->SetInterval(kHoverInterval);
     hoverTimer_->OnTimer = TNotifyEvent::Bind<&TTeDefaultForm::HoverTick>(this);
   }
+  blending_->OnChange = TNotifyEvent::Bind<&TTeDefaultForm::OptionsChanged>(this);
+  shadow_->OnChange = TNotifyEvent::Bind<&TTeDefaultForm::OptionsChanged>(this);
   SetActive(true);
 }
 
 TTeDefaultForm::~TTeDefaultForm() { BeginDestruction(); }
 
 void TTeDefaultForm::BeforeDestruction() {
+  // A show animation still playing draws from pictures about to go.
+  StopShowAnimation();
+  *alive_ = false;
   hoverTimer_.reset();
   // The application's notices go back and the icon goes, before anything
   // they could call is gone.

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ThemeRecords.h"
 #include "forms/FormOptions.h"
@@ -31,6 +32,7 @@
 #include "forms/FrameGeometry.h"
 #include "forms/win/FormBuffers.h"
 #include "forms/win/Hooks.h"
+#include "forms/win/ScreenCapture.h"
 #include "framework/core/AlignLayout.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -172,6 +174,18 @@ public:
   HICON WindowIcon() const { return windowIcon_.get(); }
   // The system menu being shown, or none.
   TPopupMenu* SystemMenu() const { return systemMenu_.get(); }
+  // The screen under the window that blending and the shadow show through
+  // (screen coordinates), empty while neither is on.
+  const TRect& CaptureRect() const { return capture_.Rect(); }
+  // While a show animation prepares its picture the form paints into it.
+  bool CaptureMode() const { return capturePicture_ != nullptr; }
+  // A show animation of this form is playing.
+  bool ShowAnimating() const { return showSlot_ >= 0; }
+  // The picture a show animation ends on, for the window at screenRect
+  // (picture of the window's size): the screen under it captured anew, frame
+  // and client painted into the picture as an active frame, the outside of
+  // the window's shape keyed out, the children drawn.
+  void ComposeShowPicture(TteBitmap& picture, const TRect& screenRect);
 
   // ---- operations other parts use
   // Keeps the client size while the frame's margins change.
@@ -240,6 +254,10 @@ public:
   virtual TFrameArea HitTest(int x, int y);
 
   void AfterMessage(TMessage& message, bool& handled) override;
+  // Runs a show animation a WM_WINDOWPOSCHANGING asked for after the hook is
+  // done with the message: the animation handles messages, and a component
+  // destroyed meanwhile must not be touched after.
+  void BeforeMessage(TMessage& message, bool& handled) override;
   void Dispatch(TMessage& message) override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
@@ -339,6 +357,9 @@ private:
   TPaintSurface FrameSurface(TPoint size);
   TPaintSurface ClientSurface(TPoint size);
   void PaintFrameOn(HDC dc, const TRect& client);
+  void PaintFrameOnBitmap(TteBitmap& surface, const TRect& client);
+  // CreateRegion, with the shadow's copy of it.
+  TRegionHandle WindowShapeRegion();
   // The client background on dc with the client canvas pointed at it.
   void PaintClientOn(HDC dc);
   // The client background of part (client coordinates) into target,
@@ -347,10 +368,30 @@ private:
   void PaintClientContents();
   // The erase-background handling: dc, else the client-area device context.
   void EraseBackground(HDC dc);
-  // The steps that come with the window behaviours (drop shadow, translucent
-  // frame): until then the frame paints as with those options off.
+  // On the frame bitmap over the capture: the shadow before the frame, the
+  // frame's strips made translucent after it.
   void PaintShadow(TteBitmap& surface);
   void BlendFrame(TteBitmap& surface);
+  // The client background painted on a bitmap made translucent over the
+  // capture; part in client coordinates.
+  void BlendClient(TteBitmap& surface, const TRect& part);
+  // The erase-background handling in capture mode: into the show picture.
+  void EraseIntoShowPicture();
+
+  // Blending and shadow: the screen under the window, read incrementally.
+  bool CapturesScreen() const;
+  void OptionsChanged(TObject* sender);
+  // The screen rectangle a window-position change gives the window.
+  TRect NewWindowRect(const WINDOWPOS& pos) const;
+  void CaptureScreen(const TRect& screenRect);
+  void ForgetCapture();
+  // The capture when it covers the window, else read now.
+  const TteBitmap* CaptureOfWindow();
+  // The show animation (steps in FormShowAnimation.cpp).
+  void RunShowAnimation(WINDOWPOS& pos);
+  void StopShowAnimation();
+  void PaintShowPicture(TteBitmap& picture);
+  std::vector<TRect> ShowShape();
   // Plain frame pieces.
   void PaintPlainCaptionBand(HDC dc, const TRect& band, const TStyleParts* style);
   void PaintPlainButtons(HDC dc, const TStyleParts* style);
@@ -428,6 +469,16 @@ private:
   // The client size a re-layout keeps across the window being made anew.
   std::optional<TPoint> keepClient_;
   bool shown_ = false;
+  // Blending, shadow and the show animation.
+  TScreenCapture capture_;
+  TteBitmap* capturePicture_ = nullptr;
+  bool showRequested_ = false;
+  TRect showRect_;
+  int showSlot_ = -1;
+  int showDepth_ = 0;
+  // Cleared when the component goes: a show animation's message handling
+  // may outlive it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class TTeForm : public TTeDefaultForm {

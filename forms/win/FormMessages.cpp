@@ -5,6 +5,7 @@
 #include "forms/win/DefaultForm.h"
 
 #include "controls/win/TeControl.h"
+#include "effects/win/EffectsWin.h"
 #include "forms/WindowGeometry.h"
 #include "forms/menus/win/MenuBar.h"
 #include "forms/win/FormStates.h"
@@ -101,7 +102,8 @@ void TTeDefaultForm::WMNCCalcSize(TMessage& message) {
   TFrameMargins margins;
   if (!disabledNCArea_) {
     const TRect client = GetClientArea();
-    margins = MarginsOfClient(client, formSize_.X, formSize_.Y);
+    // The shadow lies inside the window, beside and below the form.
+    margins = MarginsOfClient(client, windowSize_.X, windowSize_.Y);
   }
   auto shrink = [&margins](RECT& r) {
     const TRect shrunk = ShrinkByMargins(Rect(r.left, r.top, r.right, r.bottom), margins);
@@ -243,6 +245,7 @@ void TTeDefaultForm::WMWindowPosChanging(TMessage& message) {
   form.FormSize = formSize_;
   form.WindowSize = windowSize_;
   form.Blending = blending_->Enabled();
+  form.ShadowSize = shadow_->DrawnSize();
   form.StatePending = states_->Machine().PendingState() != TTeWindowState::kwsNormal;
   // The platform's icon of a minimized window has its own size: no limits.
   const bool iconic = window && ::IsIconic(window);
@@ -261,7 +264,21 @@ void TTeDefaultForm::WMWindowPosChanging(TMessage& message) {
     if (disabledNCArea_) InvalidateFrameControls();
   }
   if (plan.RepaintFrame) RepaintFrame();
+  if (plan.Capture && !iconic) CaptureScreen(NewWindowRect(pos));
   if (plan.UpdateRegion && !iconic) UpdateRegion();
+  if (plan.ShowAnimation) {
+    if (CapturesScreen()) {
+      ForgetCapture();
+      CaptureScreen(NewWindowRect(pos));
+    }
+    // Run by BeforeMessage once this handler is done with the message.
+    showRequested_ = true;
+    showRect_ = NewWindowRect(pos);
+  }
+  if ((pos.flags & SWP_HIDEWINDOW) && showSlot_ >= 0) {
+    // Hidden while its show plays: the transition ends here.
+    StopAnimation(showSlot_, false);
+  }
   if (plan.NoCopyBits) pos.flags |= SWP_NOCOPYBITS;
 }
 

@@ -85,15 +85,19 @@ bool IsDeviceContext(HDC dc) {
 
 // ---- the frame
 
-bool TTeDefaultForm::FrameNeedsBitmap() const { return blending_->Enabled() || shadow_->Enabled(); }
+bool TTeDefaultForm::FrameNeedsBitmap() const { return blending_->Enabled() || shadow_->Drawn(); }
 
 TPaintSurface TTeDefaultForm::FrameSurface(TPoint size) {
   switch (performance_) {
     case TTeFormPerformance::ksfpSharedBuffer: return TPaintSurface::Shared(size.X, size.Y);
+    case TTeFormPerformance::ksfpNoBuffer:
+      // Forced by blending or the shadow: kept from paint to paint, as a
+      // window dragged with either repaints at every step.
+      if (!FrameNeedsBitmap()) break;
+      [[fallthrough]];
     case TTeFormPerformance::ksfpPersistentBuffer:
       if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TteBitmap>();
       return TPaintSurface::Borrowed(*persistentBuffer_, size.X, size.Y);
-    case TTeFormPerformance::ksfpNoBuffer:
     case TTeFormPerformance::ksfpDoubleBuffer: break;
   }
   return TPaintSurface::Own(size.X, size.Y);
@@ -106,7 +110,12 @@ void TTeDefaultForm::RepaintFrame(HRGN) {
   const TPoint size = windowSize_;
   if (size.X <= 0 || size.Y <= 0) return;
   const TRect client = GetClientArea();
-  if (client == Rect(0, 0, size.X, size.Y) && !shadow_->Enabled()) return;
+  if (client == Rect(0, 0, size.X, size.Y) && !shadow_->Drawn()) return;
+  if (capturePicture_) {
+    // The show animation's picture is the surface; the screen is left alone.
+    PaintFrameOnBitmap(*capturePicture_, client);
+    return;
+  }
   TWindowDC dc = disabledNCArea_ ? TWindowDC::Client(window) : TWindowDC::Whole(window);
   if (!dc) return;
   const bool direct = performance_ == TTeFormPerformance::ksfpNoBuffer && !FrameNeedsBitmap();
@@ -116,10 +125,28 @@ void TTeDefaultForm::RepaintFrame(HRGN) {
     PaintFrameOn(dc.get(), client);
     return;
   }
-  if (shadow_->Enabled()) PaintShadow(surface.Bitmap());
-  PaintFrameOn(surface.DC(), client);
-  if (blending_->Enabled()) BlendFrame(surface.Bitmap());
+  PaintFrameOnBitmap(surface.Bitmap(), client);
   CopyFrameStrips(surface.DC(), dc.get(), size, client);
+}
+
+// The shadow first, the frame over it, the frame made translucent.
+void TTeDefaultForm::PaintFrameOnBitmap(TteBitmap& surface, const TRect& client) {
+  if (shadow_->Drawn()) PaintShadow(surface);
+  if (!blending_->Enabled()) {
+    PaintFrameOn(static_cast<HDC>(surface.DC()), client);
+    return;
+  }
+  // The theme's see-through pieces blend onto the bitmap while it is so
+  // marked; the mark goes afterwards whatever happens.
+  struct TBlendMark {
+    TteBitmap& bitmap;
+    bool previous;
+    ~TBlendMark() { bitmap.SetAlphaBlend(previous); }
+  } mark{surface, surface.AlphaBlend()};
+  surface.SetAlphaBlend(true);
+  PaintFrameOn(static_cast<HDC>(surface.DC()), client);
+  surface.SetAlphaBlend(mark.previous);
+  BlendFrame(surface);
 }
 
 void TTeDefaultForm::PaintFrameOn(HDC dc, const TRect& client) {
@@ -129,19 +156,11 @@ void TTeDefaultForm::PaintFrameOn(HDC dc, const TRect& client) {
   PaintFrame(*canvas);
 }
 
-void TTeDefaultForm::PaintShadow(TteBitmap&) {}
-void TTeDefaultForm::BlendFrame(TteBitmap&) {}
-
 void TTeDefaultForm::PaintFrame(TCanvas& canvas) { PaintPlainFrame(canvas); }
 
 // ---- the client background
 
-TPaintSurface TTeDefaultForm::ClientSurface(TPoint size) {
-  if (performance_ == TTeFormPerformance::ksfpNoBuffer && blending_->Enabled()) {
-    return TPaintSurface::Own(size.X, size.Y);
-  }
-  return FrameSurface(size);
-}
+TPaintSurface TTeDefaultForm::ClientSurface(TPoint size) { return FrameSurface(size); }
 
 void TTeDefaultForm::PaintClientContents() {
   if (disabledNCArea_) {
@@ -190,6 +209,10 @@ void TTeDefaultForm::PaintClientInto(HDC target, const TRect& part) {
     ::IntersectClipRect(surface.DC(), part.Left, part.Top, part.Right, part.Bottom);
     PaintClientOn(surface.DC());
   }
+  if (blending_->Enabled()) {
+    ::GdiFlush();
+    BlendClient(surface.Bitmap(), part);
+  }
   ::BitBlt(target, part.Left, part.Top, part.Width(), part.Height(), surface.DC(), part.Left, part.Top, SRCCOPY);
 }
 
@@ -220,7 +243,22 @@ void TTeDefaultForm::EraseBackground(HDC dc) {
     return;
   }
   if (!paintingEnabled_) return;
+  if (capturePicture_ && !backgroundRequest_) {
+    EraseIntoShowPicture();
+    return;
+  }
   PaintClientInto(dc, backgroundRequest_ ? requestRect_ : Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
+}
+
+void TTeDefaultForm::EraseIntoShowPicture() {
+  TCustomForm* form = OwnerForm();
+  if (!form || !capturePicture_) return;
+  const TRect client = GetClientArea();
+  auto dc = static_cast<HDC>(capturePicture_->DC());
+  TSavedDC saved(dc);
+  TOriginShift shift(dc, client.Left, client.Top);
+  ::IntersectClipRect(dc, 0, 0, client.Width(), client.Height());
+  PaintClientInto(dc, Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
 }
 
 void TTeDefaultForm::PaintBackgroundPart(HDC dc, const TRect& rect) {
@@ -301,7 +339,7 @@ void TTeDefaultForm::UpdateRegion() {
   }
   {
     TFlagScope painting(paintingEnabled_, false);
-    TRegionHandle region = CreateRegion();
+    TRegionHandle region = WindowShapeRegion();
     if (region) {
       if (::SetWindowRgn(window, region.get(), TRUE)) region.release();
     } else {
@@ -309,6 +347,21 @@ void TTeDefaultForm::UpdateRegion() {
     }
   }
   OnResize(this);
+}
+
+// The form's shape, with the shadow a copy of it moved by the shadow's size
+// (the shadow lies inside the window); none for a plain rectangle without one.
+TRegionHandle TTeDefaultForm::WindowShapeRegion() {
+  TRegionHandle region = CreateRegion();
+  const int s = shadow_->DrawnSize();
+  if (s <= 0 || windowState_ == TTeWindowState::kwsMaximized) return region;
+  if (!region) region.reset(::CreateRectRgn(0, 0, formSize_.X, formSize_.Y));
+  if (!region) return region;
+  TRegionHandle shifted(::CreateRectRgn(0, 0, 0, 0));
+  if (!shifted || ::CombineRgn(shifted.get(), region.get(), nullptr, RGN_COPY) == ERROR) return region;
+  ::OffsetRgn(shifted.get(), s, s);
+  ::CombineRgn(region.get(), region.get(), shifted.get(), RGN_OR);
+  return region;
 }
 
 // ---- with a theme

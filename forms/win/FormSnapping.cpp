@@ -71,7 +71,7 @@ TRect TTeDefaultForm::Gravitate(const TRect& proposed) {
   input.SnapToForms = g.SnapToForms();
   input.OwnedForm = g.OwnedForm();
   input.CarryGlued = g.OwnedForm() && dragging_->DragMode() != TTeFormDragMode::kfdmBorder;
-  input.ShadowSize = shadow_->Enabled() ? shadow_->Size() : 0;
+  input.ShadowSize = shadow_->DrawnSize();
   input.Desktop = SnapArea();
   input.DragRect = outlineDrag_ ? outline_ : (form ? form->BoundsRect() : proposed);
   std::vector<TSkinnedForm> others;

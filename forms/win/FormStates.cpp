@@ -203,7 +203,7 @@ void TTeDefaultForm::RunStateAction(const std::function<void(TFormStateMachine&)
   flags.Modal = form && form->Modal();
   flags.MinimizeApplication = minimizeApplication_;
   flags.HasOwnerWindow = window && ::GetWindow(window, GW_OWNER) != nullptr;
-  flags.Shadow = shadow_->Enabled();
+  flags.Shadow = shadow_->Drawn();
   if (!window && !Designing()) {
     // Nothing to act on: the actions still clear the hot area.
     SetHotArea(TFrameArea::kfaNone);

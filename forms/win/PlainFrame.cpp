@@ -137,7 +137,7 @@ void TTeDefaultForm::ReadCaptionFonts() {
 }
 
 void TTeDefaultForm::PaintPlainFrame(TCanvas& canvas) {
-  if (borderStyle_ == TTeBorderStyle::kbsNone && !shadow_->Enabled()) return;
+  if (borderStyle_ == TTeBorderStyle::kbsNone && !shadow_->Drawn()) return;
   HDC dc = canvas.Handle();
   const TPoint size = formSize_;
   const TRect client = GetClientArea();

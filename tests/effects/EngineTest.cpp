@@ -259,6 +259,20 @@ TEST_F(Engine, ExecuteRunsToTheEnd) {
   EXPECT_FALSE(engine_.TickEnabled());
 }
 
+TEST_F(Engine, WaitingOnAReservedSlotRunsItToTheEndAndAnIdleOneAtOnce) {
+  engine_.WaitAnimation(5);
+  EXPECT_EQ(frames_, 0);
+  const int slot = engine_.ReserveAnimationSlot();
+  rec_.SetEffect("Fade");
+  rec_.SetTime(200);
+  ASSERT_EQ(engine_.StartAnimation(Counting(), 0, 0, &from_, &to_, rec_, slot), slot);
+  engine_.WaitAnimation(slot);
+  EXPECT_FALSE(engine_.IsAnimationActive(slot));
+  EXPECT_GT(frames_, 1);
+  EXPECT_EQ(last_.Pixels(19, 9), kTo);
+  EXPECT_TRUE(engine_.IsSlotReserved(slot));
+}
+
 TEST_F(Engine, StoppingWithFinalFrameShowsTheWholeToPicture) {
   rec_.SetEffect("SlideDown");
   int slot = engine_.StartAnimation(Counting(), 0, 0, &from_, &to_, rec_);
