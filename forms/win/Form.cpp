@@ -6,6 +6,7 @@
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
+#include "forms/win/Form2.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
@@ -150,6 +151,7 @@ void PaintSkinnedFormBackground(TCanvas& canvas, const TteBackgroundRequest& req
 // so the forms' painter joins the parent-background registry here.
 void RegisterFormSkinClasses() {
   RegisterClasses<TTeDefaultForm, TTeForm>();
+  RegisterPlatformStateFormClasses();
   RegisterStandardBackgroundPainters({{&TCustomForm::StaticClassInfo(), &PaintSkinnedFormBackground}});
 }
 
