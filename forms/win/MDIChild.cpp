@@ -69,6 +69,27 @@ TRect TTeCustomMDIChild::GetWorkArea() {
               area.bottom + (size.Y - frame.Bottom));
 }
 
+// ---- messages
+
+void TTeCustomMDIChild::Dispatch(TMessage& message) {
+  // The MDI client fits a maximized child to its own size with the
+  // platform's frame margins: the themed margins are the ones to put
+  // outside.
+  if (message.Msg == WM_WINDOWPOSCHANGING && message.LParam) {
+    auto& pos = *reinterpret_cast<WINDOWPOS*>(message.LParam);
+    HWND window = FormWindow();
+    if (window && ::IsZoomed(window) && !(pos.flags & SWP_NOSIZE) && MDIClient()) {
+      const TRect area = GetWorkArea();
+      pos.x = area.Left;
+      pos.y = area.Top;
+      pos.cx = area.Width();
+      pos.cy = area.Height();
+      pos.flags &= ~static_cast<UINT>(SWP_NOMOVE);
+    }
+  }
+  inherited::Dispatch(message);
+}
+
 // ---- the frame's menu bar
 
 void TTeCustomMDIChild::PlatformStateChanged() {

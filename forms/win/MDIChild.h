@@ -24,6 +24,7 @@ public:
   // by the frame's margins, in the client's coordinates.
   TRect GetWorkArea() override;
 
+  void Dispatch(TMessage& message) override;
   void AfterMessage(TMessage& message, bool& handled) override;
 
 protected:

@@ -3,8 +3,8 @@
 // and restore are the platform's (an MDI child within its client, a form
 // whose own WindowState rules). The frame is drawn and answered as TTeForm
 // does; the platform's state commands pass to the window's own procedure,
-// the frame shows the state the window is in, and a maximized window puts
-// its themed frame, not the platform's, outside the area it fills.
+// the frame shows the state the window is in, and a maximized window takes
+// GetWorkArea measured with the themed margins, not the platform's.
 #include <windows.h>
 
 #include "forms/win/DefaultForm.h"

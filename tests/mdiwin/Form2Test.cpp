@@ -8,9 +8,8 @@
 
 #include "engine/ThemeManager.h"
 #include "forms/win/Form2.h"
-#include "framework/core/CoreClasses.h"
 #include "framework/win/Application.h"
-#include "framework/win/WinClasses.h"
+#include "tests/mdiwin/MDIFixture.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/FrameTestTheme.h"
 #include "tests/support/win/Input.h"
@@ -19,27 +18,9 @@
 namespace kestrune::testing {
 namespace {
 
-TRect ScreenRectOf(HWND window) {
-  RECT r{};
-  ::GetWindowRect(window, &r);
-  return Rect(r.left, r.top, r.right, r.bottom);
-}
-
-TRect ClientOnScreen(HWND window) {
-  RECT r{};
-  ::GetClientRect(window, &r);
-  POINT origin{0, 0};
-  ::ClientToScreen(window, &origin);
-  return Rect(origin.x, origin.y, origin.x + r.right, origin.y + r.bottom);
-}
-
 class Form2Test : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    RegisterCoreClasses();
-    RegisterWinClasses();
-    RegisterFormSkinClasses();
-  }
+  static void SetUpTestSuite() { RegisterSkinTestClasses(); }
   void SetUp() override {
     SetCurrentTheme(std::make_unique<TFrameTestTheme>(margins));
     form.SetBounds(80, 80, 400, 300);
@@ -104,8 +85,10 @@ TEST_F(Form2Test, CaptionButtonsActThroughTheFormsWindowState) {
     ClickAt({outer.Left + (button.Left + button.Right) / 2, outer.Top + (button.Top + button.Bottom) / 2});
     ASSERT_TRUE(Pump([&] { return form.WindowState() == c.expected; }));
     if (c.expected == TWindowState::wsMaximized) {
-      // The themed frame, not the platform's, lies outside the work area.
-      ASSERT_TRUE(Pump([&] { return ClientOnScreen(form.Handle()) == Rect(work.left, work.top, work.right, work.bottom); }));
+      // The themed frame fills the work area, as a skinned form's does.
+      ASSERT_TRUE(Pump([&] { return ScreenRectOf(form.Handle()) == Rect(work.left, work.top, work.right, work.bottom); }));
+      const TRect inner = ClientOnScreen(form.Handle());
+      EXPECT_EQ(inner.Top - work.top, margins.Top);
       EXPECT_EQ(skin->WindowState(), TTeWindowState::kwsMaximized);
     } else if (c.expected == TWindowState::wsNormal) {
       EXPECT_EQ(form.BoundsRect(), normal);

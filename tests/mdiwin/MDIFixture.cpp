@@ -9,11 +9,27 @@
 
 namespace kestrune::testing {
 
-void MDITest::SetUpTestSuite() {
+void RegisterSkinTestClasses() {
   RegisterCoreClasses();
   RegisterWinClasses();
   RegisterFormSkinClasses();
 }
+
+TRect ScreenRectOf(HWND window) {
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  return Rect(r.left, r.top, r.right, r.bottom);
+}
+
+TRect ClientOnScreen(HWND window) {
+  RECT r{};
+  ::GetClientRect(window, &r);
+  POINT origin{0, 0};
+  ::ClientToScreen(window, &origin);
+  return Rect(origin.x, origin.y, origin.x + r.right, origin.y + r.bottom);
+}
+
+void MDITest::SetUpTestSuite() { RegisterSkinTestClasses(); }
 
 void MDITest::SetUp() {
   SetCurrentTheme(std::make_unique<TFrameTestTheme>(margins));
@@ -78,10 +94,5 @@ int MDITest::BarButtonCount() const {
   return count;
 }
 
-TRect MDITest::ScreenRect(HWND window) {
-  RECT r{};
-  ::GetWindowRect(window, &r);
-  return Rect(r.left, r.top, r.right, r.bottom);
-}
 
 }  // namespace kestrune::testing

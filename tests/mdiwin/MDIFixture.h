@@ -18,6 +18,12 @@
 
 namespace kestrune::testing {
 
+// The classes the forms of these tests are read and made with.
+void RegisterSkinTestClasses();
+// A window's rectangle and its client area, on the screen.
+TRect ScreenRectOf(HWND window);
+TRect ClientOnScreen(HWND window);
+
 class MDITest : public ::testing::Test {
 protected:
   static void SetUpTestSuite();
@@ -31,7 +37,6 @@ protected:
   // The extra MDI buttons on the bar, by kind (none when absent).
   TTeItem* BarButton(TTeItemKind kind) const;
   int BarButtonCount() const;
-  static TRect ScreenRect(HWND window);
   static TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
   TApplicationErrors errors;

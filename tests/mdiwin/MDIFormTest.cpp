@@ -24,14 +24,6 @@ namespace {
 
 HWND Client(const TForm& frame) { return frame.ClientHandle(); }
 
-TRect ClientOnScreen(HWND window) {
-  RECT r{};
-  ::GetClientRect(window, &r);
-  POINT origin{0, 0};
-  ::ClientToScreen(window, &origin);
-  return Rect(origin.x, origin.y, origin.x + r.right, origin.y + r.bottom);
-}
-
 // What the frame's background erase leaves on a magenta surface.
 std::uint32_t ErasedPixel(const TForm& frame) {
   TMemorySurface surface(8, 8);
@@ -60,7 +52,7 @@ TEST_F(MDITest, ChildFramesAreTheThemesAndTheClientHasNoSunkenEdge) {
   for (const TCase& c : {TCase{alpha, false}, TCase{beta, true}}) {
     SCOPED_TRACE(c.active ? "active" : "inactive");
     HWND window = c.child->Handle();
-    const TRect outer = ScreenRect(window);
+    const TRect outer = ScreenRectOf(window);
     const TRect inner = ClientOnScreen(window);
     EXPECT_EQ(inner.Left - outer.Left, margins.Left);
     EXPECT_EQ(inner.Top - outer.Top, margins.Top);
@@ -136,7 +128,7 @@ TEST_F(MDITest, ThemedBarsCoverTheClientsBarsScrollItAndHaveAGripThatSizesTheFra
   // Out of view to the right and below: the client shows both bars.
   RECT area{};
   ::GetClientRect(client, &area);
-  child->SetBounds(area.right + 40, area.bottom + 30, 190, 140);
+  child->SetBounds(area.right + 40, area.bottom + 30, 180, 130);
   ASSERT_TRUE(Pump([&] {
     Flush(frame->Handle());
     return horizontal->HandleAllocated() && ::IsWindowVisible(horizontal->Handle()) && vertical->HandleAllocated() &&
@@ -145,11 +137,11 @@ TEST_F(MDITest, ThemedBarsCoverTheClientsBarsScrollItAndHaveAGripThatSizesTheFra
   SCROLLBARINFO info{sizeof info};
   ASSERT_TRUE(::GetScrollBarInfo(client, OBJID_HSCROLL, &info));
   const TRect platform = Rect(info.rcScrollBar.left, info.rcScrollBar.top, info.rcScrollBar.right, info.rcScrollBar.bottom);
-  EXPECT_EQ(ScreenRect(horizontal->Handle()), platform);
+  EXPECT_EQ(ScreenRectOf(horizontal->Handle()), platform);
 
   // The themed right arrow scrolls the client: the child moves left.
   const TPoint before = PlaceInClient(*child);
-  const TRect h = ScreenRect(horizontal->Handle());
+  const TRect h = ScreenRectOf(horizontal->Handle());
   ClickAt({h.Right - h.Height() / 2, (h.Top + h.Bottom) / 2});
   ASSERT_TRUE(Pump([&] { return PlaceInClient(*child).X < before.X; }));
   EXPECT_EQ(PlaceInClient(*child).Y, before.Y);
@@ -157,7 +149,7 @@ TEST_F(MDITest, ThemedBarsCoverTheClientsBarsScrollItAndHaveAGripThatSizesTheFra
   // The grip between the bars answers as the frame's bottom-right corner.
   const TRect grip = skin->GetSizeGripRect();
   ASSERT_FALSE(grip.IsEmpty());
-  const TRect frameRect = ScreenRect(frame->Handle());
+  const TRect frameRect = ScreenRectOf(frame->Handle());
   const TPoint gripCentre{frameRect.Left + Centre(grip).X, frameRect.Top + Centre(grip).Y};
   EXPECT_EQ(skin->HitTest(Centre(grip).X, Centre(grip).Y), TFrameArea::kfaBottomRight);
   EXPECT_EQ(::SendMessageW(client, WM_NCHITTEST, 0, MAKELPARAM(gripCentre.X, gripCentre.Y)), HTBOTTOMRIGHT);
