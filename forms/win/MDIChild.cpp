@@ -18,6 +18,13 @@ TTeCustomMDIChild::TTeCustomMDIChild(TComponent* owner) : TTePlatformStateForm(o
 
 TTeCustomMDIChild::~TTeCustomMDIChild() { BeginDestruction(); }
 
+// The skin may go before its window does (a form freeing its components
+// first): the bar looks again then too.
+void TTeCustomMDIChild::BeforeDestruction() {
+  TellFrameMenuBar();
+  inherited::BeforeDestruction();
+}
+
 TFormBorderStyle TTeCustomMDIChild::MirroredBorderStyle() const { return TFormBorderStyle::bsSizeToolWin; }
 
 HWND TTeCustomMDIChild::MDIClient() const {
@@ -104,11 +111,7 @@ void TTeCustomMDIChild::AfterMessage(TMessage& message, bool& handled) {
 
 void TTeCustomMDIChild::TellFrameMenuBar() const {
   HWND client = MDIClient();
-  auto* frame = client ? dynamic_cast<TCustomForm*>(TWinControl::FromHandle(::GetParent(client))) : nullptr;
-  TTeMenuBar* bar = FormMenuBar(frame);
-  // Posted: which child is active and maximized is settled only once the
-  // message that changes it is over.
-  if (bar && bar->HandleAllocated()) ::PostMessageW(bar->Handle(), CM_TEMENUMDIBUTTONS, 0, 0);
+  if (client) PostMDIButtonsUpdate(dynamic_cast<TCustomForm*>(TWinControl::FromHandle(::GetParent(client))));
 }
 
 }  // namespace kestrune

@@ -28,6 +28,7 @@ public:
   void AfterMessage(TMessage& message, bool& handled) override;
 
 protected:
+  void BeforeDestruction() override;
   TFormBorderStyle MirroredBorderStyle() const override;
   void PlatformStateChanged() override;
 

@@ -5,6 +5,7 @@
 #include "controls/win/TeSubScrollBar.h"
 #include "forms/MDIWindowList.h"
 #include "forms/menus/win/ItemView.h"
+#include "forms/menus/win/MenuBar.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/win/Form.h"
 
@@ -197,6 +198,8 @@ void TMDIFrameSkin::MenuDropDown(TObject* sender) {
 // A child came or went: the list follows, so that a WindowMenu with no items
 // of its own has children to open. Not while a menu shows its items.
 void TMDIFrameSkin::ChildrenChanged() {
+  // A maximized child that goes takes its buttons off the menu bar.
+  PostMDIButtonsUpdate(&form_);
   if (!TTeItemView::Innermost()) RebuildWindowList();
 }
 

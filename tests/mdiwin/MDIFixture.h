@@ -15,6 +15,7 @@
 #include "framework/win/Form.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/FrameTestTheme.h"
+#include "tests/support/win/Pump.h"
 
 namespace kestrune::testing {
 

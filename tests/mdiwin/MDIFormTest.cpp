@@ -107,8 +107,11 @@ TEST_F(MDITest, AMaximizedChildShowsItsClientAloneAndItsButtonsOnTheBar) {
     ASSERT_FALSE(place.IsEmpty());
     POINT p{Centre(place).X, Centre(place).Y};
     ::ClientToScreen(bar->Handle(), &p);
+    // The bar is above the MDI client, so the click is the bar's.
+    ASSERT_EQ(::WindowFromPoint(p), bar->Handle());
     ClickAt({p.x, p.y});
-    ASSERT_TRUE(Pump(c.done));
+    ASSERT_TRUE(Pump(c.done)) << ::IsWindow(window) << ::IsZoomed(window) << ::IsIconic(window) << " children "
+                              << frame->MDIChildCount() << " active " << (frame->ActiveMDIChild() == child);
     ASSERT_TRUE(Pump([&] { return BarButtonCount() == 0; }));
   }
 }
@@ -125,15 +128,28 @@ TEST_F(MDITest, ThemedBarsCoverTheClientsBarsScrollItAndHaveAGripThatSizesTheFra
   EXPECT_FALSE(horizontal->Visible());
   EXPECT_TRUE(skin->GetSizeGripRect().IsEmpty());
 
-  // Out of view to the right and below: the client shows both bars.
+  // Out of view to the right and below: the client shows both bars. (The
+  // platform under test leaves them hidden whatever the children do; they
+  // are set here as an MDI client sets them, from the children's extent.)
   RECT area{};
   ::GetClientRect(client, &area);
   child->SetBounds(area.right + 40, area.bottom + 30, 180, 130);
-  ASSERT_TRUE(Pump([&] {
+  ::ShowScrollBar(client, SB_BOTH, TRUE);
+  SCROLLINFO range{sizeof range, SIF_ALL};
+  ASSERT_TRUE(::GetScrollInfo(client, SB_HORZ, &range));
+  SCROLLBARINFO early{sizeof early};
+  ::GetScrollBarInfo(client, OBJID_HSCROLL, &early);
+  ::RedrawWindow(client, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  const bool barsShown = Pump([&] {
     Flush(frame->Handle());
     return horizontal->HandleAllocated() && ::IsWindowVisible(horizontal->Handle()) && vertical->HandleAllocated() &&
            ::IsWindowVisible(vertical->Handle());
-  }));
+  });
+  SCROLLBARINFO hinfo{sizeof hinfo};
+  ::GetScrollBarInfo(client, OBJID_HSCROLL, &hinfo);
+  ASSERT_TRUE(barsShown) << std::hex << ::GetWindowLongPtrW(client, GWL_STYLE) << " state " << hinfo.rgstate[0] << " early " << early.rgstate[0] << " "
+                         << (horizontal->HandleAllocated() && ::IsWindowVisible(horizontal->Handle()));
+  EXPECT_EQ(horizontal->ScrollBar().Max(), range.nMax + 1);
   SCROLLBARINFO info{sizeof info};
   ASSERT_TRUE(::GetScrollBarInfo(client, OBJID_HSCROLL, &info));
   const TRect platform = Rect(info.rcScrollBar.left, info.rcScrollBar.top, info.rcScrollBar.right, info.rcScrollBar.bottom);

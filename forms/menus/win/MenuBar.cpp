@@ -22,6 +22,11 @@ TTeMenuBar* FormMenuBar(TCustomForm* form) {
   return nullptr;
 }
 
+void PostMDIButtonsUpdate(TCustomForm* frame) {
+  TTeMenuBar* bar = FormMenuBar(frame);
+  if (bar && bar->HandleAllocated()) ::PostMessageW(bar->Handle(), CM_TEMENUMDIBUTTONS, 0, 0);
+}
+
 const TItemContainerClass& TTeMenuBar::ContainerClass() {
   static const TItemContainerClass container{
       [](const TComponent& component) { return dynamic_cast<const TTeMenuBar*>(&component) != nullptr; },

@@ -87,5 +87,9 @@ private:
 
 // The first themed menu bar among the form's components, or nullptr.
 TTeMenuBar* FormMenuBar(TCustomForm* form);
+// The MDI frame's menu bar looks again at its extra buttons, once the
+// message now being handled is over (which child is active and maximized is
+// settled only then).
+void PostMDIButtonsUpdate(TCustomForm* frame);
 
 }  // namespace kestrune
