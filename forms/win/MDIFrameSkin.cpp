@@ -154,6 +154,15 @@ void TMDIFrameSkin::ClientMessage(TMessage& message) {
       link_.CallPrevious(message);
       PaintGrip();
       return;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      // The position word means something only for the thumb codes; the
+      // client's own scrolling takes the whole word as the code, so a
+      // position beside any other code would scroll it back to the start.
+      if (LOWORD(message.WParam) != SB_THUMBPOSITION && LOWORD(message.WParam) != SB_THUMBTRACK) {
+        message.WParam = LOWORD(message.WParam);
+      }
+      break;
     case WM_PARENTNOTIFY:
       link_.CallPrevious(message);
       if (LOWORD(message.WParam) == WM_CREATE || LOWORD(message.WParam) == WM_DESTROY) ChildrenChanged();

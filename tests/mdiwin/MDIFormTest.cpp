@@ -9,10 +9,12 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "controls/win/TeSubScrollBar.h"
 #include "forms/win/MDIFrameSkin.h"
 #include "framework/core/StrUtils.h"
+#include "framework/win/Subclass.h"
 #include "tests/mdiwin/MDIFixture.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/MemorySurface.h"
@@ -110,8 +112,7 @@ TEST_F(MDITest, AMaximizedChildShowsItsClientAloneAndItsButtonsOnTheBar) {
     // The bar is above the MDI client, so the click is the bar's.
     ASSERT_EQ(::WindowFromPoint(p), bar->Handle());
     ClickAt({p.x, p.y});
-    ASSERT_TRUE(Pump(c.done)) << ::IsWindow(window) << ::IsZoomed(window) << ::IsIconic(window) << " children "
-                              << frame->MDIChildCount() << " active " << (frame->ActiveMDIChild() == child);
+    ASSERT_TRUE(Pump(c.done));
     ASSERT_TRUE(Pump([&] { return BarButtonCount() == 0; }));
   }
 }
@@ -130,36 +131,45 @@ TEST_F(MDITest, ThemedBarsCoverTheClientsBarsScrollItAndHaveAGripThatSizesTheFra
 
   // Out of view to the right and below: the client shows both bars. (The
   // platform under test leaves them hidden whatever the children do; they
-  // are set here as an MDI client sets them, from the children's extent.)
+  // are shown here as an MDI client shows them.)
   RECT area{};
   ::GetClientRect(client, &area);
   child->SetBounds(area.right + 40, area.bottom + 30, 180, 130);
   ::ShowScrollBar(client, SB_BOTH, TRUE);
   SCROLLINFO range{sizeof range, SIF_ALL};
   ASSERT_TRUE(::GetScrollInfo(client, SB_HORZ, &range));
-  SCROLLBARINFO early{sizeof early};
-  ::GetScrollBarInfo(client, OBJID_HSCROLL, &early);
   ::RedrawWindow(client, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   const bool barsShown = Pump([&] {
     Flush(frame->Handle());
     return horizontal->HandleAllocated() && ::IsWindowVisible(horizontal->Handle()) && vertical->HandleAllocated() &&
            ::IsWindowVisible(vertical->Handle());
   });
-  SCROLLBARINFO hinfo{sizeof hinfo};
-  ::GetScrollBarInfo(client, OBJID_HSCROLL, &hinfo);
-  ASSERT_TRUE(barsShown) << std::hex << ::GetWindowLongPtrW(client, GWL_STYLE) << " state " << hinfo.rgstate[0] << " early " << early.rgstate[0] << " "
-                         << (horizontal->HandleAllocated() && ::IsWindowVisible(horizontal->Handle()));
+  ASSERT_TRUE(barsShown);
   EXPECT_EQ(horizontal->ScrollBar().Max(), range.nMax + 1);
   SCROLLBARINFO info{sizeof info};
   ASSERT_TRUE(::GetScrollBarInfo(client, OBJID_HSCROLL, &info));
   const TRect platform = Rect(info.rcScrollBar.left, info.rcScrollBar.top, info.rcScrollBar.right, info.rcScrollBar.bottom);
   EXPECT_EQ(ScreenRectOf(horizontal->Handle()), platform);
 
-  // The themed right arrow scrolls the client: the child moves left.
+  // The themed right arrow's press reaches the client as its scroll
+  // request, and the client scrolls: the child moves left.
   const TPoint before = PlaceInClient(*child);
+  struct TScrollLog {
+    TSubclass link;
+    std::vector<WPARAM> codes;
+    void Message(TMessage& message) {
+      if (message.Msg == WM_HSCROLL) codes.push_back(LOWORD(message.WParam));
+      link.CallPrevious(message);
+    }
+  } log;
+  log.link = TSubclass(client, TWndMethod::Bind<&TScrollLog::Message>(&log));
   const TRect h = ScreenRectOf(horizontal->Handle());
   ClickAt({h.Right - h.Height() / 2, (h.Top + h.Bottom) / 2});
-  ASSERT_TRUE(Pump([&] { return PlaceInClient(*child).X < before.X; }));
+  const bool requested = Pump([&] { return !log.codes.empty() && log.codes.back() == SB_ENDSCROLL; });
+  log.link.Remove();
+  ASSERT_TRUE(requested);
+  EXPECT_EQ(log.codes.front(), static_cast<WPARAM>(SB_LINEDOWN));
+  EXPECT_LT(PlaceInClient(*child).X, before.X);
   EXPECT_EQ(PlaceInClient(*child).Y, before.Y);
 
   // The grip between the bars answers as the frame's bottom-right corner.
@@ -171,10 +181,18 @@ TEST_F(MDITest, ThemedBarsCoverTheClientsBarsScrollItAndHaveAGripThatSizesTheFra
   EXPECT_EQ(::SendMessageW(client, WM_NCHITTEST, 0, MAKELPARAM(gripCentre.X, gripCentre.Y)), HTBOTTOMRIGHT);
   const int width = frame->Width();
   const int height = frame->Height();
+  // A press there is the frame's: it starts sizing from that corner.
+  MouseTo(gripCentre);
+  MouseButton(true, true);
+  EXPECT_TRUE(Pump([&] { return skin->DragActive(); }));
+  EXPECT_EQ(skin->PressedArea(), TFrameArea::kfaBottomRight);
+  EXPECT_EQ(::GetCapture(), frame->Handle());
+  MouseButton(true, false);
+  ASSERT_TRUE(Pump([&] { return !skin->DragActive(); }));
   std::thread drag = HandDrag(gripCentre, {40, 30});
   const bool grown = Pump([&] { return frame->Width() == width + 40 && frame->Height() == height + 30; });
   drag.join();
-  EXPECT_TRUE(grown) << frame->Width() << " x " << frame->Height();
+  EXPECT_TRUE(grown) << frame->Width() << " x " << frame->Height() << " from " << width << " x " << height;
 }
 
 TEST_F(MDITest, TheWindowMenuListsTheChildrenAndBringsTheChosenOneToTheFront) {
