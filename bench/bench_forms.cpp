@@ -1,7 +1,4 @@
-// Form skinning. Native and Win32: laying out the items of a 1,000-item
-// menu against measuring their captions alone (target: at most 1.3 times).
-//
-// Win32 only, under Wine. A message no hook handles (an unused WM_USER
+// Form skinning, under Wine. A message no hook handles (an unused WM_USER
 // number sent on the same thread), to a hooked form against the same form
 // unhooked: the hook's whole cost per message (target: at most 1.1 times).
 // WM_NCHITTEST answered by the skinned frame against the platform's own
@@ -14,97 +11,13 @@
 // (KESTRUNE_XVFB_SCREEN=1920x1200x24 for scripts/wine-up.sh).
 #include <benchmark/benchmark.h>
 
+#include <windows.h>
+
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "forms/menus/MenuLayout.h"
-
-using namespace kestrune;
-
-namespace {
-
-// Advance widths by character, as a font's metrics would give them.
-class TTableMeasure : public TMenuTextMeasure {
-public:
-  TTableMeasure() {
-    for (std::size_t c = 0; c < widths_.size(); ++c) widths_[c] = 4 + static_cast<std::int32_t>(c * 7 % 5);
-  }
-  TSize TextSize(std::u16string_view text) override {
-    std::int32_t width = 0;
-    for (char16_t c : text) width += widths_[c & 0xFF];
-    return {width, 13};
-  }
-
-private:
-  std::array<std::int32_t, 256> widths_{};
-};
-
-struct TMenuOf1000 {
-  std::unique_ptr<TComponent> owner = std::make_unique<TComponent>(nullptr);
-  TTeItem* root = new TTeItem(owner.get());
-  TMenuOf1000() {
-    for (int i = 0; i < 1000; ++i) {
-      auto* item = new TTeItem(owner.get());
-      std::string caption = i % 25 == 0 ? "-" : "Menu &item number " + std::to_string(i);
-      item->SetCaption(std::u16string(caption.begin(), caption.end()));
-      if (i % 10 == 3) item->SetShortCut(TextToShortCut("Ctrl+F" + std::to_string(i % 12 + 1)));
-      root->Add(item);
-    }
-  }
-};
-
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
-
-double Seconds(const std::chrono::steady_clock::time_point& start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Through the interface, as the layout asks: the compiler may not see which
-// measure it is and inline it here alone.
-[[gnu::noinline]] double MeasureCaptionsSeconds(const TTeItem& root, TMenuTextMeasure& measure) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < root.Count(); ++i) benchmark::DoNotOptimize(measure.TextSize(root.Items(i)->Caption()));
-  return Seconds(start);
-}
-
-[[gnu::noinline]] double LayoutSeconds(TTeItem& root, TMenuTextMeasure& measure) {
-  const auto start = std::chrono::steady_clock::now();
-  benchmark::DoNotOptimize(LayoutView(root, TMenuOrientation::kmoVertical, {3, 3}, measure, {19, {}}));
-  return Seconds(start);
-}
-
-// Both in turn, so that both see the same machine; "ratio" compares the
-// fastest round of each, "median_ratio" the medians.
-void BM_MenuLayoutVsMeasuringCaptions(benchmark::State& state) {
-  TMenuOf1000 menu;
-  TTableMeasure measure;
-  std::vector<double> measured, laidOut;
-  for (auto _ : state) {
-    const double m = MeasureCaptionsSeconds(*menu.root, measure);
-    const double l = LayoutSeconds(*menu.root, measure);
-    measured.push_back(m);
-    laidOut.push_back(l);
-    state.SetIterationTime(l);
-  }
-  state.counters["measure_us"] = Median(measured) * 1e6;
-  state.counters["layout_us"] = Median(laidOut) * 1e6;
-  state.counters["ratio"] = *std::min_element(laidOut.begin(), laidOut.end()) /
-                            *std::min_element(measured.begin(), measured.end());
-  state.counters["median_ratio"] = Median(laidOut) / Median(measured);
-}
-BENCHMARK(BM_MenuLayoutVsMeasuringCaptions)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-
-#ifdef _WIN32
-#include <windows.h>
 
 #include "engine/ThemeManager.h"
 #include "forms/win/DefaultForm.h"
@@ -112,6 +25,10 @@ BENCHMARK(BM_MenuLayoutVsMeasuringCaptions)->UseManualTime()->Iterations(400)->U
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "resources/themes/RevUdavi/MakeCurrent.h"
+#include "WinBenchSupport.h"
+
+using namespace kestrune;
+using bench::CompareInTurn;
 
 namespace {
 
@@ -141,27 +58,6 @@ struct TForms {
     hook->SetActive(true);
   }
 };
-
-// Baseline and measured batches in turn, so that both see the same machine.
-// The time reported is the measured batch; "ratio" compares the fastest
-// batch of each (the least disturbed by other programs on a busy machine),
-// "median_ratio" the medians; the named counters are each side's median per
-// operation, in units of a second (1e9: nanoseconds).
-template <typename Baseline, typename Measured>
-void CompareInTurn(benchmark::State& state, Baseline baseline, Measured measured, int operations,
-                   const char* baselineName, const char* measuredName, double unit) {
-  std::vector<double> base, measure;
-  for (auto _ : state) {
-    base.push_back(baseline());
-    measure.push_back(measured());
-    state.SetIterationTime(measure.back() / operations);
-  }
-  state.counters[baselineName] = Median(base) / operations * unit;
-  state.counters[measuredName] = Median(measure) / operations * unit;
-  state.counters["ratio"] = *std::min_element(measure.begin(), measure.end()) /
-                            *std::min_element(base.begin(), base.end());
-  state.counters["median_ratio"] = Median(measure) / Median(base);
-}
 
 void BM_UnhandledMessageHookedVsUnhooked(benchmark::State& state) {
   TForms forms;
@@ -208,9 +104,9 @@ void BM_HitTestSkinnedVsPlatform(benchmark::State& state) {
     skinned.push_back(s);
     state.SetIterationTime(s / kBatch);
   }
-  state.counters["platform_ns"] = Median(plain) / kBatch * 1e9;
-  state.counters["skinned_ns"] = Median(skinned) / kBatch * 1e9;
-  state.counters["ratio"] = Median(skinned) / Median(plain);
+  state.counters["platform_ns"] = bench::Median(plain) / kBatch * 1e9;
+  state.counters["skinned_ns"] = bench::Median(skinned) / kBatch * 1e9;
+  state.counters["ratio"] = bench::Median(skinned) / bench::Median(plain);
 }
 BENCHMARK(BM_HitTestSkinnedVsPlatform)->UseManualTime()->Iterations(60)->Unit(benchmark::kNanosecond);
 
@@ -290,7 +186,5 @@ BENCHMARK(BM_FrameRepaintSkinnedVsPlatform)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-#endif  // _WIN32
 
 BENCHMARK_MAIN();

@@ -6,17 +6,28 @@
 // UpdateHue30 against ChangeHueImages: a hue change (the working skin copied
 // from the loaded one, shifted by 30, the table prepared) against ChangeHue
 // by 30 over the skin's images alone.
+// DuskToReadyTheme against Inflate: Kestrune's skin Dusk read from each
+// compressed variant and prepared (the working copy made, the table filled)
+// against zlib's inflate of its body alone; the uncompressed variant
+// reported alone; UpdateHue30 against ChangeHue on Dusk too.
 // On Windows also: HitTestWindow against DefWindowProcA's WM_NCHITTEST on a
 // plain window of the same size; the frame painted (window, caption,
 // buttons) at 744 x 504 and 1920 x 1080 against a BitBlt of a window-sized
 // bitmap into the same device context; the window's region at 1920 x 1080
 // against the same BitBlt.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bitmap/TteBitmap.h"
@@ -136,9 +147,8 @@ std::unique_ptr<TSeSkinSource> FrameSkin() {
   return skin;
 }
 
-void BM_UpdateHue30VsChangeHueImages(benchmark::State& state) {
-  TSeSkinThemeSkins skins;
-  skins.Loaded().Assign(*FrameSkin());
+// Skins' hue change by 30 against ChangeHue by 30 over copies of its images.
+void UpdateAgainstChangeHue(benchmark::State& state, TSeSkinThemeSkins& skins) {
   std::vector<std::unique_ptr<TteBitmap>> images;
   for (std::int32_t i = 0; i < skins.Loaded().Bitmaps().Count(); ++i) {
     images.push_back(std::make_unique<TteBitmap>());
@@ -151,7 +161,108 @@ void BM_UpdateHue30VsChangeHueImages(benchmark::State& state) {
       },
       [&] { skins.Update(30, 0); });
 }
+
+void BM_UpdateHue30VsChangeHueImages(benchmark::State& state) {
+  TSeSkinThemeSkins skins;
+  skins.Loaded().Assign(*FrameSkin());
+  UpdateAgainstChangeHue(state, skins);
+}
 BENCHMARK(BM_UpdateHue30VsChangeHueImages)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+// --- Kestrune's own skin Dusk, as the build packs it.
+
+// The folder of the packed skins: the environment's KESTRUNE_SKINS_DIR (a
+// benchmark build of its own need not pack them), else this build's.
+std::string SkinsFolder() {
+  if (const char* folder = std::getenv("KESTRUNE_SKINS_DIR"); folder != nullptr && *folder != 0) return folder;
+#ifdef KESTRUNE_SKINS_DIR
+  return KESTRUNE_SKINS_DIR;
+#else
+  return {};
+#endif
+}
+
+struct TPackedSkin {
+  std::vector<std::uint8_t> Bytes;
+  std::size_t InflatedSize = 0;
+};
+
+// Signature and mark before a compressed variant's zlib stream.
+constexpr std::size_t kFraming = 9;
+
+// Dusk.<Extension> read once; empty when the file is not there.
+const TPackedSkin& Dusk(const std::string& Extension) {
+  static std::map<std::string, TPackedSkin> read;
+  if (auto found = read.find(Extension); found != read.end()) return found->second;
+  TPackedSkin packed;
+  std::ifstream file(SkinsFolder() + "/Dusk." + Extension, std::ios::binary);
+  packed.Bytes.assign(std::istreambuf_iterator<char>(file), {});
+  if (Extension != "uskn" && packed.Bytes.size() > kFraming) {
+    std::vector<std::uint8_t> out(64u << 20);
+    uLongf length = static_cast<uLongf>(out.size());
+    if (uncompress(out.data(), &length, packed.Bytes.data() + kFraming,
+                   static_cast<uLong>(packed.Bytes.size() - kFraming)) == Z_OK) {
+      packed.InflatedSize = length;
+    }
+  }
+  return read.emplace(Extension, std::move(packed)).first->second;
+}
+
+// Read and prepared as the theme does on a load: the skin read, the working
+// copy made and the table filled.
+void LoadReady(const TPackedSkin& Packed) {
+  TSeSkinThemeSkins skins;
+  TReadOnlyMemoryStream stream(Packed.Bytes.data(), Packed.Bytes.size());
+  if (!skins.LoadFromStream(stream)) throw std::runtime_error("Dusk did not load");
+  skins.Update(0, 0);
+  benchmark::DoNotOptimize(skins.Core().Form().Object);
+}
+
+void BM_DuskToReadyThemeVsInflate(benchmark::State& state, const char* Extension) {
+  const TPackedSkin& packed = Dusk(Extension);
+  if (packed.InflatedSize == 0) {
+    state.SkipWithError("Dusk is not packed (build kestrune_skins or set KESTRUNE_SKINS_DIR)");
+    return;
+  }
+  std::vector<std::uint8_t> out(packed.InflatedSize);
+  Paired(
+      state,
+      [&] {
+        uLongf length = static_cast<uLongf>(out.size());
+        uncompress(out.data(), &length, packed.Bytes.data() + kFraming,
+                   static_cast<uLong>(packed.Bytes.size() - kFraming));
+        benchmark::DoNotOptimize(out.data());
+      },
+      [&] { LoadReady(packed); }, 2);
+  state.counters["bytes"] = static_cast<double>(packed.Bytes.size());
+}
+BENCHMARK_CAPTURE(BM_DuskToReadyThemeVsInflate, kskn, "kskn")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuskToReadyThemeVsInflate, xskn, "xskn")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuskToReadyThemeVsInflate, mskn, "mskn")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The uncompressed variant has no inflate to set against: reported alone.
+void BM_DuskToReadyThemeUncompressed(benchmark::State& state) {
+  const TPackedSkin& packed = Dusk("uskn");
+  if (packed.Bytes.empty()) {
+    state.SkipWithError("Dusk is not packed (build kestrune_skins or set KESTRUNE_SKINS_DIR)");
+    return;
+  }
+  for (auto _ : state) LoadReady(packed);
+  state.counters["bytes"] = static_cast<double>(packed.Bytes.size());
+}
+BENCHMARK(BM_DuskToReadyThemeUncompressed)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_DuskUpdateHue30VsChangeHueImages(benchmark::State& state) {
+  const TPackedSkin& packed = Dusk("mskn");
+  TSeSkinThemeSkins skins;
+  TReadOnlyMemoryStream stream(packed.Bytes.data(), packed.Bytes.size());
+  if (packed.Bytes.empty() || !skins.LoadFromStream(stream)) {
+    state.SkipWithError("Dusk is not packed (build kestrune_skins or set KESTRUNE_SKINS_DIR)");
+    return;
+  }
+  UpdateAgainstChangeHue(state, skins);
+}
+BENCHMARK(BM_DuskUpdateHue30VsChangeHueImages)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 // The frame's pixel work alone (the portable drawing onto a bitmap, no
 // device contexts) against copying a window-sized bitmap.

@@ -173,13 +173,30 @@ TDrawMode DrawModeOf(const TteBitmap& Source) {
   return TDrawMode::Copy;
 }
 
+namespace {
+
+constexpr double kInt32Bound = 2147483647.0;
+
+// Round (halves to even) for 0 <= X < 2^31 - 1: the same answer from 32-bit
+// integer work, without the library calls of floor, fmod and the 64-bit
+// conversion that a 32-bit build makes for each column and row of a stretch.
+std::int32_t RoundNonNegative(double X) {
+  const auto whole = static_cast<std::int32_t>(X);  // truncation is floor here
+  const double fraction = X - whole;
+  if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0)) return whole + 1;
+  return whole;
+}
+
+}  // namespace
+
 std::int32_t NearestSourceIndex(std::int64_t Offset, std::int64_t DestSize, std::int32_t SourceStart,
                                 std::int32_t SourceEnd) {
   if (DestSize < 2) return static_cast<std::int32_t>((std::int64_t{SourceStart} + SourceEnd - 1) / 2);
   // The ratio first, then the product: both in double, which SSE2 makes
   // the same on the 32-bit build as on the native one.
   const double ratio = static_cast<double>(std::int64_t{SourceEnd} - SourceStart - 1) / static_cast<double>(DestSize - 1);
-  const std::int64_t index = Round(static_cast<double>(Offset) * ratio + SourceStart);
+  const double exact = static_cast<double>(Offset) * ratio + SourceStart;
+  const std::int64_t index = exact >= 0.0 && exact < kInt32Bound ? RoundNonNegative(exact) : Round(exact);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(index, SourceStart, std::int64_t{SourceEnd} - 1));
 }
 

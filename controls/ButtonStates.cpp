@@ -162,4 +162,32 @@ TTeSpeedState SpeedRestingState(bool down, int groupIndex) {
   return down && groupIndex != 0 ? TTeSpeedState::Latched : TTeSpeedState::Up;
 }
 
+TTeSpinCaption SpinCaptionOf(std::u16string_view caption) {
+  if (caption == u"btn_up_54354353") return TTeSpinCaption::Up;
+  if (caption == u"btn_down_54354353") return TTeSpinCaption::Down;
+  if (caption == u"btn_left_54354353") return TTeSpinCaption::Left;
+  if (caption == u"btn_right_54354353") return TTeSpinCaption::Right;
+  return TTeSpinCaption::None;
+}
+
+int SpinThemeKind(TTeSpinCaption part) {
+  switch (part) {
+    case TTeSpinCaption::Up: return 4;
+    case TTeSpinCaption::Left: return 6;
+    case TTeSpinCaption::Right: return 7;
+    default: return 5;
+  }
+}
+
+int SpinPlatformPart(TTeSpinCaption part) {
+  switch (part) {
+    case TTeSpinCaption::Up: return 1;
+    case TTeSpinCaption::Left: return 3;
+    case TTeSpinCaption::Right: return 4;
+    default: return 2;
+  }
+}
+
+int SpinPlatformState(const TTeSpeedLook& look) { return SpeedSpinState(look) + 1; }
+
 }  // namespace kestrune

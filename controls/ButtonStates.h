@@ -4,6 +4,7 @@
 // the captions, and the check-box and speed-button state changes. Kept apart
 // from painting so that every combination can be checked without a window.
 #include <cstdint>
+#include <string_view>
 
 #include "controls/ButtonTypes.h"
 
@@ -68,6 +69,18 @@ std::uint8_t SpeedSpinState(const TTeSpeedLook& look);
 // The cell of the glyph strip shown: disabled 1 (more than one cell),
 // latched 3 (four cells), down or latched 2 (more than two cells), else 0.
 int SpeedGlyphCell(const TTeSpeedLook& look, int numGlyphs);
+// A speed button whose caption is one of the spin parts' own names
+// ("btn_up_54354353" and the down, left and right ones) draws as that spin
+// part; any other caption is no spin part.
+enum class TTeSpinCaption : std::uint8_t { None, Up, Down, Left, Right };
+TTeSpinCaption SpinCaptionOf(std::u16string_view caption);
+// The theme's button kind of the part: up 4, down 5, left 6, right 7.
+int SpinThemeKind(TTeSpinCaption part);
+// The platform "Spin" class: part up 1, down 2, left 3, right 4; state
+// normal 1, hot 2, pressed 3, disabled 4.
+int SpinPlatformPart(TTeSpinCaption part);
+int SpinPlatformState(const TTeSpeedLook& look);
+
 // The state a speed button rests in when not pressed: latched when down in a
 // group, else up.
 TTeSpeedState SpeedRestingState(bool down, int groupIndex);

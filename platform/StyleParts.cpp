@@ -56,6 +56,16 @@ bool TStyleParts::DrawText(HDC dc, int part, int state, const std::u16string& te
                         static_cast<int>(text.size()), format, 0, &r));
 }
 
+bool TStyleParts::TrueSize(int part, int state, TSize& size) const {
+  auto* partSize = Entry<HRESULT WINAPI(HTHEME, HDC, int, int, const RECT*, THEMESIZE, SIZE*)>(
+      TStylesEntry::GetThemePartSize);
+  if (!data_ || !partSize) return false;
+  SIZE result{};
+  if (FAILED(partSize(static_cast<HTHEME>(data_), nullptr, part, state, nullptr, TS_TRUE, &result))) return false;
+  size = {result.cx, result.cy};
+  return true;
+}
+
 COLORREF TStyleParts::SysColor(int index) const {
   auto* color = Entry<COLORREF WINAPI(HTHEME, int)>(TStylesEntry::GetThemeSysColor);
   if (data_ && color) return color(static_cast<HTHEME>(data_), index);

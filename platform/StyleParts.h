@@ -27,6 +27,8 @@ public:
   // when the style gives no shape.
   HRGN BackgroundRegion(HDC dc, int part, int state, const TRect& rect) const;
   bool DrawText(HDC dc, int part, int state, const std::u16string& text, DWORD format, const TRect& rect) const;
+  // The part's true size (drawn unstretched); none without a style.
+  bool TrueSize(int part, int state, TSize& size) const;
   // The style's system colour (COLOR_* index), else the platform's.
   COLORREF SysColor(int index) const;
 

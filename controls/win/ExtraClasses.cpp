@@ -1,10 +1,12 @@
 #include "controls/win/ExtraClasses.h"
 
+#include "controls/win/TeComboBox.h"
 #include "controls/win/TeControlBar.h"
 #include "controls/win/TeDivider.h"
 #include "controls/win/TeEdit.h"
 #include "controls/win/TeSimpleToolBar.h"
 #include "controls/win/TeSpinButton.h"
+#include "controls/win/TeSpinEdit.h"
 #include "framework/core/ClassInfo.h"
 
 namespace kestrune {
@@ -13,6 +15,8 @@ void RegisterExtraClasses() {
   RegisterClasses<TTeExtraControl, TTeExtraGraphicControl, TTeCustomPicture, TTePicture, TTeDivider,
                   TTeSimpleToolBar, TTeControlBar, TTeSpinButton>();
   RegisterEditClasses();
+  RegisterComboBoxClasses();
+  RegisterSpinEditClasses();
 }
 
 }  // namespace kestrune

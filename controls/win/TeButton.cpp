@@ -10,6 +10,7 @@
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
+#include "framework/core/Actions.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ControlText.h"
 #include "framework/core/Exceptions.h"
@@ -40,6 +41,9 @@ TRect Inset(const TRect& r, int by) {
 }
 
 UINT TextFormat(bool wordWrap) { return wordWrap ? DT_WORDBREAK : DT_SINGLELINE; }
+
+// The glyph info's state for a picture the button made itself.
+constexpr std::uint8_t kGlyphPictureState = 4;
 
 constexpr const char* kHoverFade = "[ FADE ] - Fade";
 constexpr int kHoverFadeTime = 100;
@@ -77,6 +81,8 @@ void TTeButton::DescribeProperties(TPropertyList& list) {
       .Default(false);
   list.Int("NumGlyphs", &TTeButton::NumGlyphs, &TTeButton::SetNumGlyphs).Default(1);
   list.Enum("Layout", &TTeButton::Layout, &TTeButton::SetLayout).Default(TTeButtonLayout::blGlyphLeft);
+  list.Reference("Images", &TTeButton::Images, &TTeButton::SetImages);
+  list.Int("ImageIndex", &TTeButton::ImageIndex, &TTeButton::SetImageIndex).Default(-1);
   list.Int("Spacing", &TTeButton::Spacing, &TTeButton::SetSpacing).Default(4);
   list.Bool("Transparent", &TTeButton::Transparent, &TTeButton::SetTransparent).Default(false);
   list.Bool("FXEnabled", &TTeButton::FXEnabled, &TTeButton::SetFXEnabled).Default(true);
@@ -134,6 +140,33 @@ void TTeButton::SetLayout(TTeButtonLayout value) {
   if (layout_ == value) return;
   layout_ = value;
   Invalidate();
+}
+
+void TTeButton::SetImages(TCustomImageList* value) {
+  if (images_.SetImages(value)) Invalidate();
+}
+
+void TTeButton::SetImageIndex(int value) {
+  if (imageIndex_ == value) return;
+  imageIndex_ = value;
+  Invalidate();
+}
+
+void TTeButton::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove) images_.Removed(component);
+}
+
+void TTeButton::Loaded() {
+  inherited::Loaded();
+  ApplyThemeBounds(*this, ThemeLink(), ThemeObject(), false);
+}
+
+void TTeButton::ActionChange(TObject* sender, bool checkDefaults) {
+  inherited::ActionChange(sender, checkDefaults);
+  if (auto* action = dynamic_cast<TCustomAction*>(sender)) {
+    if (!checkDefaults || imageIndex_ == -1) SetImageIndex(action->ImageIndex());
+  }
 }
 
 TTeButtonLook TTeButton::Look() const {
@@ -299,7 +332,7 @@ TTeButtonContentInput TTeButton::ContentInput() {
   in.Layout = layout_;
   in.Alignment = alignment_;
   in.Pressed = Pressed();
-  in.GlyphCell = GlyphCellSize({glyph_.Width(), glyph_.Height()}, numGlyphs_);
+  in.GlyphCell = GlyphStripCell(glyph_, numGlyphs_, images_, imageIndex_);
   return in;
 }
 
@@ -329,18 +362,29 @@ void TTeButton::PaintClient() {
   DrawGlyph();
 }
 
-// The cell of the state, see-through pixels (the colour of the strip's
-// bottom-left pixel) skipped, centred in the glyph rectangle; grey when
-// black-and-white and not hot, or disabled with a single cell.
+// The cell of the state, see-through pixels skipped, centred in the glyph
+// rectangle; grey when black-and-white and not hot, or disabled with a
+// single cell. A theme with the button object draws it as a picture.
 void TTeButton::DrawGlyph() {
-  if (glyph_.Empty()) return;
-  const TSize cellSize = GlyphCellSize({glyph_.Width(), glyph_.Height()}, numGlyphs_);
+  const TButtonGlyphStrip strip = ChooseGlyphStrip(glyph_, numGlyphs_, images_, imageIndex_, imageGlyph_);
+  if (!strip.Bitmap) return;
+  const TSize cellSize = GlyphCellSize({strip.Bitmap->Width(), strip.Bitmap->Height()}, strip.NumGlyphs);
   if (cellSize.Cx <= 0) return;
-  const TRect cell = ButtonGlyphCell(cellSize, numGlyphs_, Enabled(), Pressed());
-  const TRect place = CenteredIn(GetGlyphRect(), cellSize);
-  const bool disabledSingle = !Enabled() && numGlyphs_ == 1;
-  const bool grey = disabledSingle || (blackAndWhiteGlyph_ && !MouseInControl());
-  DrawGlyphCell(Canvas(), glyph_, cell, {place.Left, place.Top}, {grey, disabledSingle});
+  const TRect cell = ButtonGlyphCell(cellSize, strip.NumGlyphs, Enabled(), Pressed());
+  const TRect glyphRect = GetGlyphRect();
+  const TRect place = CenteredIn(glyphRect, cellSize);
+  const bool disabledSingle = !Enabled() && strip.NumGlyphs == 1;
+  const TGlyphCellLook look{disabledSingle || (blackAndWhiteGlyph_ && !MouseInControl()), disabledSingle};
+  if (TteTheme* theme = HasThemeObject() ? GetTheme(ThemeLink()) : nullptr) {
+    GlyphCellPicture(glyphPicture_, *strip.Bitmap, cell, look, strip.SeeThrough);
+    TteGlyphInfo info;
+    info.Rect = place;
+    info.Bitmap = &glyphPicture_;
+    info.State = kGlyphPictureState;
+    theme->DrawButtonGlyph(kPushButton, Canvas(), info, {glyphRect, ButtonThemeState(Look())}, ThemeObject());
+    return;
+  }
+  DrawGlyphCell(Canvas(), *strip.Bitmap, cell, {place.Left, place.Top}, look, strip.SeeThrough);
 }
 
 void TTeButton::DrawFace() {

@@ -18,6 +18,7 @@
 #include "controls/ButtonBehaviour.h"
 #include "controls/ButtonLayout.h"
 #include "controls/ButtonTypes.h"
+#include "controls/win/ButtonImages.h"
 #include "controls/win/TeClickControl.h"
 #include "effects/AnimationRec.h"
 #include "framework/core/Alignment.h"
@@ -56,6 +57,11 @@ public:
   void SetNumGlyphs(int value);
   TTeButtonLayout Layout() const { return layout_; }
   void SetLayout(TTeButtonLayout value);
+  // The glyph's source while Glyph is empty: image ImageIndex of Images.
+  TCustomImageList* Images() const { return images_.Images(); }
+  void SetImages(TCustomImageList* value);
+  int ImageIndex() const { return imageIndex_; }
+  void SetImageIndex(int value);
 
   // The look the state bytes are chosen from.
   TTeButtonLook Look() const;
@@ -71,9 +77,14 @@ public:
 
   void Click() override;
   void Dispatch(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
 protected:
   void PaintClient() override;
+  // The action's image index too, besides what every control takes.
+  void ActionChange(TObject* sender, bool checkDefaults) override;
+  // After the action's values, the theme's bounds for the object.
+  void Loaded() override;
   virtual TRect GetContentRect();
   virtual TRect GetCaptionRect();
   virtual TRect GetGlyphRect();
@@ -100,6 +111,7 @@ private:
   void StopFade();
   // The button as it looks now, painted whole into frame.
   void RenderFrame(TteBitmap& frame);
+  void ImagesChanged(TObject*) { Invalidate(); }
 
   TAlignment alignment_ = TAlignment::taCenter;
   bool default_ = false;
@@ -111,6 +123,11 @@ private:
   bool blackAndWhiteGlyph_ = false;
   int numGlyphs_ = 1;
   TTeButtonLayout layout_ = TTeButtonLayout::blGlyphLeft;
+  TButtonImages images_{*this, TNotifyEvent::Bind<&TTeButton::ImagesChanged>(this)};
+  int imageIndex_ = -1;
+  // The image-list glyph of the paint under way.
+  TBitmap imageGlyph_;
+  TteBitmap glyphPicture_;
   bool fxEnabled_ = true;
   int slot_ = -1;
   TteAnimationRec fadeRec_{nullptr};

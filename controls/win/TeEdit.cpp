@@ -50,13 +50,13 @@ const char16_t* MenuCaption(TTeEditMenuItem item) {
   }
 }
 
-bool OnlyShift(TShiftState shift, TShiftStateFlag flag) {
+}  // namespace
+
+bool TTeEdit::OnlyShift(TShiftState shift, TShiftStateFlag flag) {
   const TShiftState keys = shift - TShiftState{TShiftStateFlag::ssLeft, TShiftStateFlag::ssRight,
                                                TShiftStateFlag::ssMiddle, TShiftStateFlag::ssDouble};
   return keys == TShiftState{flag};
 }
-
-}  // namespace
 
 TEditBeep SetEditBeep(TEditBeep beep) {
   const TEditBeep previous = editBeep;

@@ -11,6 +11,7 @@
 
 #include "controls/EditModel.h"
 #include "controls/win/TeControl.h"
+#include "engine/ThemeRecords.h"
 #include "framework/core/Alignment.h"
 #include "framework/core/Set.h"
 #include "framework/win/Caret.h"
@@ -113,10 +114,19 @@ protected:
   virtual void Changed(bool textChanged);
 
   TTeEditModel& EditModel() { return model_; }
+  // How the theme draws the whole box: as an edit, in the edit's states
+  // (a combo box draws as one, in its own).
+  virtual TteEditSubclass EditKind() const { return TteEditSubclass::kescEdit; }
+  virtual std::uint8_t DrawState() const;
+  // The one complaint of a refused key or paste.
+  void Beep() const;
+  // Exactly this one of Shift, Ctrl and Alt is held (mouse buttons aside).
+  static bool OnlyShift(TShiftState shift, TShiftStateFlag flag);
   TteTheme* EditTheme() const;
   // The text area inside the frame (the theme's edit client rectangle when
-  // it draws the edit).
-  TRect TextRect() const;
+  // it draws the edit); controls with a button beside the text take its
+  // side away.
+  virtual TRect TextRect() const;
 
 private:
   bool Password() const { return passwordKind_ != TTePasswordKind::pkNone; }
@@ -129,7 +139,6 @@ private:
   // Runs f on the canvas with the text's font: the paint's own, or a
   // measuring device context outside painting.
   void WithTextCanvas(const std::function<void(TCanvas&)>& f);
-  std::uint8_t DrawState() const;
   std::uint8_t FontIndex() const;
   int VisibleEnd(HDC dc, int x, int right);
   int MeasureSpan() const;
@@ -139,7 +148,6 @@ private:
   void DrawRun(TCanvas& canvas, const TRect& area, int x, int end);
   void DrawCells(TCanvas& canvas, const TRect& area, int x, int end);
   void AdjustHeight();
-  void Beep() const;
   void Outcome(TEditOutcome outcome);
   void ShowContextMenu(TPoint screen);
 

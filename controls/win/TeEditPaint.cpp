@@ -287,7 +287,7 @@ void TTeEdit::PaintClient() {
   TCanvas& canvas = Canvas();
   TteTheme* theme = EditTheme();
   if (theme) {
-    theme->DrawEdit(TteEditSubclass::kescEdit, canvas, {Rect(0, 0, RecordedWidth(), RecordedHeight()), DrawState()},
+    theme->DrawEdit(EditKind(), canvas, {Rect(0, 0, RecordedWidth(), RecordedHeight()), DrawState()},
                     kDefaultThemeObject);
   } else {
     inherited::PaintClient();

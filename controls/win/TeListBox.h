@@ -112,6 +112,10 @@ public:
   // The item whose row contains the point, or -1.
   int ItemAtPos(TPoint p);
 
+  // One item drawn on another control's canvas (a combo box showing its
+  // choice): selected as asked, without the list's focus rectangle.
+  void DrawItemFor(TCanvas& canvas, int index, const TRect& rect, bool selected);
+
   virtual int GetItemTop(int index);
   // The row of an item on screen (empty when it is not shown).
   virtual TRect GetItemRect(int index);

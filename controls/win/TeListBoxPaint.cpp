@@ -1,6 +1,7 @@
 // TTeListBox: painting the items of every kind, and filling the font and
 // colour kinds' lines.
 #include <algorithm>
+#include <utility>
 #include <set>
 
 #include "controls/ListItemColor.h"
@@ -182,6 +183,17 @@ void TTeListBox::DrawItemText(TCanvas& canvas, int index, TRect rect) {
   const std::u16string text = Utf8ToUtf16(items_.Strings(index));
   const UINT format = DT_NOPREFIX | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER);
   canvas.DrawText(text, rect, format);
+}
+
+void TTeListBox::DrawItemFor(TCanvas& canvas, int index, const TRect& rect, bool selected) {
+  if (!model_.ValidIndex(index)) return;
+  bool& flag = items_.State(index).Selected;
+  const bool kept = flag;
+  flag = selected;
+  const int hot = std::exchange(hot_, -1);
+  DrawItem(canvas, index, rect);
+  hot_ = hot;
+  flag = kept;
 }
 
 void TTeListBox::DrawItem(TCanvas& canvas, int index, const TRect& rect) {

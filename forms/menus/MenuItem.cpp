@@ -5,6 +5,9 @@
 
 #include "forms/menus/ItemContainers.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/ComponentReference.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StrUtils.h"
 
 namespace kestrune {
 
@@ -43,9 +46,106 @@ TTeItem::~TTeItem() {
 void TTeItem::BeforeDestruction() {
   // Gone from the registry first: nothing reaches a dying item by number.
   LiveItems().items.erase(id_);
+  actionLink_.reset();
+  SetImages(nullptr);
   if (parent_) parent_->Remove(this);
   while (!items_.empty()) delete items_.back();
   inherited::BeforeDestruction();
+}
+
+void TTeItem::DescribeProperties(TPropertyList& list) {
+  list.Reference("Action", &TTeItem::Action, &TTeItem::SetAction);
+  list.Int("HelpContext", &TTeItem::HelpContext, &TTeItem::SetHelpContext)
+      .Default(0)
+      .StoredIf(&TTeItem::IsHelpContextStored);
+  list.String("Hint", &TTeItem::Hint, &TTeItem::SetHint).Default(std::string()).StoredIf(&TTeItem::IsHintStored);
+  list.Bool("Checked", &TTeItem::Checked, &TTeItem::SetChecked).Default(false).StoredIf(&TTeItem::IsCheckedStored);
+  list.Bool("Enabled", &TTeItem::Enabled, &TTeItem::SetEnabled).Default(true).StoredIf(&TTeItem::IsEnabledStored);
+  list.WideString("Caption", &TTeItem::Caption, &TTeItem::SetCaption).StoredIf(&TTeItem::IsCaptionStored);
+  list.Int("ImageIndex", &TTeItem::ImageIndex, &TTeItem::SetImageIndex)
+      .Default(-1)
+      .StoredIf(&TTeItem::IsImageIndexStored);
+  list.Reference("Images", &TTeItem::Images, &TTeItem::SetImages);
+  list.Bool("Scrolled", &TTeItem::Scrolled, &TTeItem::SetScrolled).Default(false);
+  list.Int("ScrollCount", &TTeItem::ScrollCount, &TTeItem::SetScrollCount).Default(0);
+  list.Int("ShortCut", &TTeItem::ShortCut, &TTeItem::SetShortCut)
+      .Default(TShortCut{0})
+      .StoredIf(&TTeItem::IsShortCutStored);
+  list.String("ThemeObject", &TTeItem::ThemeObject, &TTeItem::SetThemeObject).Default(std::string("default"));
+  list.Bool("Visible", &TTeItem::Visible, &TTeItem::SetVisible).Default(true).StoredIf(&TTeItem::IsVisibleStored);
+  list.Event("OnClick", &TTeItem::OnClick).StoredIf(&TTeItem::IsOnClickStored);
+  list.Event("OnBeforeDropDown", &TTeItem::OnBeforeDropDown);
+}
+
+// ---- the action
+
+void TTeItem::SetAction(TBasicAction* value) {
+  if (value == Action()) return;
+  if (LinkClientAction(*this, actionLink_, value, TNotifyEvent::Bind<&TTeItem::DoActionChange>(this))) {
+    ActionChange(value, ComponentState().Contains(TComponentState::csLoading));
+  }
+}
+
+void TTeItem::DoActionChange(TObject* sender) {
+  if (sender == Action()) ActionChange(sender, false);
+}
+
+void TTeItem::ActionChange(TObject* sender, bool checkDefaults) {
+  auto* action = dynamic_cast<TCustomAction*>(sender);
+  if (!action) return;
+  if (!checkDefaults || caption_.empty()) SetActionCaption(*this, action->Caption());
+  if (!checkDefaults || !checked_) SetChecked(action->Checked());
+  if (!checkDefaults || enabled_) SetEnabled(action->Enabled());
+  if (!checkDefaults || helpContext_ == 0) SetHelpContext(action->HelpContext());
+  if (!checkDefaults || hint_.empty()) SetHint(action->Hint());
+  if (!checkDefaults || imageIndex_ == -1) SetImageIndex(action->ImageIndex());
+  if (!checkDefaults || shortCut_ == scNone) SetShortCut(action->ShortCut());
+  if (!checkDefaults || visible_) SetVisible(action->Visible());
+  if (!checkDefaults || !OnClick) OnClick = action->OnExecute();
+}
+
+void TTeItem::Loaded() {
+  inherited::Loaded();
+  if (actionLink_) ActionChange(actionLink_->Action(), true);
+}
+
+void TTeItem::InitiateAction() {
+  if (actionLink_) actionLink_->Update();
+}
+
+void TTeItem::RunClick() { RunClientClick(*this, OnClick, actionLink_.get()); }
+
+bool TTeItem::IsCaptionStored() const { return !actionLink_ || !actionLink_->IsCaptionLinked(); }
+bool TTeItem::IsCheckedStored() const { return !actionLink_ || !actionLink_->IsCheckedLinked(); }
+bool TTeItem::IsEnabledStored() const { return !actionLink_ || !actionLink_->IsEnabledLinked(); }
+bool TTeItem::IsHelpContextStored() const { return !actionLink_ || !actionLink_->IsHelpContextLinked(); }
+bool TTeItem::IsHintStored() const { return !actionLink_ || !actionLink_->IsHintLinked(); }
+bool TTeItem::IsImageIndexStored() const { return !actionLink_ || !actionLink_->IsImageIndexLinked(); }
+bool TTeItem::IsShortCutStored() const { return !actionLink_ || !actionLink_->IsShortCutLinked(); }
+bool TTeItem::IsVisibleStored() const { return !actionLink_ || !actionLink_->IsVisibleLinked(); }
+bool TTeItem::IsOnClickStored() const { return !actionLink_ || !actionLink_->IsOnExecuteLinked(); }
+
+std::string ActionCaptionOf(const TTeItem& item) { return Utf16ToUtf8(item.Caption()); }
+void SetActionCaption(TTeItem& item, const std::string& value) { item.SetCaption(Utf8ToUtf16(value)); }
+
+void InitiateActions(TTeItem& parent) {
+  // An update may change the tree (a handler hides or frees items): walk by
+  // index against the count as it is now.
+  for (int i = 0; i < parent.Count(); ++i) parent.Items(i)->InitiateAction();
+}
+
+void TTeItem::SetImages(TComponent* value) {
+  if (ReplaceReference(*this, images_, value)) Changed();
+}
+
+void TTeItem::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation != TOperation::opRemove || !component) return;
+  if (component == Action()) SetAction(nullptr);
+  if (component == images_) {
+    images_ = nullptr;
+    Changed();
+  }
 }
 
 TTeItem* TTeItem::FindLive(std::uint32_t id) {
@@ -63,6 +163,17 @@ void TTeItem::SetParentComponent(TComponent* parent) {
     return;
   }
   AdoptItem(*parent, *this);
+}
+
+TComponent* TTeItem::GetParentComponent() const {
+  if (parent_ && !parent_->parent_ && parent_->Owner()) return parent_->Owner();
+  return parent_;
+}
+
+void TTeItem::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (TTeItem* item : items_) {
+    if (item->Owner() == root) proc(item);
+  }
 }
 
 TTeItem* TTeItem::Root() {

@@ -9,10 +9,12 @@
 // names its item by number and a click for an item gone meanwhile finds
 // nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/core/ClientActionLink.h"
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
 #include "framework/core/Exceptions.h"
@@ -32,11 +34,23 @@ public:
 // buttons of a maximized MDI child.
 enum class TTeItemKind : std::uint8_t { kikNormal, kikClose, kikRestore, kikMinimize, kikWindowIcon };
 
+class TTeItem;
+
+// The link through which an item shows and runs an action.
+class TTeItemActionLink : public TClientActionLink<TTeItem> {
+public:
+  using TClientActionLink::TClientActionLink;
+};
+
 class TTeItem : public TComponent {
   KESTRUNE_CLASS(TTeItem, TComponent)
 public:
   explicit TTeItem(TComponent* owner);
   ~TTeItem() override;
+
+  static void DescribeProperties(TPropertyList& list);
+  void Notification(TComponent* component, TOperation operation) override;
+  void Loaded() override;
 
   // ---- the tree
   int Count() const { return static_cast<int>(items_.size()); }
@@ -67,9 +81,24 @@ public:
   // item parent adds it last, any other component is asked through the
   // registry of item containers.
   void SetParentComponent(TComponent* parent) override;
-  TComponent* GetParentComponent() const override { return parent_; }
+  // A first-level item's parent in descriptions is its container (the owner
+  // of the root item), any other item's its parent item.
+  TComponent* GetParentComponent() const override;
+  bool HasParent() const override { return true; }
+  // Writes the children the root owns inside this item.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
   // ---- properties
+  // Caption, checked, enabled, hint, help context, image index, shortcut,
+  // visibility and the click handler follow a linked action, and are then
+  // not written to descriptions.
+  TBasicAction* Action() const { return actionLink_ ? actionLink_->Action() : nullptr; }
+  void SetAction(TBasicAction* value);
+  TTeItemActionLink* ActionLink() const { return actionLink_.get(); }
+  // The image list the item's ImageIndex picks from (a platform image list
+  // where there is one); nullptr for none.
+  TComponent* Images() const { return images_; }
+  void SetImages(TComponent* value);
   const std::u16string& Caption() const { return caption_; }
   void SetCaption(std::u16string value);
   // The caption as shown and measured (accelerator marks taken out), and the
@@ -114,6 +143,11 @@ public:
   // Whether choosing the item runs a click: not for a separator, an item
   // with children or a disabled item (the menu then stays open).
   bool ClickRuns() const { return !separator_ && items_.empty() && enabled_; }
+  // What choosing the item runs: its own OnClick when that is not its
+  // action's handler, else the action (executed for the item), else OnClick.
+  void RunClick();
+  // Lets the linked action update itself (before a menu shows the item).
+  void InitiateAction();
 
   // The item's number in the registry of live items; never 0.
   std::uint32_t Id() const { return id_; }
@@ -132,6 +166,20 @@ protected:
   virtual void Changed();
 
 private:
+  void DoActionChange(TObject* sender);
+  // Takes the action's properties; while loading (checkDefaults) only those
+  // the description left at their defaults.
+  void ActionChange(TObject* sender, bool checkDefaults);
+  bool IsCaptionStored() const;
+  bool IsCheckedStored() const;
+  bool IsEnabledStored() const;
+  bool IsHelpContextStored() const;
+  bool IsHintStored() const;
+  bool IsImageIndexStored() const;
+  bool IsShortCutStored() const;
+  bool IsVisibleStored() const;
+  bool IsOnClickStored() const;
+
   template <typename V>
   void ChangeField(V& field, const V& value);
   void TreeChanged();
@@ -159,7 +207,18 @@ private:
   std::string themeObject_ = "default";
   int topIndex_ = 0;
   std::uint32_t id_ = 0;
+  std::unique_ptr<TTeItemActionLink> actionLink_;
+  TComponent* images_ = nullptr;
 };
+
+// How the item's action link reads and sets its caption (the action's is
+// UTF-8).
+std::string ActionCaptionOf(const TTeItem& item);
+void SetActionCaption(TTeItem& item, const std::string& value);
+
+// Lets the actions of a parent's children update themselves, before the
+// children show.
+void InitiateActions(TTeItem& parent);
 
 // The accelerator a caption marks (the character after a single "&"), or 0.
 char16_t AcceleratorOf(std::u16string_view caption);

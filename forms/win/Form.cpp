@@ -5,6 +5,8 @@
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
+#include "forms/menus/win/MenuBar.h"
+#include "forms/menus/win/PopupMenu.h"
 #include "forms/win/DefaultForm.h"
 #include "forms/win/Form2.h"
 #include "framework/core/ClassInfo.h"
@@ -150,7 +152,7 @@ void PaintSkinnedFormBackground(TCanvas& canvas, const TteBackgroundRequest& req
 // Controls that look through to a form get the skinned client behind them,
 // so the forms' painter joins the parent-background registry here.
 void RegisterFormSkinClasses() {
-  RegisterClasses<TTeDefaultForm, TTeForm>();
+  RegisterClasses<TTeDefaultForm, TTeForm, TTeItem, TTePopupMenu, TTeMenuBar>();
   RegisterPlatformStateFormClasses();
   RegisterStandardBackgroundPainters({{&TCustomForm::StaticClassInfo(), &PaintSkinnedFormBackground}});
 }

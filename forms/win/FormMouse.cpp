@@ -6,6 +6,7 @@
 #include "forms/win/DefaultForm.h"
 
 #include <utility>
+#include "controls/win/OpenCombo.h"
 #include "framework/win/Application.h"
 #include "framework/win/MouseCapture.h"
 
@@ -40,6 +41,8 @@ void TTeDefaultForm::WMNCMouse(TMessage& message) {
       if (!mouse_.FrameActive) {
         if (HWND window = FormWindow()) ::SetForegroundWindow(window);
       }
+      // The press never reaches an open combo list's window: close it here.
+      CloseOpenCombo();
       buttonsHeld_ = left;
       FrameMouseDown(TMouseButton::mbLeft, left, p.X, p.Y);
       break;

@@ -57,67 +57,8 @@ TCommandPool& Commands() {
 
 // ---- the action link of a menu item
 
-TMenuActionLink::TMenuActionLink(TMenuItem* client) : TActionLink(client) {}
-
-TMenuItem& TMenuActionLink::Item() const { return *static_cast<TMenuItem*>(client_); }
-
-bool TMenuActionLink::IsCaptionLinked() const {
-  return TActionLink::IsCaptionLinked() && Item().Caption() == CustomAction()->Caption();
-}
-bool TMenuActionLink::IsCheckedLinked() const {
-  return TActionLink::IsCheckedLinked() && Item().Checked() == CustomAction()->Checked();
-}
-bool TMenuActionLink::IsEnabledLinked() const {
-  return TActionLink::IsEnabledLinked() && Item().Enabled() == CustomAction()->Enabled();
-}
-bool TMenuActionLink::IsHelpContextLinked() const {
-  return TActionLink::IsHelpContextLinked() && Item().HelpContext() == CustomAction()->HelpContext();
-}
-bool TMenuActionLink::IsHintLinked() const {
-  return TActionLink::IsHintLinked() && Item().Hint() == CustomAction()->Hint();
-}
 bool TMenuActionLink::IsGroupIndexLinked() const {
   return TActionLink::IsGroupIndexLinked() && Item().GroupIndex() == CustomAction()->GroupIndex();
-}
-bool TMenuActionLink::IsImageIndexLinked() const {
-  return TActionLink::IsImageIndexLinked() && Item().ImageIndex() == CustomAction()->ImageIndex();
-}
-bool TMenuActionLink::IsShortCutLinked() const {
-  return TActionLink::IsShortCutLinked() && Item().ShortCut() == CustomAction()->ShortCut();
-}
-bool TMenuActionLink::IsVisibleLinked() const {
-  return TActionLink::IsVisibleLinked() && Item().Visible() == CustomAction()->Visible();
-}
-bool TMenuActionLink::IsOnExecuteLinked() const {
-  return TActionLink::IsOnExecuteLinked() && Item().OnClick == action_->OnExecute();
-}
-
-void TMenuActionLink::SetCaption(const std::string& value) {
-  if (IsCaptionLinked()) Item().SetCaption(value);
-}
-void TMenuActionLink::SetChecked(bool value) {
-  if (IsCheckedLinked()) Item().SetChecked(value);
-}
-void TMenuActionLink::SetEnabled(bool value) {
-  if (IsEnabledLinked()) Item().SetEnabled(value);
-}
-void TMenuActionLink::SetHelpContext(int value) {
-  if (IsHelpContextLinked()) Item().SetHelpContext(value);
-}
-void TMenuActionLink::SetHint(const std::string& value) {
-  if (IsHintLinked()) Item().SetHint(value);
-}
-void TMenuActionLink::SetImageIndex(int value) {
-  if (IsImageIndexLinked()) Item().SetImageIndex(value);
-}
-void TMenuActionLink::SetShortCut(TShortCut value) {
-  if (IsShortCutLinked()) Item().SetShortCut(value);
-}
-void TMenuActionLink::SetVisible(bool value) {
-  if (IsVisibleLinked()) Item().SetVisible(value);
-}
-void TMenuActionLink::SetOnExecute(const TNotifyEvent& value) {
-  if (IsOnExecuteLinked()) Item().OnClick = value;
 }
 
 // ---- TMenuItem

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/core/Actions.h"
+#include "framework/core/ClientActionLink.h"
 #include "framework/core/Component.h"
 #include "framework/core/ControlText.h"
 #include "framework/core/Event.h"
@@ -36,35 +37,11 @@ const TEnumInfo& EnumTypeInfo(TMenuBreak);
 inline constexpr std::string_view cLineCaption = "-";
 
 
-class TMenuActionLink : public TActionLink {
+class TMenuActionLink : public TClientActionLink<TMenuItem> {
 public:
-  explicit TMenuActionLink(TMenuItem* client);
+  explicit TMenuActionLink(TMenuItem* client) : TClientActionLink(client) {}
 
-  bool IsCaptionLinked() const override;
-  bool IsCheckedLinked() const override;
-  bool IsEnabledLinked() const override;
-  bool IsHelpContextLinked() const override;
-  bool IsHintLinked() const override;
   bool IsGroupIndexLinked() const override;
-  bool IsImageIndexLinked() const override;
-  bool IsShortCutLinked() const override;
-  bool IsVisibleLinked() const override;
-  bool IsOnExecuteLinked() const override;
-
-  void SetCaption(const std::string& value) override;
-  void SetChecked(bool value) override;
-  void SetEnabled(bool value) override;
-  void SetHelpContext(int value) override;
-  void SetHint(const std::string& value) override;
-  void SetImageIndex(int value) override;
-  void SetShortCut(TShortCut value) override;
-  void SetVisible(bool value) override;
-
-protected:
-  void SetOnExecute(const TNotifyEvent& value) override;
-
-private:
-  TMenuItem& Item() const;
 };
 
 class TMenuItem : public TComponent {
@@ -202,6 +179,10 @@ private:
   TShortCut shortCut_ = 0;
   bool visible_ = true;
 };
+
+// How the item's action link reads and sets its caption.
+inline const std::string& ActionCaptionOf(const TMenuItem& item) { return item.Caption(); }
+inline void SetActionCaption(TMenuItem& item, const std::string& value) { item.SetCaption(value); }
 
 // The top-level items a menu bar shows with the items of another menu
 // merged in (merged may be null: the bar's own items). Merging goes by

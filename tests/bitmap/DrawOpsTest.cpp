@@ -72,6 +72,19 @@ TEST(DrawOpsTest, StretchTakesTheNearestColumn) {
   }
 }
 
+// Halves go to even however far the span lies from 0, up to the last column
+// a bitmap could have.
+TEST(DrawOpsTest, NearestSourceIndexRoundsHalvesToEvenAtTheEndOfTheRange) {
+  constexpr std::int32_t kStart = 2147483640;
+  const struct {
+    std::int64_t Offset;
+    std::int32_t Expected;
+  } cases[] = {{0, kStart}, {1, kStart}, {2, kStart + 1}, {3, kStart + 2}, {5, kStart + 2}, {7, kStart + 4},
+               {11, kStart + 6}, {12, kStart + 6}};
+  // Seven source columns over thirteen: a ratio of one half.
+  for (const auto& c : cases) EXPECT_EQ(NearestSourceIndex(c.Offset, 13, kStart, kStart + 7), c.Expected) << c.Offset;
+}
+
 TEST(DrawOpsTest, StretchRepeatsRowsInEveryMode) {
   // 2x2 to 4x4: rows and columns 0, 0, 1, 1 (ratio 1/3).
   Coded source(2, 2);

@@ -157,6 +157,35 @@ TEST(ButtonRulesTest, SpeedGlyphCells) {
   for (const TCase& c : cases) EXPECT_EQ(SpeedGlyphCell(c.look, c.numGlyphs), c.cell) << c.numGlyphs;
 }
 
+TEST(ButtonRulesTest, SpinCaptions) {
+  struct TCase {
+    const char16_t* caption;
+    TTeSpinCaption part;
+    int themeKind, platformPart;
+  };
+  const TCase cases[] = {
+      {u"btn_up_54354353", TTeSpinCaption::Up, 4, 1},
+      {u"btn_down_54354353", TTeSpinCaption::Down, 5, 2},
+      {u"btn_left_54354353", TTeSpinCaption::Left, 6, 3},
+      {u"btn_right_54354353", TTeSpinCaption::Right, 7, 4},
+      {u"up", TTeSpinCaption::None, 5, 2},
+      {u"btn_up_5435435", TTeSpinCaption::None, 5, 2},
+      {u"", TTeSpinCaption::None, 5, 2},
+  };
+  for (const TCase& c : cases) {
+    const TTeSpinCaption part = SpinCaptionOf(c.caption);
+    EXPECT_EQ(part, c.part);
+    if (part == TTeSpinCaption::None) continue;
+    EXPECT_EQ(SpinThemeKind(part), c.themeKind);
+    EXPECT_EQ(SpinPlatformPart(part), c.platformPart);
+  }
+  // Normal, hot, pressed, disabled.
+  EXPECT_EQ(SpinPlatformState({SS::Up, true, false, true}), 1);
+  EXPECT_EQ(SpinPlatformState({SS::Up, true, true, true}), 2);
+  EXPECT_EQ(SpinPlatformState({SS::Down, true, true, true}), 3);
+  EXPECT_EQ(SpinPlatformState({SS::Up, false, false, true}), 4);
+}
+
 TEST(ButtonRulesTest, GlyphCountRule) {
   struct TCase {
     int width, height;

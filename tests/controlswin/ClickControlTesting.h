@@ -5,9 +5,12 @@
 // to draw.
 #include <windows.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bitmap/TteBitmap.h"
 #include "controls/win/TeControl.h"
 #include "engine/win/Theme.h"
 #include "framework/win/Form.h"
@@ -37,6 +40,12 @@ public:
     int State;
     TRect Rect;
     std::string Object;
+    // Glyph calls: the picture's rectangle, state and mark, and the pixel
+    // in the middle of the picture (0x00RRGGBB), or -1 without a picture.
+    TRect GlyphRect{};
+    int GlyphState = -1;
+    int GlyphMark = -1;
+    std::int64_t GlyphMiddle = -1;
   };
   // Where the calls go while a test runs; none are kept otherwise.
   static inline std::vector<TCall>* log = nullptr;
@@ -49,6 +58,10 @@ public:
   void DrawButtonText(TteButtonSubclass kind, TCanvas&, const TteTextInfo&, const TteStateRect& rect,
                       const std::string& object) override {
     Log("text", static_cast<int>(kind), rect, object);
+  }
+  void DrawButtonGlyph(TteButtonSubclass kind, TCanvas&, const TteGlyphInfo& glyph, const TteStateRect& rect,
+                       const std::string& object) override {
+    LogGlyph("glyph", static_cast<int>(kind), glyph, rect, object);
   }
   bool HasCheckBoxObject(TteCheckBoxSubclass, const std::string&) override { return true; }
   bool IsCheckBoxTransparent(TteCheckBoxSubclass, const std::string&) override { return false; }
@@ -75,11 +88,41 @@ public:
     Log("tooltext", part.Low(), {part.Rect, part.High()}, object);
   }
 
+  void DrawToolButtonGlyph(TteSubclass, TCanvas&, const TteGlyphInfo& glyph, const TtePartRect& part,
+                           const std::string& object) override {
+    LogGlyph("toolglyph", part.Low(), glyph, {part.Rect, part.High()}, object);
+  }
+
 private:
+  static void LogGlyph(const char* op, int kind, const TteGlyphInfo& glyph, const TteStateRect& rect,
+                       const std::string& object) {
+    if (!log) return;
+    TCall call{op, kind, rect.State, rect.Rect, object, glyph.Rect, glyph.State, glyph.Mark};
+    if (const TteBitmap* b = glyph.Bitmap; b && !b->Empty()) {
+      call.GlyphMiddle = b->Pixels(b->Width() / 2, b->Height() / 2) & 0xFFFFFF;
+    }
+    log->push_back(call);
+  }
   static void Log(const char* op, int kind, const TteStateRect& rect, const std::string& object) {
     if (log) log->push_back({op, kind, rect.State, rect.Rect, object});
   }
 };
+
+// A glyph strip of 16-pixel cells on magenta (its see-through colour), each
+// cell with a 4 x 4 square of its colour at (6, 6).
+inline std::unique_ptr<TBitmap> GlyphStrip(int width, int height, std::initializer_list<TColor> cellColors) {
+  auto strip = std::make_unique<TBitmap>(width, height);
+  TCanvas& canvas = strip->Canvas();
+  canvas.Brush().SetColor(static_cast<TColor>(0xFF00FF));
+  canvas.FillRect(Rect(0, 0, width, height));
+  int cell = 0;
+  for (TColor color : cellColors) {
+    canvas.Brush().SetColor(color);
+    canvas.FillRect(Bounds(cell * 16 + 6, 6, 4, 4));
+    ++cell;
+  }
+  return strip;
+}
 
 // How many pixels are exactly rgb (0x00RRGGBB).
 inline int CountPixels(const TPixels& p, std::uint32_t rgb) {
@@ -89,9 +132,9 @@ inline int CountPixels(const TPixels& p, std::uint32_t rgb) {
   return n;
 }
 
-// One paint of the control into a 32-bit memory surface of its size.
-inline TPixels PaintIntoMemory(TTeControl& control) {
-  const int width = control.RecordedWidth(), height = control.RecordedHeight();
+// One paint of a window's client (its windowless children included) into a
+// 32-bit memory surface of width x height.
+inline TPixels PaintIntoMemory(TWinControl& control, int width, int height) {
   TMemoryDC dc(::CreateCompatibleDC(nullptr));
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -100,6 +143,11 @@ inline TPixels PaintIntoMemory(TTeControl& control) {
   TSelectedObject selected(dc.get(), bitmap.get());
   control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()), 0);
   return TPixels::FromDC(dc.get(), 0, 0, width, height);
+}
+
+// One paint of the control into a memory surface of its size.
+inline TPixels PaintIntoMemory(TTeControl& control) {
+  return PaintIntoMemory(control, control.RecordedWidth(), control.RecordedHeight());
 }
 
 }  // namespace kestrune::testing

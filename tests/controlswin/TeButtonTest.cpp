@@ -97,22 +97,7 @@ TEST(TeButtonDefaultsTest, CreationValuesAndKind) {
   }
 }
 
-// A strip of cells of 16 x 16 on a magenta ground (the see-through colour of
-// its bottom-left pixel), each cell with a 4 x 4 square in its own colour.
-std::unique_ptr<TBitmap> GlyphStrip(int width, int height, std::initializer_list<TColor> cellColors) {
-  auto strip = std::make_unique<TBitmap>(width, height);
-  TCanvas& canvas = strip->Canvas();
-  canvas.Brush().SetColor(static_cast<TColor>(0xFF00FF));
-  canvas.FillRect(Rect(0, 0, width, height));
-  int cell = 0;
-  for (TColor color : cellColors) {
-    canvas.Brush().SetColor(color);
-    canvas.FillRect(Bounds(cell * 16 + 6, 6, 4, 4));
-    ++cell;
-  }
-  return strip;
-}
-
+using testing::GlyphStrip;
 using testing::CountPixels;
 
 TEST(TeButtonGlyphTest, GlyphCountRule) {

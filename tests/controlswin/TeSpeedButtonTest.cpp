@@ -1,7 +1,8 @@
 // The themed speed button on a real form: latching in a group (also before
 // the parent's window exists), AllowAllUp, the auto-repeat driven by hand
 // (a throwing OnClick stops it), a press cancelled by capture loss, the
-// chevron, and the tool-button states a recording theme is asked for.
+// chevron, the menus a release opens and where, and the tool-button states
+// a recording theme is asked for.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include "engine/ThemeManager.h"
 #include "framework/core/Messages.h"
 #include "framework/win/Form.h"
+#include "framework/win/Menus.h"
 #include "tests/controlswin/ClickControlTesting.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Pump.h"
@@ -214,6 +216,152 @@ TEST_F(TeSpeedButtonTest, ToolButtonStatesPassedToTheTheme) {
   }
   RemoveCurrentTheme();
   TRecordingTheme::log = nullptr;
+}
+
+TEST_F(TeSpeedButtonTest, SpinCaptionsDrawOnlyTheThemesSpinPart) {
+  std::vector<TRecordingTheme::TCall> calls;
+  TRecordingTheme::log = &calls;
+  SetCurrentTheme(std::make_unique<TRecordingTheme>());
+  TTeSpeedButton& b = *buttons[0];
+  // Only this button paints.
+  buttons[1]->SetVisible(false);
+  buttons[2]->SetVisible(false);
+  struct TCase {
+    const char16_t* caption;
+    int kind;  // -1: an ordinary tool button
+  };
+  const TCase cases[] = {{u"btn_up_54354353", 4},
+                         {u"btn_down_54354353", 5},
+                         {u"btn_left_54354353", 6},
+                         {u"btn_right_54354353", 7},
+                         {u"btn_up", -1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    b.SetCaption(c.caption);
+    b.SetEnabled(false);
+    calls.clear();
+    form.Repaint();
+    std::vector<TRecordingTheme::TCall> mine;
+    for (const auto& call : calls) {
+      if (call.Rect == Rect(0, 0, 29, 29)) mine.push_back(call);
+    }
+    ASSERT_EQ(mine.size(), 1u);
+    if (c.kind < 0) {
+      EXPECT_EQ(mine[0].Op, "tool");
+    } else {
+      EXPECT_EQ(mine[0].Op, "face");
+      EXPECT_EQ(mine[0].Kind, c.kind);
+      EXPECT_EQ(mine[0].State, 3);  // disabled
+    }
+    b.SetEnabled(true);
+  }
+  RemoveCurrentTheme();
+  TRecordingTheme::log = nullptr;
+}
+
+TEST_F(TeSpeedButtonTest, DoubleClickIsToldOnlyToADownButton) {
+  struct TCase {
+    const char* name;
+    int groupIndex;
+    int dblClicks;  // a group button is down after the first click
+  };
+  const TCase cases[] = {{"plain", 0, 0}, {"in a group", 1, 1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTeSpeedButton& b = *buttons[1];
+    b.SetGroupIndex(c.groupIndex);
+    TClicks dbl;
+    b.OnDblClick = TNotifyEvent::Bind<&TClicks::Click>(&dbl);
+    clicks = {};
+    Press(1);
+    Release(1);
+    const TRect r = b.BoundsRect();
+    ::PostMessageA(form.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(r.Left + 5, r.Top + 5));
+    testing::Flush(form.Handle());
+    Release(1);
+    EXPECT_EQ(dbl.count, c.dblClicks);
+    EXPECT_EQ(clicks.count, 2);
+    b.OnDblClick = {};
+  }
+}
+
+// A menu that only records where and when it was asked to open.
+class TRecordingMenu : public TPopupMenu {
+public:
+  TRecordingMenu(TComponent* owner, const TTeSpeedButton& button, const TClicks& clicks)
+      : TPopupMenu(owner), button_(button), clicks_(clicks) {}
+  void Popup(int x, int y) override {
+    points.push_back({x, y});
+    clicksBefore = clicks_.count;
+    stateAtPopup = button_.ButtonState();
+  }
+  std::vector<TPoint> points;
+  int clicksBefore = -1;
+  SS stateAtPopup = SS::Disabled;
+
+private:
+  const TTeSpeedButton& button_;
+  const TClicks& clicks_;
+};
+
+TEST_F(TeSpeedButtonTest, MenusOpenWhereThePositionAndAlignmentSay) {
+  struct TCase {
+    const char* name;
+    bool chevron;
+    TTeChevronPos position;
+    TPopupAlignment alignment;
+    TPoint at;  // in the button's client coordinates; its size is 43 x 29 with a chevron
+  };
+  const TCase cases[] = {
+      {"drop-down", false, TTeChevronPos::dmpRight, TPopupAlignment::paRight, {0, 29}},
+      {"chevron below, left", true, TTeChevronPos::dmpBottom, TPopupAlignment::paLeft, {0, 29}},
+      {"chevron below, right", true, TTeChevronPos::dmpBottom, TPopupAlignment::paRight, {44, 29}},
+      {"chevron below, centre", true, TTeChevronPos::dmpBottom, TPopupAlignment::paCenter, {21, 29}},
+      {"chevron right, left", true, TTeChevronPos::dmpRight, TPopupAlignment::paLeft, {43, -1}},
+      {"chevron right, right", true, TTeChevronPos::dmpRight, TPopupAlignment::paRight, {-1, -1}},
+      {"chevron right, centre", true, TTeChevronPos::dmpRight, TPopupAlignment::paCenter, {21, 29}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTeSpeedButton& b = *buttons[0];
+    b.SetShowChevron(c.chevron);
+    b.SetMenuPosition(c.position);
+    auto* dropDown = new TRecordingMenu(&form, b, clicks);
+    auto* chevron = new TRecordingMenu(&form, b, clicks);
+    chevron->SetAlignment(c.alignment);
+    dropDown->SetAlignment(c.alignment);
+    b.SetDropDownMenu(dropDown);
+    b.SetChevronMenu(chevron);
+    clicks = {};
+    const int x = c.chevron ? 35 : 5;
+    Press(0, x);
+    Release(0, x);
+    TRecordingMenu& shown = c.chevron ? *chevron : *dropDown;
+    const TRecordingMenu& other = c.chevron ? *dropDown : *chevron;
+    const TRect bounds = b.BoundsRect();
+    const TPoint expected = form.ClientToScreen({bounds.Left + c.at.X, bounds.Top + c.at.Y});
+    ASSERT_EQ(shown.points.size(), 1u);
+    EXPECT_EQ(shown.points[0].X, expected.X);
+    EXPECT_EQ(shown.points[0].Y, expected.Y);
+    EXPECT_TRUE(other.points.empty());
+    // The drop-down follows the click; the chevron's menu comes without one.
+    EXPECT_EQ(shown.clicksBefore, c.chevron ? 0 : 1);
+    EXPECT_EQ(clicks.count, c.chevron ? 0 : 1);
+    // Under the open menu the button shows its resting face, not the press.
+    EXPECT_EQ(shown.stateAtPopup, SS::Up);
+    EXPECT_EQ(b.ButtonState(), SS::Up);
+    delete dropDown;
+    delete chevron;
+    EXPECT_EQ(b.DropDownMenu(), nullptr);
+    EXPECT_EQ(b.ChevronMenu(), nullptr);
+    b.SetShowChevron(false);
+  }
+  // A release without menus opens nothing and clicks once.
+  clicks = {};
+  Press(0);
+  Release(0);
+  EXPECT_EQ(clicks.count, 1);
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace

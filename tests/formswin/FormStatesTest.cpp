@@ -240,7 +240,10 @@ TEST_F(FormStatesTest, TrayIconHidesTheFormAndItsDoubleClickBringsItBack) {
   ::SendMessageW(utility, WM_TETRAYCALLBACK, skin->TrayIconId(), WM_LBUTTONDBLCLK);
   testing::Flush(form.Handle());
   ExpectGeometry(S::kwsNormal, normal);
-  EXPECT_EQ(::GetForegroundWindow(), form.Handle());
+  // The display's focus events for the windows hidden and shown on the way
+  // reach Wine later than the activation itself and may pass the foreground
+  // around first: what counts is where it settles.
+  EXPECT_TRUE(Pump([&] { return ::GetForegroundWindow() == form.Handle(); }));
   EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -11,7 +11,9 @@
 #include <cstdlib>
 
 #include "LauncherTesting.h"
+#include "engine/ThemeEngine.h"
 #include "engine/ThemeManager.h"
+#include "engine/win/Theme.h"
 #include "forms/win/DefaultForm.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/core/Stream.h"
@@ -257,6 +259,57 @@ TEST_F(LauncherFrameTest, TilesShowTheHandCursor) {
 TEST_F(LauncherFrameTest, MinimizeButtonMinimizesTheApplication) {
   OpenStored();
   EXPECT_TRUE(MinimizesByItsButton(Window(), skin->GetButtonRect(TTeBorderIcon::kbiMinimize)));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// The window's outline; none while it keeps its rectangle.
+TRegionHandle OutlineOf(HWND window) {
+  TRegionHandle region(::CreateRectRgn(0, 0, 0, 0));
+  if (::GetWindowRgn(window, region.get()) == ERROR) return {};
+  return region;
+}
+
+bool SameOutline(const TRegionHandle& a, const TRegionHandle& b) {
+  if (!a || !b) return !a && !b;
+  return ::EqualRgn(a.get(), b.get()) != FALSE;
+}
+
+// Kestrune's skin Dusk made current through the window's own theme engine:
+// the frame is the skin's (client where the skin puts it, the skin's
+// outline); back to the stored RevUdavi, the frame is RevUdavi's again.
+TEST_F(LauncherFrameTest, SwitchedToTheDuskSkinAndBackTheFrameFollows) {
+  OpenStored();
+  auto* engine = dynamic_cast<TTeThemeEngine*>(form->FindComponent("TeThemeEngine1"));
+  ASSERT_NE(engine, nullptr);
+  const auto kind = TteWindowSubclass::kwscDialog;
+  const TPoint revUdaviOffset = ClientOffset(Window());
+  const TPoint revUdaviSize = SizeOf(Window());
+  const TRegionHandle revUdaviOutline = OutlineOf(Window());
+  ASSERT_TRUE(revUdaviOutline) << "RevUdavi cuts the corners";
+
+  engine->SetThemeFile(WindowsPath(std::string(KESTRUNE_SKINS_DIR) + "/Dusk.mskn"));
+  ASSERT_NE(CurrentTheme(), nullptr);
+  ASSERT_EQ(CurrentTheme()->Name(), "Dusk");
+  Flush(Window());
+  auto& dusk = *dynamic_cast<TteTheme*>(CurrentTheme());
+  const TPoint size = SizeOf(Window());
+  const TRect wanted = dusk.GetWindowClientRect(kind, {0, 0, size.X, size.Y}, "default");
+  EXPECT_EQ(ClientOffset(Window()), (TPoint{wanted.Left, wanted.Top}));
+  RECT client{};
+  ::GetClientRect(Window(), &client);
+  EXPECT_EQ(client.right, wanted.Width());
+  EXPECT_EQ(client.bottom, wanted.Height());
+  EXPECT_NE(ClientOffset(Window()), revUdaviOffset) << "the two frames' margins differ";
+  const TRegionHandle duskOutline(dusk.GetWindowRegion(kind, {0, 0, size.X, size.Y}, "default"));
+  EXPECT_TRUE(SameOutline(OutlineOf(Window()), duskOutline));
+
+  engine->SetThemeIndex(0);
+  ASSERT_NE(CurrentTheme(), nullptr);
+  ASSERT_EQ(CurrentTheme()->Name(), "RevUdavi");
+  Flush(Window());
+  EXPECT_EQ(ClientOffset(Window()), revUdaviOffset);
+  EXPECT_EQ(SizeOf(Window()), revUdaviSize);
+  EXPECT_TRUE(SameOutline(OutlineOf(Window()), revUdaviOutline));
   EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -10,7 +10,16 @@
 #include "forms/menus/win/ItemView.h"
 #include "forms/menus/win/MenuResources.h"
 #include "forms/menus/win/PopupMenu.h"
+#include <functional>
+#include <string>
+
+#include "framework/core/Actions.h"
+#include "framework/core/ComponentWriter.h"
+#include "framework/core/Stream.h"
+#include "framework/win/FormResources.h"
 #include "framework/win/Application.h"
+#include "framework/win/Graphics.h"
+#include "framework/win/ImageList.h"
 #include "framework/win/UtilWindow.h"
 #include "tests/menuswin/MenuTestFixture.h"
 #include "tests/support/win/Input.h"
@@ -205,6 +214,104 @@ TEST_F(MenuTest, AClickedItemRunsAfterThePopupsAreGone) {
   ASSERT_TRUE(PumpUntil([&] { return !clicks.clicked.empty(); }));
   EXPECT_EQ(clicks.clicked, std::vector<std::string>{"&Delta"});
   EXPECT_FALSE(clicks.popupShownAtClick);
+}
+
+// An item linked to an action: the action updates before the menu shows,
+// gives the caption and the image (from the menu's image list), and runs
+// once when the item is chosen.
+TEST_F(MenuTest, AnItemLinkedToAnActionShowsItsImageAndRunsTheActionOnce) {
+  TImageList images(form.get());
+  TBitmap square(16, 16, TPixelFormat::pf24bit);
+  square.Canvas().Brush().SetColor(0xFF00FF);
+  square.Canvas().FillRect(Rect(0, 0, 16, 16));
+  square.Canvas().Brush().SetColor(0x0000FF);
+  square.Canvas().FillRect(Rect(3, 3, 13, 13));
+  ASSERT_EQ(images.AddMasked(square, 0xFF00FF), 0);
+  struct TCounts {
+    int executed = 0;
+    int updated = 0;
+    void Execute(TObject*) { ++executed; }
+    void Update(TObject*) { ++updated; }
+  } counts;
+  auto* action = new TAction(form.get());
+  action->SetCaption("&Print");
+  action->SetImageIndex(0);
+  action->SetOnExecute(TNotifyEvent::Bind<&TCounts::Execute>(&counts));
+  action->OnUpdate = TNotifyEvent::Bind<&TCounts::Update>(&counts);
+  auto* menu = new TTePopupMenu(form.get());
+  menu->SetImages(&images);
+  auto* print = new TTeItem(menu);
+  print->SetAction(action);
+  menu->Items()->Add(print);
+  AddItem(*menu->Items(), u"&Other", *menu);
+  int updatedBeforeShowing = -1;
+  int redInImageColumn = 0;
+  TMenuProbe::Start({[&] {
+    updatedBeforeShowing = counts.updated;
+    const TRect r = print->ItemRect();
+    const TPixels pixels = TPixels::Client(menu->OpenView()->ControlHandle());
+    for (int x = r.Left; x < r.Left + 32 && x < r.Right; ++x) {
+      if (NearColor(pixels.At(x, (r.Top + r.Bottom) / 2), 0xFF0000)) ++redInImageColumn;
+    }
+    Key(VK_RETURN);
+  }});
+  menu->Popup(120, 120);
+  ASSERT_TRUE(PumpUntil([&] { return counts.executed > 0; }));
+  Flush(form->Handle());
+  EXPECT_EQ(print->Caption(), u"&Print");
+  EXPECT_GE(updatedBeforeShowing, 1);
+  EXPECT_GT(redInImageColumn, 4);
+  EXPECT_EQ(counts.executed, 1);
+  EXPECT_TRUE(clicks.clicked.empty());
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A menu and its item tree written with the form read back whole; an item
+// linked to an action stores the link, not the values it takes from it.
+TEST_F(MenuTest, ItemTreesAreWrittenAndReadBackInsideTheirMenu) {
+  auto* action = new TAction(form.get());
+  action->SetName("PrintAction");
+  action->SetCaption("&Print");
+  auto* menu = new TTePopupMenu(form.get());
+  menu->SetName("TePopupMenu1");
+  // Items read from a description belong to the form, as these do.
+  int number = 0;
+  auto add = [&](TTeItem& parent, const std::u16string& caption) {
+    auto* item = new TTeItem(form.get());
+    item->SetName("TeItem" + std::to_string(++number));
+    item->SetCaption(caption);
+    parent.Add(item);
+    return item;
+  };
+  add(*menu->Items(), u"&Open");
+  TTeItem* more = add(*menu->Items(), u"&More");
+  add(*more, u"&One");
+  add(*more, u"&Two")->SetEnabled(false);
+  add(*menu->Items(), u"")->SetAction(action);
+  TMemoryStream stream;
+  WriteComponentToStream(stream, *form, TDescriptionFormat::dfText);
+  const std::string text(reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
+  const std::string linked = text.substr(text.find("object TeItem5"));
+  EXPECT_NE(linked.find("Action = PrintAction"), std::string::npos) << text;
+  EXPECT_EQ(linked.substr(0, linked.find("end")).find("Caption"), std::string::npos) << text;
+
+  TForm copy(nullptr);
+  TReadOnlyMemoryStream again(text.data(), text.size());
+  ReadForm(copy, again);
+  auto* read = dynamic_cast<TTePopupMenu*>(copy.FindComponent("TePopupMenu1"));
+  ASSERT_NE(read, nullptr);
+  std::function<std::u16string(const TTeItem&)> shape = [&](const TTeItem& parent) {
+    std::u16string result;
+    for (int i = 0; i < parent.Count(); ++i) {
+      result += parent.Items(i)->Caption();
+      if (parent.Items(i)->Count() > 0) result += u"(" + shape(*parent.Items(i)) + u")";
+      result += u";";
+    }
+    return result;
+  };
+  EXPECT_EQ(shape(*read->Items()), u"&Open;&More(&One;&Two;);&Print;");
+  EXPECT_FALSE(read->Items()->Items(1)->Items(1)->Enabled());
+  EXPECT_EQ(read->Items()->Items(2)->Action(), copy.FindComponent("PrintAction"));
 }
 
 // ---- clicks that must not run

@@ -31,6 +31,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/FrameForm.h"
+#include "tests/support/win/MemorySurface.h"
+#include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
 #include "themes/skin/win/SkinFileTheme.h"
@@ -184,6 +186,78 @@ TEST_F(DuskTheme, TheFramePaintedInStripsIsTheSkinDrawnWhole) {
         }
       }
       EXPECT_EQ(wrong, 0) << window.Width() << "x" << window.Height();
+    }
+  }
+}
+
+// The whole frame as the frame component paints it: window, caption with its
+// text, and the caption buttons normal, hot and pressed.
+void PaintFrame(TTeSkinFile& Theme, TCanvas& Canvas, const TteWindowInfo& Info) {
+  const auto kind = TteWindowSubclass::kwscNormal;
+  Theme.DrawWindow(kind, Canvas, Info, "default");
+  Theme.DrawWindowCaption(kind, Canvas, Theme.GetWindowCaptionRect(kind, Info, "default"), Info, "default");
+  std::uint8_t state = 0;
+  for (TteWindowButton button : {TteWindowButton::kwbClose, TteWindowButton::kwbMaximize, TteWindowButton::kwbMinimize}) {
+    const TRect rect = Theme.GetWindowButtonRect(kind, Info, button, "default");
+    Theme.DrawWindowButton(kind, Canvas, WindowButtonInfo(rect, button, state++), "default");
+  }
+  ::GdiFlush();
+}
+
+// Onto a bitmap of the library the theme paints straight into its pixels;
+// onto any other device context it reads the pixels back and blits them.
+// Both give the same frame over the same underneath, also with the
+// drawing moved by the viewport origin and cut by a clip of several pieces.
+TEST_F(DuskTheme, TheFramePaintedStraightIntoABitmapIsTheBlittedFrame) {
+  constexpr int kSide = 440;
+  struct TPlacement {
+    const char* what;
+    POINT origin;
+    bool clipped;
+  };
+  const TPlacement placements[] = {{"plain", {0, 0}, false}, {"moved and clipped", {13, 7}, true}};
+  TteWindowInfo info;
+  info.Rect = {0, 0, 400, 300};
+  info.Active = true;
+  info.Buttons = TteWindowButtons{} + TteWindowButton::kwbClose + TteWindowButton::kwbMinimize +
+                 TteWindowButton::kwbMaximize + TteWindowButton::kwbSysMenu;
+  info.Caption = u"Kestrune Dusk";
+  for (const std::string name : {"Dusk", "Pebble"}) {
+    auto theme = SkinTheme(name);
+    // The title's text room depends on where the title was before a paint:
+    // a first paint lays it out, so both compared paints come after one.
+    TteBitmap first;
+    first.SetSize(kSide, kSide);
+    PaintFrame(*theme, GetCanvas(first), info);
+    for (const TPlacement& placement : placements) {
+      SCOPED_TRACE(name + ", " + placement.what);
+      TteBitmap direct;
+      direct.SetSize(kSide, kSide);
+      FillPattern(direct);
+      testing::TMemorySurface blitted(kSide, kSide);
+      ::BitBlt(blitted.DC(), 0, 0, kSide, kSide, static_cast<HDC>(direct.DC()), 0, 0, SRCCOPY);
+      const testing::TPixels underneath = testing::TPixels::FromDC(blitted.DC(), 0, 0, kSide, kSide);
+      for (HDC dc : {static_cast<HDC>(direct.DC()), blitted.DC()}) {
+        ::SetViewportOrgEx(dc, placement.origin.x, placement.origin.y, nullptr);
+        if (placement.clipped) {
+          ::IntersectClipRect(dc, 20, 2, 380, 280);
+          ::ExcludeClipRect(dc, 150, 0, 190, 300);
+        }
+        TCanvas canvas;
+        canvas.SetHandle(dc);
+        PaintFrame(*theme, canvas, info);
+        canvas.SetHandle(nullptr);
+        ::SelectClipRgn(dc, nullptr);
+        ::SetViewportOrgEx(dc, 0, 0, nullptr);
+      }
+      const testing::TPixels straight = testing::TPixels::FromDC(static_cast<HDC>(direct.DC()), 0, 0, kSide, kSide);
+      const testing::TPixels through = testing::TPixels::FromDC(blitted.DC(), 0, 0, kSide, kSide);
+      const TRect all{0, 0, kSide, kSide};
+      EXPECT_EQ(testing::CountDifferent(straight, through, all), 0);
+      EXPECT_GT(testing::CountDifferent(straight, underneath, all), 4000) << "the frame was painted";
+      // Outside the clip the underneath is kept.
+      const TRect cut{150 + placement.origin.x, 0, 190 + placement.origin.x, kSide};
+      if (placement.clipped) EXPECT_EQ(testing::CountDifferent(straight, underneath, cut), 0);
     }
   }
 }

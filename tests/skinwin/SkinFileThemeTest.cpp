@@ -12,6 +12,7 @@
 
 #include "bitmap/TteColor.h"
 #include "bitmap/win/BitmapCanvas.h"
+#include "bitmap/win/CanvasGlyphs.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeEngineWin.h"
 #include "forms/win/DefaultForm.h"
@@ -21,10 +22,12 @@
 #include "framework/win/Form.h"
 #include "framework/win/FormResources.h"
 #include "framework/win/WinClasses.h"
+#include "tests/skin/SkinFixtures.h"
 #include "tests/skin/SkinThemeFixture.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/FrameForm.h"
 #include "tests/support/win/Input.h"
+#include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
 #include "themes/skin/win/SkinFileTheme.h"
 #include "themes/skin/win/SkinRegionWin.h"
@@ -143,6 +146,51 @@ TEST(SkinFileTheme, StaticTextFontsBoundsAndCustomColoursComeFromNamedObjects) {
   EXPECT_EQ(theme->GetObjectBounds("Picture"), (TRect{1, 2, 30, 40}));
   EXPECT_EQ(theme->GetCustomColor("Accent"), TeColorToColor(LooksOf("CustomColors\\Accent").Normal));
   EXPECT_EQ(theme->GetCustomColor("Nowhere"), clNone);
+}
+
+// Menu items 7 to 9 are the MDI child's minimize, restore and close buttons:
+// a skin without the children "Min", "Restore" and "Close" still shows them,
+// as the platform's caption glyphs in black; a child the skin has is drawn.
+TEST(SkinFileTheme, MdiButtonsWithoutChildrenAreTheBlackCaptionGlyphs) {
+  auto theme = ColouredTheme();
+  const TRect rect{0, 0, 18, 16};
+  const auto drawn = [&](TteMenuSubclass Kind, std::uint8_t Part, std::uint8_t State) {
+    TteBitmap bitmap;
+    bitmap.SetSize(rect.Width(), rect.Height());
+    bitmap.Fill(0xFFFFFFFF);
+    theme->DrawMenuItem(Kind, GetCanvas(bitmap), TtePartRect{rect, static_cast<std::uint16_t>(Part | State << 8)}, "default");
+    ::GdiFlush();
+    return testing::TPixels::FromDC(static_cast<HDC>(bitmap.DC()), 0, 0, rect.Width(), rect.Height());
+  };
+  const struct {
+    std::uint8_t part;
+    unsigned glyph;
+  } buttons[] = {{7, DFCS_CAPTIONMIN}, {8, DFCS_CAPTIONRESTORE}, {9, DFCS_CAPTIONCLOSE}};
+  for (const auto& button : buttons) {
+    TteBitmap expected;
+    expected.SetSize(rect.Width(), rect.Height());
+    expected.Fill(0xFFFFFFFF);
+    DrawFrameGlyph(GetCanvas(expected), rect, DFC_CAPTION, clBlack, button.glyph);
+    ::GdiFlush();
+    const testing::TPixels glyph = testing::TPixels::FromDC(static_cast<HDC>(expected.DC()), 0, 0, 18, 16);
+    int black = 0;
+    for (int y = 0; y < rect.Height(); ++y) {
+      for (int x = 0; x < rect.Width(); ++x) black += glyph.At(x, y) == 0 ? 1 : 0;
+    }
+    ASSERT_GT(black, 4) << int(button.part);
+    for (TteMenuSubclass kind : {TteMenuSubclass::kmscMenuBar, TteMenuSubclass::kmscPopupMenu}) {
+      for (std::uint8_t state : {0, 1, 2, 3}) {
+        EXPECT_EQ(testing::CountDifferent(drawn(kind, button.part, state), glyph, rect), 0)
+            << "part " << int(button.part) << ", kind " << int(kind) << ", state " << int(state);
+      }
+    }
+  }
+  // Given the child, the skin draws it.
+  TSeSkinObject* popup = theme->Core().Table(TSeTableObject::stPopupMenu);
+  ASSERT_NE(popup, nullptr);
+  auto& close = skintest::AddObject(*popup, "Close", {0, 0, 8, 8});
+  close.SetColor(clLime);
+  EXPECT_EQ(drawn(TteMenuSubclass::kmscPopupMenu, 9, 0).At(9, 8), 0x00FF00u);
 }
 
 // --- A skin current on a form.

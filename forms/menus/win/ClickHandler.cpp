@@ -22,8 +22,13 @@ void TTeClickHandler::RunClick(std::uint32_t id) {
   // The menu's windows finish closing (and their owner repaints) first.
   Application().ProcessMessages();
   TTeItem* item = TTeItem::FindLive(id);
+  if (!item) return;
+  // The action decides last whether the item is enabled; its update
+  // handler may free the item.
+  item->InitiateAction();
+  item = TTeItem::FindLive(id);
   if (!item || !item->ClickRuns()) return;
-  item->OnClick(item);
+  item->RunClick();
 }
 
 void TTeClickHandler::WndProc(TMessage& message) {

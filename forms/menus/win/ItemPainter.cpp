@@ -12,6 +12,8 @@
 #include "forms/menus/win/ItemView.h"
 #include "forms/menus/win/MenuResources.h"
 #include "framework/win/Canvas.h"
+#include "framework/win/ImageList.h"
+#include "framework/win/Menus.h"
 
 namespace kestrune {
 
@@ -100,6 +102,26 @@ void DrawCheckMark(HDC dc, const TRect& column, COLORREF color) {
   ::DeleteDC(source);
 }
 
+// The image list an item's image comes from: its own, else the nearest
+// parent's (a container gives its list to the root item); nullptr when the
+// item shows no image.
+TCustomImageList* ImagesOf(const TTeItem& item) {
+  if (item.ImageIndex() < 0) return nullptr;
+  TCustomImageList* images = nullptr;
+  const TTeItem* i = &item;
+  for (; i && !images; i = i->Parent()) {
+    images = dynamic_cast<TCustomImageList*>(i->Images());
+    if (!images && !i->Parent()) {
+      if (const auto* menu = dynamic_cast<const TWinMenu*>(i->Owner())) images = menu->Images();
+    }
+  }
+  return images && item.ImageIndex() < images->Count() ? images : nullptr;
+}
+
+TPoint CentredIn(const TRect& column, int width, int height) {
+  return {column.Left + (column.Width() - width) / 2, column.Top + (column.Height() - height) / 2};
+}
+
 void DrawThemedItem(TCanvas& canvas, TteTheme& theme, const TTeItemView& view, const TTeItem& item,
                     std::uint8_t state, const TRect& r) {
   const TteMenuSubclass kind = KindOf(view);
@@ -126,9 +148,16 @@ void DrawThemedItem(TCanvas& canvas, TteTheme& theme, const TTeItemView& view, c
     return;
   }
   const int g = ImageColumnWidth(MenuMetricsOf(view));
-  if (item.Checked()) {
-    const TteGlyphInfo glyph{Rect(r.Left, r.Top, r.Left + g, r.Bottom), nullptr, state, kgmCheck};
-    theme.DrawMenuItemGlyph(kind, canvas, glyph, part, object);
+  const TRect column = Rect(r.Left, r.Top, r.Left + g, r.Bottom);
+  if (TCustomImageList* images = ImagesOf(item)) {
+    if (const TteBitmap* picture = ImageListBitmap(images, item.ImageIndex(), state != 3)) {
+      const TPoint at = CentredIn(column, images->Width(), images->Height());
+      const TteGlyphInfo glyph{Rect(at.X, at.Y, at.X + images->Width(), at.Y + images->Height()), picture, state,
+                               kgmBitmap};
+      theme.DrawMenuItemGlyph(kind, canvas, glyph, part, object);
+    }
+  } else if (item.Checked()) {
+    theme.DrawMenuItemGlyph(kind, canvas, TteGlyphInfo{column, nullptr, state, kgmCheck}, part, object);
   }
   text.Rect = Rect(r.Left + g + kTextGap, r.Top, r.Right - kArrowColumn, r.Bottom);
   text.Text = item.Caption();
@@ -173,7 +202,13 @@ void DrawClassicItem(TCanvas& canvas, const TTeItemView& view, const TTeItem& it
     FillSysColor(dc, r, lit ? COLOR_HIGHLIGHT : COLOR_MENU);
     if (lit && state != 3) textColor = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
     const int g = ImageColumnWidth(MenuMetricsOf(view));
-    if (item.Checked()) DrawCheckMark(dc, Rect(r.Left, r.Top, r.Left + g, r.Bottom), textColor);
+    const TRect column = Rect(r.Left, r.Top, r.Left + g, r.Bottom);
+    if (TCustomImageList* images = ImagesOf(item)) {
+      const TPoint at = CentredIn(column, images->Width(), images->Height());
+      images->Draw(dc, at.X, at.Y, item.ImageIndex(), state != 3);
+    } else if (item.Checked()) {
+      DrawCheckMark(dc, column, textColor);
+    }
     const TRect textRect = Rect(r.Left + g + kTextGap, r.Top, r.Right - kArrowColumn, r.Bottom);
     PlainText(dc, item.Caption(), textRect, DT_LEFT, textColor);
     PlainText(dc, item.ShortCutText(), textRect, DT_RIGHT, textColor);

@@ -57,10 +57,14 @@ private:
 
 void PopupItem(TTeItem& item, TTeItemView* parentView, const TTeMenuSettingsPtr& settings, int x, int y,
                const TRect& rect) {
+  // The children's actions update first: they may hide, disable or free
+  // items, the opening one among them.
+  const std::uint32_t id = item.Id();
+  InitiateActions(item);
+  if (TTeItem::FindLive(id) != &item) return;
   if (item.Count() == 0 || !item.Visible() || !item.Enabled()) return;
   if (settings->AutoLineReduction) ReduceLines(item);
   if (!AnyVisible(item)) return;
-  const std::uint32_t id = item.Id();
   item.OnBeforeDropDown(&item);
   Application().ProcessMessages();
   // The handlers and the messages may have freed the item or closed the
@@ -96,20 +100,33 @@ bool ClickItem(const TTeItem& item) {
   return true;
 }
 
+namespace {
+
+// The item's own values, or its action, which then supplies them.
+void TakeMenuItem(TTeItem& item, const TMenuItem& source) {
+  item.SetTag(source.Tag());
+  if (TBasicAction* action = source.Action()) {
+    item.SetAction(action);
+    return;
+  }
+  item.SetCaption(Utf8ToUtf16(source.Caption()));
+  item.SetShortCut(source.ShortCut());
+  item.SetChecked(source.Checked());
+  item.SetEnabled(source.Enabled());
+  item.SetVisible(source.Visible());
+  item.SetHint(source.Hint());
+  item.SetHelpContext(source.HelpContext());
+  item.SetImageIndex(source.ImageIndex());
+  item.OnClick = source.OnClick;
+}
+
+}  // namespace
+
 void LoadFromMenu(TTeItem& parent, const TMenuItem& menu, TComponent* owner) {
   for (int i = 0; i < menu.Count(); ++i) {
     const TMenuItem& source = *menu.Items(i);
     auto item = std::make_unique<TTeItem>(owner);
-    item->SetCaption(Utf8ToUtf16(source.Caption()));
-    item->SetShortCut(source.ShortCut());
-    item->SetChecked(source.Checked());
-    item->SetEnabled(source.Enabled());
-    item->SetVisible(source.Visible());
-    item->SetHint(source.Hint());
-    item->SetHelpContext(source.HelpContext());
-    item->SetImageIndex(source.ImageIndex());
-    item->OnClick = source.OnClick;
-    item->SetTag(source.Tag());
+    TakeMenuItem(*item, source);
     TTeItem* added = item.get();
     parent.Add(item.release());
     LoadFromMenu(*added, source, owner);

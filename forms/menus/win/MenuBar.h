@@ -30,6 +30,8 @@ public:
   ~TTeMenuBar() override;
 
   TTeItem* Items() const { return items_; }
+  // The items are written inside the container.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override { items_->GetChildren(proc, root); }
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);
   TTeMenuAutoLineReduction AutoLineReduction() const { return autoLineReduction_; }

@@ -25,6 +25,8 @@ public:
 
   // The themed item tree (the platform menu's Items stays empty).
   TTeItem* Items() const { return items_; }
+  // The items are written inside the container.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override { items_->GetChildren(proc, root); }
   TTePopupMenuOptions& PopupMenuOptions() { return *options_; }
   const TTePopupMenuOptions& PopupMenuOptions() const { return *options_; }
   TteCustomThemeLink* ThemeLink() const { return themeLink_; }

@@ -4,6 +4,7 @@
 
 #include "bitmap/RectUtils.h"
 #include "bitmap/TteBitmap.h"
+#include "bitmap/TteColor.h"
 #include "bitmap/win/BitmapDrawDC.h"
 #include "bitmap/win/CanvasGlyphs.h"
 #include "bitmap/win/CanvasShapes.h"
@@ -39,6 +40,15 @@ void DrawShadowedBitmap(TCanvas& Canvas, const TteBitmap& Bitmap, const TRect& R
   TteBitmap opaque;
   opaque.Assign(Bitmap);
   opaque.SetAlpha(255);
+  // A keyed picture's holes stay the bare key: the platform's keyed copy
+  // compares whole pixels, and an opaque key would show as a square.
+  if (opaque.Transparent()) {
+    TteColor* pixel = opaque.Bits();
+    TteColor* const end = pixel + static_cast<std::ptrdiff_t>(opaque.Width()) * opaque.Height();
+    for (; pixel != end; ++pixel) {
+      if (IsTransparentKey(*pixel)) *pixel = kTransparentKey;
+    }
+  }
   const TRect place = CenterRect({0, 0, opaque.Width(), opaque.Height()}, Rect);
   DrawSilhouette(Canvas, place.Left + 1, place.Top + 1, kShadowColor, opaque);
   Draw(opaque, Canvas, place.Left - 1, place.Top - 1);

@@ -3,11 +3,14 @@
 #include "themes/skin/win/SkinFileTheme.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <optional>
 
 #include "bitmap/win/BitmapWinBinding.h"
 #include "engine/ThemeManager.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/win/Handles.h"
 #include "themes/skin/SkinObjects.h"
 #include "themes/skin/win/SkinTextGdi.h"
 
@@ -130,12 +133,94 @@ bool OpaqueOver(const TteBitmap& Bitmap, const TRect& Area) {
   return true;
 }
 
+// Where a device context writes straight into a bitmap's pixels: the
+// bitmap, what takes logical coordinates to the bitmap's, and the rectangles
+// (the bitmap's coordinates) its clip leaves open.
+struct TDirectTarget {
+  static constexpr std::size_t kMaxRects = 8;
+  TteBitmap* Bitmap = nullptr;
+  TPoint Offset;
+  std::array<TRect, kMaxRects> Open{};
+  std::size_t OpenCount = 0;
+};
+
+// The clip region of DC as at most kMaxRects rectangles (device
+// coordinates); the whole of Bounds when DC has none. False for a region of
+// more pieces, which the blit path handles.
+bool OpenRects(HDC DC, const TRect& Bounds, TDirectTarget& Target) {
+  // One region serves every paint: a new one per call costs more than asking.
+  static TRegionHandle clip(::CreateRectRgn(0, 0, 0, 0));
+  const int has = clip ? ::GetClipRgn(DC, clip.get()) : -1;
+  if (has < 0) return false;
+  if (has == 0) {
+    Target.Open[0] = Bounds;
+    Target.OpenCount = 1;
+    return true;
+  }
+  struct {
+    RGNDATAHEADER Header;
+    RECT Rects[TDirectTarget::kMaxRects];
+  } data{};
+  const DWORD needed = ::GetRegionData(clip.get(), 0, nullptr);
+  if (needed == 0 || needed > sizeof(data)) return false;
+  if (::GetRegionData(clip.get(), sizeof(data), reinterpret_cast<RGNDATA*>(&data)) == 0) return false;
+  if (data.Header.nCount > TDirectTarget::kMaxRects) return false;
+  for (DWORD i = 0; i < data.Header.nCount; ++i) {
+    const RECT& r = data.Rects[i];
+    const TRect open = Intersection({r.left, r.top, r.right, r.bottom}, Bounds);
+    if (!open.IsEmpty()) Target.Open[Target.OpenCount++] = open;
+  }
+  return true;
+}
+
+// DC selects a live bitmap and maps logical to device coordinates by a plain
+// move (no scaling, no world transform); none otherwise (the blit path then
+// reads and writes through GDI).
+std::optional<TDirectTarget> DirectTargetOf(HDC DC) {
+  TteBitmap* bitmap = FindBitmapByDC(DC);
+  if (bitmap == nullptr || bitmap->Bits() == nullptr) return std::nullopt;
+  if (::GetMapMode(DC) != MM_TEXT || ::GetGraphicsMode(DC) != GM_COMPATIBLE) return std::nullopt;
+  POINT viewport{}, window{};
+  if (!::GetViewportOrgEx(DC, &viewport) || !::GetWindowOrgEx(DC, &window)) return std::nullopt;
+  TDirectTarget target;
+  target.Bitmap = bitmap;
+  target.Offset = {viewport.x - window.x, viewport.y - window.y};
+  if (!OpenRects(DC, {0, 0, bitmap->Width(), bitmap->Height()}, target)) return std::nullopt;
+  return target;
+}
+
+// Painted straight into the target's pixels over Area (logical coordinates),
+// piece by open piece. What lay there is made opaque first, as the blit path
+// makes what it reads back: keyed and translucent parts then show it, opaque
+// parts replace it.
+bool PaintDirect(const TDirectTarget& Target, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint) {
+  const auto x = [&](std::int32_t X) { return SaturateToInt32(std::int64_t{X} + Target.Offset.X); };
+  const auto y = [&](std::int32_t Y) { return SaturateToInt32(std::int64_t{Y} + Target.Offset.Y); };
+  const TRect moved{x(Area.Left), y(Area.Top), x(Area.Right), y(Area.Bottom)};
+  // GDI may still hold drawing meant for these pixels.
+  ::GdiFlush();
+  for (std::size_t i = 0; i < Target.OpenCount; ++i) {
+    const TRect part = Intersection(moved, Target.Open[i]);
+    if (part.IsEmpty()) continue;
+    Target.Bitmap->SetAlpha(255, part);
+    TSeCanvas canvas(*Target.Bitmap, part, Target.Offset.X, Target.Offset.Y);
+    if (!Paint(canvas)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TTeSkinFile::PaintSkin(TCanvas& Canvas, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint,
                             TSkinUnderlay Underlay) {
   HDC dc = Canvas.Handle();
   if (dc == nullptr || Area.IsEmpty()) return false;
+  if (const auto direct = DirectTargetOf(dc)) return PaintDirect(*direct, Area, Paint);
+  return PaintThroughScratch(dc, Area, Paint, Underlay);
+}
+
+bool TTeSkinFile::PaintThroughScratch(HDC dc, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint,
+                                      TSkinUnderlay Underlay) {
   // Only what the device context can show is read and written back, however
   // large the rectangle asked for.
   RECT box{};

@@ -193,11 +193,16 @@ private:
   // context first, or only when a first paint over nothing shows it is
   // needed (for paints that are mostly opaque; others would paint twice).
   enum class TSkinUnderlay { Read, Probe };
-  // Paint with a skin canvas over Area of Canvas (device coordinates): the
-  // pixels there are read into a bitmap, painted over and written back.
-  // Answers what Paint answered.
+  // Paint with a skin canvas over Area of Canvas (logical coordinates).
+  // Onto a bitmap's device context the skin paints straight into its
+  // pixels; elsewhere through PaintThroughScratch. Answers what Paint
+  // answered.
   static bool PaintSkin(TCanvas& Canvas, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint,
                         TSkinUnderlay Underlay = TSkinUnderlay::Read);
+  // The pixels of Area are read into a scratch bitmap, painted over and
+  // written back (Underlay: when they are read).
+  static bool PaintThroughScratch(HDC DC, const TRect& Area, const std::function<bool(TSeCanvas&)>& Paint,
+                                  TSkinUnderlay Underlay);
   bool SavesSets() const { return DeltaHue() == 0 && DeltaBrightness() == 0; }
 
   TSeSkinThemeSkins skins_;

@@ -4,6 +4,8 @@
 #include "themes/skin/win/SkinFileTheme.h"
 
 #include "bitmap/win/BitmapDrawDC.h"
+#include "bitmap/win/CanvasGlyphs.h"
+#include "engine/win/ThemePlainLooks.h"
 #include "framework/win/Application.h"
 
 namespace kestrune {
@@ -18,6 +20,17 @@ TteTextAlignment TextAlignmentOf(TSeTextAlign Align) {
       TteTextAlignment::ktaMiddleLeft, TteTextAlignment::ktaCenter,    TteTextAlignment::ktaMiddleRight,
       TteTextAlignment::ktaBottomLeft, TteTextAlignment::ktaBottomCenter, TteTextAlignment::ktaBottomRight};
   return kAlignments[static_cast<int>(Align)];
+}
+
+// The platform's caption glyph of the MDI button a menu-item part (7
+// minimize, 8 restore, 9 close) stands for; none for the other parts.
+std::optional<unsigned> MdiButtonGlyph(std::uint8_t Part) {
+  switch (Part) {
+    case 7: return CaptionButtonGlyph(TteWindowButton::kwbMinimize);
+    case 8: return CaptionButtonGlyph(TteWindowButton::kwbRestoreMax);
+    case 9: return CaptionButtonGlyph(TteWindowButton::kwbClose);
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -267,7 +280,9 @@ void TTeSkinFile::DrawMenuItem(TteMenuSubclass Kind, TCanvas& Canvas, const TteP
                                      Fonts().Fonts(TteThemeFonts::MenuItemTextHot).Color(),
                                      Fonts().Fonts(TteThemeFonts::MenuItemTextSelected).Color(),
                                      Fonts().Fonts(TteThemeFonts::MenuItemTextDisabled).Color()};
-  KESTRUNE_SKIN_PAINT(Part.Rect, DrawMenuItem(Kind, canvas, Part, ObjectName, arrows));
+  if (KESTRUNE_SKIN_PAINT(Part.Rect, DrawMenuItem(Kind, canvas, Part, ObjectName, arrows))) return;
+  // A skin without the MDI buttons' children still shows the buttons.
+  if (const auto glyph = MdiButtonGlyph(Part.Low())) DrawFrameGlyph(Canvas, Part.Rect, DFC_CAPTION, clBlack, *glyph);
 }
 
 void TTeSkinFile::DrawMenuItemGlyph(TteMenuSubclass Kind, TCanvas& Canvas, const TteGlyphInfo& Glyph,

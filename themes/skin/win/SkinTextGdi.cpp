@@ -28,6 +28,13 @@ TCanvas& MeasuringCanvas() {
   return GetCanvas(surface);
 }
 
+// Where texts are written: one canvas lent each target's DC in turn, so its
+// font handle is made once for a run of texts in the same font.
+TCanvas& WritingCanvas() {
+  static TCanvas canvas;
+  return canvas;
+}
+
 }  // namespace
 
 TSize TSeGdiTextPainter::TextExtent(const TSeFont& Font, std::u16string_view Text) const {
@@ -41,12 +48,21 @@ TSize TSeGdiTextPainter::TextExtent(const TSeFont& Font, std::u16string_view Tex
 void TSeGdiTextPainter::WriteText(TteBitmap& Target, std::int32_t X, std::int32_t Y, const TRect& Clip,
                                 const TSeFont& Font, TColor Color, std::u16string_view Text) const {
   if (Text.empty() || Clip.IsEmpty() || Target.Empty()) return;
-  TCanvas& canvas = GetCanvas(Target);
+  auto dc = static_cast<HDC>(Target.DC());
+  if (dc == nullptr) return;
+  // The target may be a bitmap someone else is drawing on with its own
+  // canvas (the theme paints straight into a frame buffer): its DC is only
+  // borrowed, and handed back with the font, colours and clip it had.
+  TCanvas& canvas = WritingCanvas();
+  canvas.SetHandle(dc);
+  const int saved = ::SaveDC(dc);
   ApplyFont(canvas, Font, Color);
   canvas.RequireFont();
-  HDC dc = canvas.Handle();
-  if (dc == nullptr) return;
-  const int saved = ::SaveDC(dc);
+  // Positions and Clip are the bitmap's pixels, whatever origin and clip its
+  // DC was left with (Clip already lies inside what the caller may touch).
+  ::SetViewportOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SelectClipRgn(dc, nullptr);
   ::IntersectClipRect(dc, Clip.Left, Clip.Top, Clip.Right, Clip.Bottom);
   // Drawn from (X, Y) without wrapping; the clip region does the cutting.
   const TSize extent = TextExtent(Font, Text);
@@ -54,6 +70,7 @@ void TSeGdiTextPainter::WriteText(TteBitmap& Target, std::int32_t X, std::int32_
                {X, Y, SaturateToInt32(std::int64_t{X} + extent.Cx), SaturateToInt32(std::int64_t{Y} + extent.Cy)},
                Text, kSingleLine | DT_NOCLIP);
   ::RestoreDC(dc, saved);
+  canvas.SetHandle(nullptr);
 }
 
 const TSeTextPainter& GdiTextPainter() {
