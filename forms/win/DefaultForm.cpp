@@ -6,7 +6,9 @@
 
 #include "bitmap/win/BitmapWinBinding.h"
 #include "controls/win/FormSkinProbe.h"
+#include "forms/menus/MenuItem.h"
 #include "forms/win/FormStates.h"
+#include "forms/win/MDIFrameSkin.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
@@ -120,6 +122,8 @@ void TTeDefaultForm::BeforeDestruction() {
   // they could call is gone.
   states_->Release();
   systemMenu_.reset();
+  // The MDI client gets its edge and platform bars back.
+  mdiFrame_.reset();
   // A form that outlives its component gets the platform's frame back.
   TCustomForm* form = OwnerForm();
   HWND window = FormWindow();
@@ -219,12 +223,21 @@ void TTeDefaultForm::SetTrayMenuLink(TPopupMenu* value) {
   ReplaceReference(*this, trayMenuLink_, value);
 }
 
+void TTeDefaultForm::SetWindowMenu(TTeItem* value) {
+  if (!ReplaceReference(*this, windowMenu_, value)) return;
+  if (mdiFrame_) mdiFrame_->SetWindowMenu(windowMenu_);
+}
+
 void TTeDefaultForm::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
   if (operation != TOperation::opRemove) return;
   if (component == systemMenuLink_) systemMenuLink_ = nullptr;
   if (component == trayMenuLink_) trayMenuLink_ = nullptr;
   if (component == capturedControl_) capturedControl_ = nullptr;
+  if (component == windowMenu_) {
+    if (mdiFrame_) mdiFrame_->SetWindowMenu(nullptr);
+    windowMenu_ = nullptr;
+  }
 }
 
 void TTeDefaultForm::SetStayOnTop(bool value) {
@@ -282,9 +295,11 @@ void TTeDefaultForm::MirrorOntoForm() {
   // platform's frame and without the hook until it is installed again: the
   // client size to keep is the one the form has now.
   if (attached_ && form->HandleAllocated() && !keepClient_) keepClient_ = TPoint{form->ClientWidth(), form->ClientHeight()};
-  form->SetBorderStyle(PlatformBorderStyle(borderStyle_));
+  form->SetBorderStyle(MirroredBorderStyle());
   form->SetBorderIcons(PlatformBorderIcons(borderIcons_));
 }
+
+TFormBorderStyle TTeDefaultForm::MirroredBorderStyle() const { return PlatformBorderStyle(borderStyle_); }
 
 void TTeDefaultForm::Loaded() {
   inherited::Loaded();
@@ -314,9 +329,11 @@ void TTeDefaultForm::AttachToOwner() {
     }
     form->OnResize = onResize;
   }
+  AttachMDIClient();
   RunStateAction(&TFormStateMachine::Loaded);
   OnCreate(this);
   SetStayOnTop(stayOnTop_);
+  if (mdiFrame_) mdiFrame_->SetWindowMenu(windowMenu_);
   if (hoverTimer_) hoverTimer_->SetEnabled(true);
   BuildWindowIcon();
 }
@@ -335,6 +352,7 @@ void TTeDefaultForm::ControlHooked() {
   formSize_ = windowSize_ = {r.right - r.left, r.bottom - r.top};
   // A window made again after the first attach gets its layout and shape back.
   if (attached_ && !Loading()) {
+    AttachMDIClient();
     RelayoutFrame();
     UpdateRegion();
   }
@@ -356,6 +374,18 @@ void TTeDefaultForm::ControlUnhooked() {
   buttonsHeld_ = {};
   mouse_.Pressed = mouse_.Hot = TFrameArea::kfaClient;
   mouse_.Dragging = false;
+}
+
+// An MDI frame's client is skinned with the frame (a new window, a new
+// client).
+void TTeDefaultForm::AttachMDIClient() {
+  TCustomForm* form = OwnerForm();
+  if (!form || form->FormStyle() != TFormStyle::fsMDIForm || !FormWindow()) return;
+  if (!mdiFrame_) {
+    mdiFrame_ = std::make_unique<TMDIFrameSkin>(*this, *form);
+  } else {
+    mdiFrame_->Attach();
+  }
 }
 
 // ---- re-layout

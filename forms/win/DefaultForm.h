@@ -43,8 +43,11 @@
 
 namespace kestrune {
 
+class TMDIFrameSkin;
 class TMenuItem;
 class TPopupMenu;
+class TTeItem;
+class TTeScrollBar;
 class TTimer;
 class TIcon;
 class TteBitmap;
@@ -95,12 +98,13 @@ public:
   const TTeGravitation& Gravitation() const { return *gravitation_; }
   TSizeConstraints& Constraints() { return *constraints_; }
   const TSizeConstraints& Constraints() const { return *constraints_; }
-  // The themed menu bar and the MDI window-list item: always none until the
-  // themed menus exist (a reference read from a description is dropped).
+  // The themed menu bar: always none until the themed menus exist (a
+  // reference read from a description is dropped).
   TComponent* MenuBar() const { return nullptr; }
   void SetMenuBar(TComponent*) {}
-  TComponent* WindowMenu() const { return nullptr; }
-  void SetWindowMenu(TComponent*) {}
+  // The item under which an MDI frame lists its children when it opens.
+  TTeItem* WindowMenu() const { return windowMenu_; }
+  void SetWindowMenu(TTeItem* value);
   TTePopupMenuOptions& SystemMenuOptions() { return *systemMenuOptions_; }
   const TTePopupMenuOptions& SystemMenuOptions() const { return *systemMenuOptions_; }
   TPopupMenu* SystemMenuLink() const { return systemMenuLink_; }
@@ -186,19 +190,23 @@ public:
   // and client painted into the picture as an active frame, the outside of
   // the window's shape keyed out, the children drawn.
   void ComposeShowPicture(TteBitmap& picture, const TRect& screenRect);
+  // An MDI frame's client skinning, or none.
+  TMDIFrameSkin* MDIFrameSkin() const { return mdiFrame_.get(); }
 
   // ---- operations other parts use
   // Keeps the client size while the frame's margins change.
   void RelayoutFrame();
   // Paints the whole frame now (the region argument is not used).
   void RepaintFrame(HRGN region = nullptr);
-  void DoClose();
-  void DoMaximize();
-  void DoMinimize();
-  void DoRollup();
-  void DoMinimizeToTray();
-  void DoRestore();
-  void DoHelp();
+  // Virtual so that forms that are not top-level windows of their own (MDI
+  // children) act through the platform's MDI client instead.
+  virtual void DoClose();
+  virtual void DoMaximize();
+  virtual void DoMinimize();
+  virtual void DoRollup();
+  virtual void DoMinimizeToTray();
+  virtual void DoRestore();
+  virtual void DoHelp();
   void ShowSystemMenu();
   // Sets the form's bounds within its tracking limits, then lets pending
   // paint messages through so the window follows the mouse.
@@ -241,9 +249,8 @@ public:
   // 10., 11. Size limits.
   virtual TPoint GetMaxTrackSize();
   virtual TPoint GetMinTrackSize();
-  // 12. A themed scroll bar for an MDI client; none until themed scroll
-  // bars exist.
-  virtual TControl* CreateScrollBar(TComponent* owner);
+  // 12. A themed scroll bar for an MDI client, owned by owner.
+  virtual TTeScrollBar* CreateScrollBar(TComponent* owner);
   // 13. The MDI client's size grip, empty otherwise.
   virtual TRect GetSizeGripRect();
   // 14.-16. Painting.
@@ -299,6 +306,11 @@ protected:
 
   // The client-area device context held while hooked, in a canvas.
   TCanvas& ClientCanvas() { return *clientCanvas_; }
+  // The state shown by a form whose platform window keeps its own state
+  // (an MDI child): frame buttons and hit tests follow it.
+  void FollowWindowState(TTeWindowState value) { windowState_ = value; }
+  // The platform border style the form is given for BorderStyle.
+  virtual TFormBorderStyle MirroredBorderStyle() const;
 
 private:
   // Frame mouse handling (window coordinates).
@@ -403,6 +415,7 @@ private:
 
   // Attaching and the system menu.
   void AttachToOwner();
+  void AttachMDIClient();
   void MirrorOntoForm();
   void HoverTick(TObject* sender);
   void BuildWindowIcon();
@@ -432,6 +445,8 @@ private:
   TTeWindowState windowState_ = TTeWindowState::kwsNormal;
   std::unique_ptr<TFormStates> states_;
   bool disabledNCArea_ = false;
+  TTeItem* windowMenu_ = nullptr;
+  std::unique_ptr<TMDIFrameSkin> mdiFrame_;
 
   // Frame state.
   TPoint formSize_;

@@ -8,6 +8,7 @@
 #include "forms/menus/win/MenuBar.h"
 #include "forms/menus/win/PopupMenu.h"
 #include "forms/win/DefaultForm.h"
+#include "forms/win/Form2.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReference.h"
 #include "framework/core/Messages.h"
@@ -152,6 +153,7 @@ void PaintSkinnedFormBackground(TCanvas& canvas, const TteBackgroundRequest& req
 // so the forms' painter joins the parent-background registry here.
 void RegisterFormSkinClasses() {
   RegisterClasses<TTeDefaultForm, TTeForm, TTeItem, TTePopupMenu, TTeMenuBar>();
+  RegisterPlatformStateFormClasses();
   RegisterStandardBackgroundPainters({{&TCustomForm::StaticClassInfo(), &PaintSkinnedFormBackground}});
 }
 

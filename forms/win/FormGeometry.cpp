@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "controls/win/TeScrollBar.h"
 #include "controls/win/TeStatusBar.h"
+#include "forms/win/MDIFrameSkin.h"
 #include "platform/PlatformBinding.h"
 
 namespace kestrune {
@@ -74,8 +76,8 @@ TRect TTeDefaultForm::GetClientArea() { return PlainFrameClientArea(); }
 TRect TTeDefaultForm::GetButtonRect(TTeBorderIcon icon) { return PlainFrameButtonRect(icon); }
 TFrameArea TTeDefaultForm::HitTest(int x, int y) { return PlainFrameHitTest(x, y); }
 
-TRect TTeDefaultForm::GetSizeGripRect() { return {}; }
-TControl* TTeDefaultForm::CreateScrollBar(TComponent*) { return nullptr; }
+TRect TTeDefaultForm::GetSizeGripRect() { return mdiFrame_ ? mdiFrame_->SizeGripRect() : TRect{}; }
+TTeScrollBar* TTeDefaultForm::CreateScrollBar(TComponent* owner) { return new TTeScrollBar(owner); }
 
 // ---- areas and limits
 

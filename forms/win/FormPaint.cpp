@@ -8,6 +8,7 @@
 
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
+#include "forms/win/MDIFrameSkin.h"
 #include "framework/core/SysColors.h"
 #include "framework/win/GraphicControl.h"
 
@@ -223,13 +224,23 @@ void TTeDefaultForm::PaintClientBackground() {
   clientCanvas_->FillRect(Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
 }
 
-void TTeDefaultForm::PaintSizeGrip(TCanvas&) {}
+// The grip the MDI client shows between its scroll bars, on a canvas whose
+// origin is the window's top-left corner.
+void TTeDefaultForm::PaintSizeGrip(TCanvas& canvas) {
+  const TRect grip = GetSizeGripRect();
+  if (grip.IsEmpty() || !canvas.HandleAllocated()) return;
+  RECT r{grip.Left, grip.Top, grip.Right, grip.Bottom};
+  ::FillRect(canvas.Handle(), &r, ::GetSysColorBrush(COLOR_BTNFACE));
+  ::DrawFrameControl(canvas.Handle(), &r, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+}
 
 void TTeDefaultForm::WMEraseBkgnd(TMessage& message) {
   // lParam is never read: any process may send any value. Partial paints
   // come through PaintBackgroundPart.
   message.Result = 1;
   MarkHandled();
+  // A maximized MDI child covers the frame's client: nothing to paint.
+  if (mdiFrame_ && mdiFrame_->ChildMaximized()) return;
   EraseBackground(reinterpret_cast<HDC>(message.WParam));
 }
 
@@ -457,6 +468,14 @@ void TTeForm::PaintClientBackground() {
   Theme()->DrawWindowClient(WindowKind(), ClientCanvas(), whole, ObjectNameInForce());
 }
 
-void TTeForm::PaintSizeGrip(TCanvas& canvas) { inherited::PaintSizeGrip(canvas); }
+void TTeForm::PaintSizeGrip(TCanvas& canvas) {
+  if (!ThemeAvailable()) {
+    inherited::PaintSizeGrip(canvas);
+    return;
+  }
+  const TRect grip = GetSizeGripRect();
+  if (grip.IsEmpty()) return;
+  Theme()->DrawWindowGripper(WindowKind(), canvas, GripperInfo(grip, true), ObjectNameInForce());
+}
 
 }  // namespace kestrune

@@ -230,6 +230,8 @@ protected:
   // Runs OnClose; the action decides what Close does next.
   virtual void DoClose(TCloseAction& action);
   void DefWndProc(TMessage& message) override;
+  // An MDI frame's client takes what the aligned controls leave.
+  void AlignControls(TControl* control, TRect& rect) override;
   void DestroyWnd() override;
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;

@@ -1,5 +1,7 @@
 // A form's window state, style (stay-on-top, MDI frame and child),
 // translucency, and the size limits it gives the platform.
+#include <algorithm>
+
 #include "framework/core/Messages.h"
 #include "framework/win/Application.h"
 #include "framework/win/Canvas.h"
@@ -65,6 +67,9 @@ void TCustomForm::WMSize(TMessage& message) {
     default: break;
   }
   DefWndProc(message);
+  // The platform's frame procedure has just given the MDI client the whole
+  // client area, over the aligned controls.
+  if (clientHandle_) Realign();
 }
 
 void TCustomForm::WMGetMinMaxInfo(TMessage& message) {
@@ -163,6 +168,15 @@ void TCustomForm::CreateMDIClient() {
                                     0, 0, r.right, r.bottom, frame, nullptr, ::GetModuleHandleW(nullptr), &create);
   if (!clientHandle_) throw EOutOfResources("Error creating the MDI client window");
   ApplyWindowMenu();
+}
+
+void TCustomForm::AlignControls(TControl* control, TRect& rect) {
+  inherited::AlignControls(control, rect);
+  if (!clientHandle_) return;
+  // Below the aligned controls (a menu bar, a status bar), in the room they
+  // leave.
+  ::SetWindowPos(clientHandle_, HWND_BOTTOM, rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()),
+                 SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void TCustomForm::DestroyWnd() {

@@ -1,6 +1,7 @@
 #include "forms/menus/win/ItemPainter.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/ThemeFonts.h"
 #include "engine/win/Theme.h"
@@ -173,6 +174,15 @@ void DrawThemedItem(TCanvas& canvas, TteTheme& theme, const TTeItemView& view, c
   }
 }
 
+std::optional<UINT> ClassicCaptionGlyph(TTeItemKind kind) {
+  switch (kind) {
+    case TTeItemKind::kikClose: return DFCS_CAPTIONCLOSE;
+    case TTeItemKind::kikRestore: return DFCS_CAPTIONRESTORE;
+    case TTeItemKind::kikMinimize: return DFCS_CAPTIONMIN;
+    default: return std::nullopt;
+  }
+}
+
 void DrawClassicItem(TCanvas& canvas, const TTeItemView& view, const TTeItem& item, std::uint8_t state,
                      const TRect& r) {
   HDC dc = canvas.Handle();
@@ -208,6 +218,11 @@ void DrawClassicItem(TCanvas& canvas, const TTeItemView& view, const TTeItem& it
                r.Top + (r.Height() - 8) / 2 + 8);
       DrawArrowFigure(canvas, arrow, TteArrowDirection::Right, static_cast<TColor>(textColor));
     }
+  } else if (std::optional<UINT> glyph = ClassicCaptionGlyph(item.Kind())) {
+    // A maximized MDI child's buttons, as the platform draws caption buttons.
+    FillSysColor(dc, r, COLOR_MENU);
+    RECT button{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    ::DrawFrameControl(dc, &button, DFC_CAPTION, *glyph | (state == 2 ? DFCS_PUSHED : 0));
   } else {
     FillSysColor(dc, r, COLOR_MENU);
     if (lit) {

@@ -22,6 +22,11 @@ TTeMenuBar* FormMenuBar(TCustomForm* form) {
   return nullptr;
 }
 
+void PostMDIButtonsUpdate(TCustomForm* frame) {
+  TTeMenuBar* bar = FormMenuBar(frame);
+  if (bar && bar->HandleAllocated()) ::PostMessageW(bar->Handle(), CM_TEMENUMDIBUTTONS, 0, 0);
+}
+
 const TItemContainerClass& TTeMenuBar::ContainerClass() {
   static const TItemContainerClass container{
       [](const TComponent& component) { return dynamic_cast<const TTeMenuBar*>(&component) != nullptr; },
@@ -127,6 +132,71 @@ bool TTeMenuBar::IsShortCut(const TMessage& message) {
       Application().HandleException(this);
     }
   });
+}
+
+// ---- extra buttons of a maximized MDI child
+
+TCustomForm* TTeMenuBar::MDIFrame() const {
+  TCustomForm* form = GetParentForm(const_cast<TTeMenuBar*>(this));
+  if (form && form->FormStyle() == TFormStyle::fsMDIForm) return form;
+  form = Application().MainForm();
+  return form && form->FormStyle() == TFormStyle::fsMDIForm ? form : nullptr;
+}
+
+namespace {
+
+bool IsMDIButton(const TTeItem& item) { return item.Kind() != TTeItemKind::kikNormal; }
+
+TCustomForm* MaximizedChild(TCustomForm* frame) {
+  TCustomForm* child = frame ? frame->ActiveMDIChild() : nullptr;
+  return child && child->HandleAllocated() && ::IsZoomed(child->Handle()) ? child : nullptr;
+}
+
+}  // namespace
+
+void TTeMenuBar::UpdateMDIButtons() {
+  const bool show = MaximizedChild(MDIFrame()) != nullptr;
+  bool shown = false;
+  for (int i = 0; i < items_->Count(); ++i) shown = shown || IsMDIButton(*items_->Items(i));
+  if (show == shown || looping_) return;
+  for (int i = items_->Count() - 1; i >= 0; --i) {
+    if (IsMDIButton(*items_->Items(i))) delete items_->Items(i);
+  }
+  if (show) {
+    for (TTeItemKind kind : {TTeItemKind::kikWindowIcon, TTeItemKind::kikMinimize, TTeItemKind::kikRestore,
+                             TTeItemKind::kikClose}) {
+      auto* item = new TTeItem(nullptr);
+      item->SetKind(kind);
+      item->OnClick = TNotifyEvent::Bind<&TTeMenuBar::MDIButtonClick>(this);
+      items_->Add(item);
+    }
+  }
+  Rebuild();
+}
+
+void TTeMenuBar::MDIButtonClick(TObject* sender) {
+  auto* item = dynamic_cast<TTeItem*>(sender);
+  TCustomForm* frame = MDIFrame();
+  TCustomForm* child = frame ? frame->ActiveMDIChild() : nullptr;
+  if (!item || !child || !child->HandleAllocated()) return;
+  HWND window = child->Handle();
+  switch (item->Kind()) {
+    case TTeItemKind::kikClose: child->Close(); break;
+    case TTeItemKind::kikRestore:
+      ::SendMessageW(frame->ClientHandle(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(window), 0);
+      break;
+    case TTeItemKind::kikMinimize: ::SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+    default: break;
+  }
+}
+
+void TTeMenuBar::Dispatch(TMessage& message) {
+  if (message.Msg == CM_TEMENUMDIBUTTONS) {
+    UpdateMDIButtons();
+    message.Result = 0;
+    return;
+  }
+  inherited::Dispatch(message);
 }
 
 void TTeMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

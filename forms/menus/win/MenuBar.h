@@ -19,6 +19,10 @@ namespace kestrune {
 class TteCustomThemeLink;
 class TCustomForm;
 
+// Posted to a menu bar: bring the extra buttons of a maximized MDI child in
+// line with the MDI client (any sender: the bar only looks again).
+inline constexpr UINT CM_TEMENUMDIBUTTONS = 0x470;
+
 class TTeMenuBar : public TTeControl {
   KESTRUNE_CLASS(TTeMenuBar, TTeControl)
 public:
@@ -49,6 +53,12 @@ public:
   // Gives the items the options and the owner form, lays the view out,
   // adjusts the size and repaints.
   void Rebuild();
+  // The MDI frame the bar sits on (else the application's main form) shows
+  // a maximized active child: the bar carries the child's window icon and
+  // its minimize, restore and close buttons; otherwise none of them.
+  void UpdateMDIButtons();
+  // The frame whose active child the extra buttons act on, or none.
+  TCustomForm* MDIFrame() const;
 
   void Notification(TComponent* component, TOperation operation) override;
   static const TItemContainerClass& ContainerClass();
@@ -59,8 +69,10 @@ protected:
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseLeave() override;
   void BeforeDestruction() override;
+  void Dispatch(TMessage& message) override;
 
 private:
+  void MDIButtonClick(TObject* sender);
   void PrepareSettings();
   void RunLoop(bool openHot);
 
@@ -77,5 +89,9 @@ private:
 
 // The first themed menu bar among the form's components, or nullptr.
 TTeMenuBar* FormMenuBar(TCustomForm* form);
+// The MDI frame's menu bar looks again at its extra buttons, once the
+// message now being handled is over (which child is active and maximized is
+// settled only then).
+void PostMDIButtonsUpdate(TCustomForm* frame);
 
 }  // namespace kestrune
