@@ -4,6 +4,7 @@
 
 #include "bitmap/TteColor.h"
 #include "bitmap/win/BitmapWinBinding.h"
+#include "controls/win/PlatformPartPixels.h"
 #include "platform/PlatformBinding.h"
 #include "platform/PlatformVersion.h"
 
@@ -33,8 +34,9 @@ TteBitmap& SharedControlBuffer() {
   return buffer;
 }
 
-TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, int height)
-    : target_(target), width_(width), height_(height), dc_(target) {
+TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, int height,
+                             std::unique_ptr<TteBitmap>* kept)
+    : target_(target), width_(width), height_(height), dc_(target), kept_(kept) {
   switch (performance) {
     case TTePerformance::kspNoBuffer:
       return;
@@ -58,6 +60,10 @@ TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, 
 void TPaintSurface::UseOwnBuffer() {
   if (UsesLibraryBitmaps()) {
     NeedBitmapWinBinding();
+    if (kept_) {
+      UseKeptBuffer();
+      return;
+    }
     ownBitmap_ = std::make_unique<TteBitmap>();
     ownBitmap_->SetSize(width_, height_);
     if (ownBitmap_->DC()) {
@@ -74,8 +80,30 @@ void TPaintSurface::UseOwnBuffer() {
   buffered_ = true;
 }
 
+// A new bitmap's pixels are all 0 and its device context is in its first
+// state: a kept one is made so for every paint.
+void TPaintSurface::UseKeptBuffer() {
+  std::unique_ptr<TteBitmap>& kept = *kept_;
+  if (!kept) kept = std::make_unique<TteBitmap>();
+  if (kept->Width() != width_ || kept->Height() != height_) {
+    kept->SetSize(width_, height_);
+  } else {
+    ::GdiFlush();  // the last paint's drawing is in the pixels before they are cleared
+    kept->Fill(0);
+  }
+  const auto dc = static_cast<HDC>(kept->DC());
+  if (!dc) {
+    kept.reset();
+    return;
+  }
+  keptState_ = ::SaveDC(dc);
+  dc_ = dc;
+  buffered_ = true;
+}
+
 TPaintSurface::~TPaintSurface() {
   if (oldBitmap_) ::SelectObject(ownDC_.get(), oldBitmap_);
+  if (keptState_ != 0) ::RestoreDC(dc_, keptState_);
 }
 
 void TPaintSurface::Present() {
@@ -104,12 +132,14 @@ bool DrawPlatformPart(HWND window, HDC dc, const wchar_t* className, int part, i
   auto* draw = binding.StylesEntry<HRESULT WINAPI(HTHEME, HDC, int, int, const RECT*, const RECT*)>(
       TStylesEntry::DrawThemeBackground);
   auto* close = binding.StylesEntry<HRESULT WINAPI(HTHEME)>(TStylesEntry::CloseThemeData);
-  HTHEME theme = open(window, className);
-  if (!theme) return false;
-  const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  const bool drawn = SUCCEEDED(draw(theme, dc, part, state, &r, nullptr));
-  close(theme);
-  return drawn;
+  return DrawPartRemembered(dc, className, part, state, rect, [&] {
+    HTHEME theme = open(window, className);
+    if (!theme) return false;
+    const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    const bool drawn = SUCCEEDED(draw(theme, dc, part, state, &r, nullptr));
+    close(theme);
+    return drawn;
+  });
 }
 
 }  // namespace kestrune

@@ -20,12 +20,17 @@ TteBitmap& SharedControlBuffer();
 
 // The surface of one paint of a width x height area: the target device
 // context itself, the shared buffer (its area filled with the transparency
-// key first), or a new buffer. A paint larger than the shared buffer (a grown
-// screen) gets a buffer of its own. Present copies what was painted to the
-// target at (0, 0); a buffer of its own goes with the surface.
+// key first), or a buffer of its own. A paint larger than the shared buffer
+// (a grown screen) gets a buffer of its own. Present copies what was painted
+// to the target at (0, 0). A buffer of its own is kept's when kept is given
+// (sized and cleared as a new one would be, its device context back in its
+// first state afterwards): a control that repaints often spares the
+// platform making and unmaking a bitmap each time; else it goes with the
+// surface.
 class TPaintSurface {
 public:
-  TPaintSurface(HDC target, TTePerformance performance, int width, int height);
+  TPaintSurface(HDC target, TTePerformance performance, int width, int height,
+                std::unique_ptr<TteBitmap>* kept = nullptr);
   ~TPaintSurface();
   TPaintSurface(const TPaintSurface&) = delete;
   TPaintSurface& operator=(const TPaintSurface&) = delete;
@@ -35,6 +40,7 @@ public:
 
 private:
   void UseOwnBuffer();
+  void UseKeptBuffer();
 
   HDC target_;
   int width_;
@@ -42,6 +48,8 @@ private:
   HDC dc_;
   bool buffered_ = false;
   std::unique_ptr<TteBitmap> ownBitmap_;
+  std::unique_ptr<TteBitmap>* kept_ = nullptr;
+  int keptState_ = 0;
   // The class library's bitmap, where the platform is not of the version
   // the library's own bitmaps are meant for.
   TMemoryDC ownDC_;

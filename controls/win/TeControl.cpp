@@ -45,7 +45,10 @@ void TTeControl::DescribeProperties(TPropertyList& list) {
       .Default(TTePerformance::kspNoBuffer);
 }
 
-void TTeControl::SetPerformance(TTePerformance value) { performance_ = value; }
+void TTeControl::SetPerformance(TTePerformance value) {
+  performance_ = value;
+  if (value != TTePerformance::kspDoubleBuffer) paintBuffer_.reset();
+}
 
 void TTeControl::SetNativeBorder(bool value) {
   if (nativeBorder_ == value) return;
@@ -226,7 +229,8 @@ void TTeControl::WMEraseBkgnd(TMessage& message) {
 
 void TTeControl::PaintHandler(HDC dc) {
   if (Width() <= 0 || Height() <= 0 || recordedWidth_ <= 0 || recordedHeight_ <= 0) return;
-  TPaintSurface surface(dc, performance_, recordedWidth_, recordedHeight_);
+  TPaintSurface surface(dc, performance_, recordedWidth_, recordedHeight_,
+                        performance_ == TTePerformance::kspDoubleBuffer ? &paintBuffer_ : nullptr);
   PaintOn(surface.DC());
   surface.Present();
 }

@@ -13,6 +13,8 @@
 // look behind it), and any other one does nothing.
 #include <windows.h>
 
+#include <memory>
+
 #include "controls/Bevels.h"
 #include "controls/ControlGeometry.h"
 #include "controls/ControlTypes.h"
@@ -22,6 +24,7 @@
 namespace kestrune {
 
 class TTeScrollBar;
+class TteBitmap;
 
 class TTeControl : public TCustomControl {
   KESTRUNE_CLASS(TTeControl, TCustomControl)
@@ -127,6 +130,8 @@ private:
   TTeScrollBar* verticalBar_ = nullptr;
   std::int32_t scrollingPosition_ = 0;
   TFont privateFont_;
+  // The buffer a double-buffered paint draws on, kept from paint to paint.
+  std::unique_ptr<TteBitmap> paintBuffer_;
 };
 
 }  // namespace kestrune

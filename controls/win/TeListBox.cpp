@@ -558,13 +558,23 @@ void TTeListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
     UpdateHot(false);
     const bool onCheck = hotCheck_ >= 0;
     const int index = onCheck ? hotCheck_ : hot_;
-    if (index >= 0) {
+    if (StartsDrag(index, onCheck, shift)) {
+      // The selection stays as it is: it is what is dragged.
+      mouseDown_ = false;
+      BeginDrag(true);
+    } else if (index >= 0) {
       const TTeListAction action = model_.Press(index, onCheck, shift.Contains(TShiftStateFlag::ssShift),
                                                 shift.Contains(TShiftStateFlag::ssCtrl));
       ApplyAction(action, index, true);
     }
   }
   inherited::MouseDown(button, shift, x, y);
+}
+
+bool TTeListBox::StartsDrag(int index, bool onCheck, TShiftState shift) const {
+  return DragMode() == TDragMode::dmAutomatic && model_.MultiSelect() && !onCheck && model_.ValidIndex(index) &&
+         items_.State(index).Selected && !shift.Contains(TShiftStateFlag::ssShift) &&
+         !shift.Contains(TShiftStateFlag::ssCtrl);
 }
 
 void TTeListBox::MouseMove(TShiftState shift, int x, int y) {

@@ -180,6 +180,9 @@ private:
   void UpdateHot(bool repaintNow);
   void ApplyAction(const TTeListAction& action, int index, bool raiseClickCheck);
   void EndPointerTracking();
+  // With automatic drag mode and MultiSelect, a plain left press on a
+  // selected item drags the selection.
+  bool StartsDrag(int index, bool onCheck, TShiftState shift) const;
   void FillFontList();
   void FillColorList();
   void ItemsChanged(TObject*);

@@ -28,7 +28,10 @@ const TEnumInfo& EnumTypeInfo(TTeStatusGliphLayout) {
   return info;
 }
 
-TTeStatusPanel::TTeStatusPanel(TCollection* collection) : TCollectionItem(collection) {}
+// Joins the collection only once its own fields are set: joining lays the
+// bar's panels out, and a layout reading a half-made panel read garbage
+// widths and a garbage control.
+TTeStatusPanel::TTeStatusPanel(TCollection* collection) : TCollectionItem(nullptr) { SetCollection(collection); }
 
 TTeStatusPanel::~TTeStatusPanel() {
   TControl* control = std::exchange(control_, nullptr);

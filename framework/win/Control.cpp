@@ -22,7 +22,10 @@ TControl::TControl(TComponent* owner)
   constraints_->OnChange = TNotifyEvent::Bind<&TControl::ConstraintsChanged>(this);
 }
 
-TControl::~TControl() { BeginDestruction(); }
+TControl::~TControl() {
+  DragControlGone(*this);
+  BeginDestruction();
+}
 
 void TControl::BeforeDestruction() {
   if (parent_) parent_->RemoveControl(*this);
@@ -54,6 +57,7 @@ void TControl::DescribeProperties(TPropertyList& list) {
   list.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).StoredIf(&TControl::IsShowHintStored);
   list.Reference("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   list.Event("OnClick", &TControl::OnClick).StoredIf(&TControl::IsOnClickStored);
+  list.Enum("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(TDragMode::dmManual);
   list.Event("OnMouseDown", &TControl::OnMouseDown);
   list.Event("OnMouseUp", &TControl::OnMouseUp);
   list.Event("OnMouseMove", &TControl::OnMouseMove);

@@ -69,6 +69,20 @@ using TMouseWheelUpDownEvent = TEvent<TObject*, TShiftState, TPoint, bool&>;
 // handled): a handler that sets handled keeps the popup menu from showing.
 using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
 
+// Whether a left press starts dragging the control by itself.
+enum class TDragMode { dmManual, dmAutomatic };
+const TEnumInfo& EnumTypeInfo(TDragMode);
+// Where the pointer of a drag is, for the control under it.
+enum class TDragOverState { dsDragEnter, dsDragLeave, dsDragMove };
+// (sender, source, x, y): the drag is starting.
+using TStartDragEvent = TEvent<TObject*>;
+// (target, source, x, y in the target's client coordinates, state, accept).
+using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragOverState, bool&>;
+// (target, source, x, y).
+using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
+// (source, target or nullptr when nothing took the drop, x, y).
+using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
+
 class TControl : public TComponent {
   KESTRUNE_CLASS(TControl, TComponent)
 public:
@@ -220,12 +234,38 @@ public:
   TMouseWheelUpDownEvent OnMouseWheelDown;
   TContextPopupEvent OnContextPopup;
 
+  // Dragging (ControlDrag.cpp). One drag runs at a time, carried by the
+  // mouse messages of the window the source gets its messages from.
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode value) { dragMode_ = value; }
+  // Starts a drag of this control: at once, or once the pointer has moved
+  // threshold pixels (the platform's drag distance when negative) with the
+  // button held; a release before that is an ordinary release.
+  void BeginDrag(bool immediate, int threshold = -1);
+  // This control is the source of a drag that has started.
+  bool Dragging() const;
+  // Ends this control's drag: dropped on the control under the pointer when
+  // drop and that control accepts, else cancelled.
+  void EndDrag(bool drop);
+  TStartDragEvent OnStartDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
+
   void Notification(TComponent* component, TOperation operation) override;
 
 protected:
   friend class TWinControl;
+  friend class TControlDrag;
 
   virtual void WndProc(TMessage& message);
+  // The drag's steps: starting, the pointer over this control as a target
+  // (accept: OnDragOver is set, and what it answers), a drop on it, the end
+  // for the source.
+  virtual void DoStartDrag();
+  virtual void DragOver(TObject* source, int x, int y, TDragOverState state, bool& accept);
+  virtual void DragDrop(TObject* source, int x, int y);
+  virtual void DoEndDrag(TObject* target, int x, int y);
   // Leaves the parent while the control is whole.
   void BeforeDestruction() override;
   virtual std::u16string GetText() const { return text_; }
@@ -309,8 +349,15 @@ private:
   TControlStyle controlStyle_{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents};
   TControlState controlState_;
   bool mouseInControl_ = false;
+  TDragMode dragMode_ = TDragMode::dmManual;
   TMessageChain chain_{TWndMethod::Bind<&TControl::WndProc>(this)};
 };
+
+// A drag carried by window's messages takes the message (true: it is used
+// up); the window procedure asks before anything else.
+bool DragMessage(HWND window, TMessage& message);
+// A control going away is no longer the drag's source or target.
+void DragControlGone(const TControl& control);
 
 // The platform's lines per wheel notch (kWheelPageScroll: a page at a time).
 std::uint32_t WheelScrollLines();

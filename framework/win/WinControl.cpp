@@ -229,6 +229,9 @@ void TWinControl::DefaultHandler(TMessage& message) {
 }
 
 void TWinControl::WndProc(TMessage& message) {
+  // A drag carried by this window sees its messages first, before the
+  // press's capture ends with the release.
+  if (DragMessage(handle_, message)) return;
   if (IsClientMouseMessage(message.Msg)) {
     if (RouteMouseToChild(message)) return;
     // The control's own press: keep the mouse until the last button is up.

@@ -17,6 +17,7 @@
 #include "framework/core/Messages.h"
 #include "framework/core/TextDescription.h"
 #include "framework/win/Form.h"
+#include "framework/win/Panel.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/MemorySurface.h"
@@ -378,6 +379,74 @@ TEST_F(ListBoxTest, MeasuredItemsSetTheRangeAndTheRows) {
   EXPECT_EQ(bar->Position(), 4);
   EXPECT_EQ(list->VisibleRange().LastFull, 8);
   EXPECT_EQ(list->GetItemTop(0), -1);
+}
+
+// What a drag tells its target and its source.
+struct TDragLog {
+  std::vector<TObject*> dropped;  // sources dropped on the target
+  std::vector<TObject*> ended;    // targets the source's drags ended on
+  void Over(TObject*, TObject*, int, int, TDragOverState, bool& accept) { accept = true; }
+  void Drop(TObject*, TObject* source, int, int) { dropped.push_back(source); }
+  void End(TObject*, TObject* target, int, int) { ended.push_back(target); }
+};
+
+// With automatic drag mode and MultiSelect a plain press on a selected item
+// drags at once, the selection kept; a drop lands on a control that accepts,
+// Escape cancels. Any other press selects as always.
+TEST_F(ListBoxTest, APressOnTheSelectionDragsIt) {
+  struct TCase {
+    int press;
+    WORD modifier;
+    bool escape;
+    bool drags;
+  };
+  const TCase cases[] = {{1, 0, false, true}, {1, 0, true, true}, {0, 0, false, false}, {1, VK_SHIFT, false, false}};
+  Fill(5);
+  list->SetMultiSelect(true);
+  list->SetDragMode(TDragMode::dmAutomatic);
+  auto* target = new TPanel(&host);
+  target->SetParent(&host);
+  target->SetBounds(180, 10, 100, 100);
+  TDragLog drag;
+  target->OnDragOver = TDragOverEvent::Bind<&TDragLog::Over>(&drag);
+  target->OnDragDrop = TDragDropEvent::Bind<&TDragLog::Drop>(&drag);
+  list->OnEndDrag = TEndDragEvent::Bind<&TDragLog::End>(&drag);
+  ShowHost();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "press " << c.press << " modifier " << c.modifier << " escape " << c.escape);
+    drag = {};
+    list->SetCurrent(1);
+    for (int i = 0; i < 5; ++i) list->SetSelected(i, i == 1 || i == 2);
+    testing::Flush(host.Handle());
+    const TRect item = list->GetItemRect(c.press);
+    testing::MouseTo(ScreenOf(item));
+    if (c.modifier) testing::KeyState(c.modifier, true);
+    testing::MouseButton(true, true);
+    testing::Flush(host.Handle());
+    EXPECT_EQ(list->Dragging(), c.drags);
+    POINT over{50, 50};
+    ::ClientToScreen(target->Handle(), &over);
+    testing::MouseTo({over.x, over.y});
+    testing::Flush(host.Handle());
+    if (c.escape) {
+      testing::TypeKey(VK_ESCAPE);
+      testing::Flush(host.Handle());
+    }
+    testing::MouseButton(true, false);
+    if (c.modifier) testing::KeyState(c.modifier, false);
+    testing::Flush(host.Handle());
+    EXPECT_FALSE(list->Dragging());
+    const bool dropped = c.drags && !c.escape;
+    EXPECT_EQ(drag.dropped, dropped ? std::vector<TObject*>{list} : std::vector<TObject*>{});
+    EXPECT_EQ(drag.ended, c.drags ? std::vector<TObject*>{dropped ? target : nullptr} : std::vector<TObject*>{});
+    if (c.drags) {
+      EXPECT_EQ(SelectedItems(*list), (std::vector<int>{1, 2}));
+      EXPECT_EQ(list->Current(), 1);
+    } else {
+      EXPECT_NE(SelectedItems(*list), (std::vector<int>{1, 2}));
+    }
+  }
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace

@@ -32,8 +32,10 @@
 #include "tests/support/win/MemorySurface.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/RevUdaviTheme.h"
 #include "tests/support/win/ScopedWheelLines.h"
 #include "tests/support/win/VisualStyleSettings.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune {
 namespace {
@@ -221,6 +223,40 @@ TEST_F(ScrollBarTest, AThemeChangeRepaintsTheBar) {
   ASSERT_TRUE(::GetUpdateRect(host.Handle(), &dirty, FALSE));
   EXPECT_LE(dirty.left, bar->Left());
   EXPECT_GE(dirty.right, bar->Left() + bar->Width());
+}
+
+// A bar placed straight on a plain form shows the launcher's theme there as
+// it paints it anywhere else, the theme taken into use before the form shows
+// or after.
+TEST_F(ScrollBarTest, OnAPlainFormTheThemeDrawsIt) {
+  bar->SetMax(100);
+  bar->SetPosition(30);
+  for (const bool themeFirst : {true, false}) {
+    SCOPED_TRACE(themeFirst ? "theme, then shown" : "shown, then theme");
+    RemoveCurrentTheme();
+    auto theme = testing::RevUdaviTheme();
+    ASSERT_NE(theme, nullptr);
+    if (themeFirst) SetCurrentTheme(std::move(theme));
+    ShowHost();
+    if (!themeFirst) {
+      SetCurrentTheme(std::move(theme));
+      testing::Flush(host.Handle());
+    }
+    const TPoint origin = ScreenOf({0, 0});
+    const TPixels shown = TPixels::Screen(origin.X, origin.Y, bar->Width(), bar->Height());
+    testing::TMemorySurface painted(bar->Width(), bar->Height());
+    bar->Perform(WM_PAINT, reinterpret_cast<WPARAM>(painted.DC()), 0);
+    const TPixels expected = painted.Pixels();
+    std::vector<std::uint32_t> colours;
+    for (int y = 0; y < bar->Height(); ++y)
+      for (int x = 0; x < bar->Width(); ++x) colours.push_back(expected.At(x, y));
+    std::sort(colours.begin(), colours.end());
+    EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 4) << "the theme drew no bar";
+    EXPECT_EQ(testing::CountDifferent(shown, expected, Rect(0, 0, bar->Width(), bar->Height())), 0);
+    host.Hide();
+  }
+  RemoveCurrentTheme();
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 TEST_F(ScrollBarTest, HeldArrowRepeatsAndEveryReleaseEnds) {

@@ -14,6 +14,7 @@
 
 #include "controls/win/PaintSurface.h"
 #include "controls/win/TeStatusBar.h"
+#include "engine/ThemeManager.h"
 #include "framework/core/ComponentReader.h"
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/Exceptions.h"
@@ -27,7 +28,9 @@
 #include "tests/support/win/MemorySurface.h"
 #include "tests/support/win/Pixels.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/RevUdaviTheme.h"
 #include "tests/support/win/VisualStyleSettings.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune {
 namespace {
@@ -422,6 +425,41 @@ TEST_F(StatusBarTest, HugeCaptionPaints) {
   for (int y = 4; y < 18; ++y)
     for (int x = 5; x < 195; ++x) ink += p.At(x, y) != face ? 1 : 0;
   EXPECT_GT(ink, 50);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// Panels added with Add and with a child control are laid out whole: a
+// panel joining its collection before its fields were set was laid out
+// half made (a crash under a library theme).
+TEST_F(StatusBarTest, AddedPanelsAreLaidOutUnderEveryLook) {
+  for (const bool themed : {false, true}) {
+    SCOPED_TRACE(themed ? "RevUdavi" : "classic");
+    if (themed) {
+      auto theme = testing::RevUdaviTheme();
+      ASSERT_NE(theme, nullptr);
+      SetCurrentTheme(std::move(theme));
+    } else {
+      RemoveCurrentTheme();
+    }
+    bar->Panels().Clear();
+    ShowHost();
+    TTeStatusPanel* added[2] = {bar->Panels().Add(), bar->Panels().Add()};
+    auto* child = new TPanel(&host);
+    child->SetParent(bar);
+    ASSERT_EQ(bar->Panels().Count(), 3);
+    const TRect area = bar->PanelArea();
+    for (int i = 0; i < 3; ++i) {
+      const TTeStatusPanel* panel = bar->Panels().Items(i);
+      EXPECT_EQ(panel->Width(), 50);
+      EXPECT_EQ(panel->Control(), i == 2 ? child : nullptr);
+      EXPECT_TRUE(panel->Place().Visible) << i;
+      EXPECT_EQ(bar->GetPanelRect(i), Rect(area.Left + 50 * i, area.Top, area.Left + 50 * (i + 1), area.Bottom)) << i;
+    }
+    EXPECT_EQ(bar->PanelAt({area.Left + 75, (area.Top + area.Bottom) / 2}), added[1]);
+    delete child;
+    testing::Flush(host.Handle());
+  }
+  RemoveCurrentTheme();
   EXPECT_TRUE(errors.messages.empty());
 }
 
