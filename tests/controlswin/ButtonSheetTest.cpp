@@ -1,7 +1,8 @@
-// The clickable controls as the two code-drawn themes paint them, state by
-// state, compared with a committed sheet (tests/controlswin/golden). No
-// captions: the sheet shows the themes' faces, marks and glyph cells alone,
-// free of the fonts at hand. KESTRUNE_UPDATE_GOLDEN=1 writes the sheet; a
+// The clickable controls as the two code-drawn themes, the launcher's theme
+// and the platform's own look (the test prefix's) paint them, state by
+// state, compared with committed sheets (tests/controlswin/golden). No
+// captions: the sheets show the faces, marks and glyph cells alone, free of
+// the fonts at hand. KESTRUNE_UPDATE_GOLDEN=1 writes the sheet; a
 // missing sheet fails, and a mismatch writes the actual sheet and a
 // difference picture into the build folder.
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@
 #include "tests/support/PngFile.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Pump.h"
+#include "tests/support/win/RevUdaviTheme.h"
 #include "themes/flat/win/FlatTheme.h"
+#include "themes/msstyles/win/ThemeMsStyles.h"
 
 namespace kestrune {
 namespace {
@@ -36,7 +39,7 @@ using testing::PaintIntoMemory;
 using testing::TPixels;
 using testing::TRgbPicture;
 
-constexpr int kCell = 100, kRow = 35, kColumns = 4, kRowsPerTheme = 3, kThemes = 2;
+constexpr int kCell = 100, kRow = 35, kColumns = 4, kRowsPerTheme = 3;
 
 std::string UnderWine(const std::string& unixPath) {
   std::string path = unixPath;
@@ -66,8 +69,41 @@ protected:
     speed->SetAllowAllUp(true);
     form.Show();
     testing::Flush(form.Handle());
-    sheet = {kCell * kColumns, kRow * kRowsPerTheme * kThemes, {}};
+  }
+
+  // A sheet of themes rows of three.
+  void StartSheet(int themes) {
+    sheet = {kCell * kColumns, kRow * kRowsPerTheme * themes, {}};
     sheet.Pixels.assign(static_cast<std::size_t>(sheet.Width) * sheet.Height, 0xFFFFFF);
+  }
+
+  // The sheet against tests/controlswin/golden/<name>.png.
+  void CompareWithGolden(const std::string& name) {
+    const std::string golden =
+        UnderWine(std::string(KESTRUNE_SOURCE_DIR) + "/tests/controlswin/golden/" + name + ".png");
+    if (std::getenv("KESTRUNE_UPDATE_GOLDEN")) {
+      ASSERT_TRUE(testing::WritePng(golden, sheet));
+      GTEST_SKIP() << "sheet written: " << golden;
+    }
+    const std::optional<TRgbPicture> expected = testing::ReadPng(golden);
+    ASSERT_TRUE(expected.has_value()) << "no committed sheet " << golden;
+    ASSERT_EQ(expected->Width, sheet.Width);
+    ASSERT_EQ(expected->Height, sheet.Height);
+    TRgbPicture difference{sheet.Width, sheet.Height, {}};
+    int differences = 0;
+    for (int y = 0; y < sheet.Height; ++y) {
+      for (int x = 0; x < sheet.Width; ++x) {
+        const bool same = sheet.At(x, y) == expected->At(x, y);
+        differences += same ? 0 : 1;
+        difference.Pixels.push_back(same ? 0xFFFFFF : 0xFF0000);
+      }
+    }
+    if (differences > 0) {
+      const std::string out = UnderWine(std::string(KESTRUNE_BINARY_DIR) + "/" + name + "-");
+      testing::WritePng(out + "actual.png", sheet);
+      testing::WritePng(out + "difference.png", difference);
+    }
+    EXPECT_EQ(differences, 0) << "actual and difference written into " << KESTRUNE_BINARY_DIR;
   }
 
   void Put(const TPixels& p, int left, int top, int row, int column) {
@@ -136,37 +172,26 @@ protected:
 };
 
 TEST_F(ButtonSheetTest, FlatAndOfficeXPLooksMatchTheCommittedSheet) {
+  StartSheet(2);
   SetCurrentTheme(CreateTheme<TTeFlatTheme>());
   DrawRows(0);
   SetCurrentTheme(CreateTheme<TTeOfficeXPTheme>());
   DrawRows(kRowsPerTheme);
   RemoveCurrentTheme();
   EXPECT_TRUE(errors.messages.empty());
+  CompareWithGolden("buttons-flat");
+}
 
-  const std::string golden = UnderWine(std::string(KESTRUNE_SOURCE_DIR) + "/tests/controlswin/golden/buttons-flat.png");
-  if (std::getenv("KESTRUNE_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(testing::WritePng(golden, sheet));
-    GTEST_SKIP() << "sheet written: " << golden;
-  }
-  const std::optional<TRgbPicture> expected = testing::ReadPng(golden);
-  ASSERT_TRUE(expected.has_value()) << "no committed sheet " << golden;
-  ASSERT_EQ(expected->Width, sheet.Width);
-  ASSERT_EQ(expected->Height, sheet.Height);
-  TRgbPicture difference{sheet.Width, sheet.Height, {}};
-  int differences = 0;
-  for (int y = 0; y < sheet.Height; ++y) {
-    for (int x = 0; x < sheet.Width; ++x) {
-      const bool same = sheet.At(x, y) == expected->At(x, y);
-      differences += same ? 0 : 1;
-      difference.Pixels.push_back(same ? 0xFFFFFF : 0xFF0000);
-    }
-  }
-  if (differences > 0) {
-    const std::string out = UnderWine(std::string(KESTRUNE_BINARY_DIR) + "/buttons-flat-");
-    testing::WritePng(out + "actual.png", sheet);
-    testing::WritePng(out + "difference.png", difference);
-  }
-  EXPECT_EQ(differences, 0) << "actual and difference written into " << KESTRUNE_BINARY_DIR;
+TEST_F(ButtonSheetTest, TheLaunchersThemeAndThePlatformsLookMatchTheCommittedSheet) {
+  StartSheet(2);
+  auto theme = testing::RevUdaviTheme();
+  ASSERT_NE(theme, nullptr);
+  SetCurrentTheme(std::move(theme));
+  DrawRows(0);
+  RemoveCurrentTheme();
+  DrawRows(kRowsPerTheme);
+  EXPECT_TRUE(errors.messages.empty());
+  CompareWithGolden("buttons-revudavi-platform");
 }
 
 }  // namespace
