@@ -286,9 +286,11 @@ int TTeComboBox::GetButtonWidth() const {
   if (!PlatformStylesInForce()) return kClassicButtonWidth;
   const TStyleParts parts(HandleIfAllocated(), L"ComboBox");
   TSize size;
-  // The drop-down button part, in its normal state.
-  if (!parts || !parts.TrueSize(1, 1, size) || size.Cx <= 0) return kClassicButtonWidth;
-  return size.Cx;
+  // The drop-down button part, in its normal state. A style whose part is
+  // only its arrow (7 pixels in some) would leave a button too narrow to
+  // press: never narrower than the classic one.
+  if (!parts || !parts.TrueSize(1, 1, size)) return kClassicButtonWidth;
+  return std::max(size.Cx, kClassicButtonWidth);
 }
 
 void TTeComboBox::DropDown() {

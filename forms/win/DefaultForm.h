@@ -357,6 +357,7 @@ private:
   void WMThemeChanged(TMessage& message);
   void WMFrameChanged(TMessage& message);
   void WMNCPaint(TMessage& message);
+  void WMPrint(TMessage& message);
   void WMPaint(TMessage& message);
   void WMEraseBkgnd(TMessage& message);
   void CMPaintFrame(TMessage& message);

@@ -56,6 +56,7 @@ void TTeDefaultForm::Dispatch(TMessage& message) {
     case WM_CANCELMODE: WMCaptureLost(message); return;
     case WM_THEMECHANGED: WMThemeChanged(message); return;
     case WM_NCPAINT: WMNCPaint(message); return;
+    case WM_PRINT: WMPrint(message); return;
     case WM_PAINT: WMPaint(message); return;
     case WM_ERASEBKGND: WMEraseBkgnd(message); return;
     case WM_ENTERMENULOOP:

@@ -319,6 +319,18 @@ void TTeDefaultForm::CMPaintFrame(TMessage& message) {
   MarkHandled();
 }
 
+// A copy of the window (PaintTo, a print) shows this frame, not the
+// platform's: the frame is painted here and what else was asked for goes on
+// to the form without the non-client part.
+void TTeDefaultForm::WMPrint(TMessage& message) {
+  auto dc = reinterpret_cast<HDC>(message.WParam);
+  if (!(message.LParam & PRF_NONCLIENT) || !Attachment() || !dc || !IsDeviceContext(dc)) return;
+  HWND window = FormWindow();
+  if (!window || ((message.LParam & PRF_CHECKVISIBLE) && !::IsWindowVisible(window))) return;
+  if (windowSize_.X > 0 && windowSize_.Y > 0) PaintFrameOn(dc, GetClientArea());
+  message.LParam &= ~static_cast<LPARAM>(PRF_NONCLIENT);
+}
+
 void PaintFormBackground(TCustomForm& form, const TControl& requester, HDC dc, const TRect& rect) {
   if (!dc || rect.IsEmpty()) return;
   if (!requester.ComponentState().Contains(TComponentState::csDesigning)) {

@@ -135,6 +135,12 @@ TteBitmap& SmallSharedBuffer() {
   return buffer;
 }
 
+TEST_F(FormPaintTest, APaintedCopyOfTheFormShowsTheSkinnedFrame) {
+  Open();
+  Repaint();
+  EXPECT_EQ(FrameDifferences(TPixels::FromPaintTo(form), TPixels::Window(Window())), 0);
+}
+
 TEST_F(FormPaintTest, RequestsLargerThanTheSharedBufferPaintThroughABufferOfTheirOwn) {
   Open();
   const TPoint size = Size();

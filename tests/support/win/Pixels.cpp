@@ -1,5 +1,7 @@
 #include "tests/support/win/Pixels.h"
 
+#include "framework/win/WinControl.h"
+
 #include <cstdlib>
 
 #include "framework/core/Messages.h"
@@ -70,6 +72,26 @@ TPixels TPixels::FromPaintFrame(HWND window, int width, int height, int dx, int 
   const LRESULT result = ::SendMessageW(window, CM_TEPAINTFRAME, offset, reinterpret_cast<LPARAM>(memory.get()));
   if (answer) *answer = result;
   return FromDC(memory.get(), 0, 0, width, height);
+}
+
+TPixels TPixels::FromPaintTo(TWinControl& control) {
+  RECT r{};
+  if (!control.HandleAllocated() || !::GetWindowRect(control.Handle(), &r)) return {};
+  void* bits = nullptr;
+  TBitmapHandle section = TopDownSection(r.right - r.left, r.bottom - r.top, bits);
+  TMemoryDC memory(::CreateCompatibleDC(nullptr));
+  if (!section || !memory) return {};
+  TSelectedObject selected(memory.get(), section.get());
+  control.PaintTo(memory.get(), 0, 0);
+  return FromDC(memory.get(), 0, 0, r.right - r.left, r.bottom - r.top);
+}
+
+TRgbPicture TPixels::ToPicture() const {
+  TRgbPicture picture;
+  picture.Width = width_;
+  picture.Height = height_;
+  picture.Pixels = pixels_;
+  return picture;
 }
 
 int CountDifferent(const TPixels& a, const TPixels& b, const TRect& area, int dx, int dy, int tolerance) {

@@ -9,6 +9,11 @@
 #include "framework/core/Colors.h"
 #include "framework/core/Geometry.h"
 #include "framework/win/Handles.h"
+#include "tests/support/PngFile.h"
+
+namespace kestrune {
+class TWinControl;
+}
 
 namespace kestrune::testing {
 
@@ -30,6 +35,12 @@ public:
   // answer receives the message's result.
   static TPixels FromPaintFrame(HWND window, int width, int height, int dx = 0, int dy = 0,
                                 std::uint32_t fill = 0xFF00FF, LRESULT* answer = nullptr);
+  // The whole window, frame included, as control's PaintTo draws it into a
+  // memory bitmap of the window's size (nothing of the screen).
+  static TPixels FromPaintTo(TWinControl& control);
+
+  // The same pixels as a picture for a PNG file.
+  TRgbPicture ToPicture() const;
 
   // 0x00RRGGBB; 0xFFFFFFFF outside the area read.
   std::uint32_t At(int x, int y) const;
