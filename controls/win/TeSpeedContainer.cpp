@@ -18,11 +18,7 @@ TTeSpeedContainer::TTeSpeedContainer(TComponent* owner) : TTeControl(owner), the
 
 TTeSpeedContainer::~TTeSpeedContainer() { theme_.Unsubscribe(); }
 
-void TTeSpeedContainer::DescribeProperties(TPropertyList& list) {
-  list.String("ThemeObject", &TTeSpeedContainer::ThemeObject, &TTeSpeedContainer::SetThemeObject)
-      .Default(kDefaultThemeObject);
-  list.Reference("ThemeLink", &TTeSpeedContainer::ThemeLink, &TTeSpeedContainer::SetThemeLink);
-}
+void TTeSpeedContainer::DescribeProperties(TPropertyList& list) { DescribeThemeBindingProperties<TTeSpeedContainer>(list); }
 
 void TTeSpeedContainer::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) return;

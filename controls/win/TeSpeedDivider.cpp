@@ -29,11 +29,7 @@ TTeSpeedDivider::TTeSpeedDivider(TComponent* owner) : TTeGraphicControl(owner), 
 
 TTeSpeedDivider::~TTeSpeedDivider() { theme_.Unsubscribe(); }
 
-void TTeSpeedDivider::DescribeProperties(TPropertyList& list) {
-  list.String("ThemeObject", &TTeSpeedDivider::ThemeObject, &TTeSpeedDivider::SetThemeObject)
-      .Default(kDefaultThemeObject);
-  list.Reference("ThemeLink", &TTeSpeedDivider::ThemeLink, &TTeSpeedDivider::SetThemeLink);
-}
+void TTeSpeedDivider::DescribeProperties(TPropertyList& list) { DescribeThemeBindingProperties<TTeSpeedDivider>(list); }
 
 void TTeSpeedDivider::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) return;

@@ -15,11 +15,7 @@ TTeSpeedSpace::TTeSpeedSpace(TComponent* owner) : TTeGraphicControl(owner), them
 
 TTeSpeedSpace::~TTeSpeedSpace() { theme_.Unsubscribe(); }
 
-void TTeSpeedSpace::DescribeProperties(TPropertyList& list) {
-  list.String("ThemeObject", &TTeSpeedSpace::ThemeObject, &TTeSpeedSpace::SetThemeObject)
-      .Default(kDefaultThemeObject);
-  list.Reference("ThemeLink", &TTeSpeedSpace::ThemeLink, &TTeSpeedSpace::SetThemeLink);
-}
+void TTeSpeedSpace::DescribeProperties(TPropertyList& list) { DescribeThemeBindingProperties<TTeSpeedSpace>(list); }
 
 void TTeSpeedSpace::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) return;
