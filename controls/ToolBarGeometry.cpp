@@ -29,7 +29,9 @@ TRect PlainSpeedBarClientRect(int width, int height, bool onControlBar, int bord
   return ShrinkToolBarRect(area, borderWidth);
 }
 
-bool SpeedBarHorizontal(int width, int height, bool alignedTopOrBottom) { return alignedTopOrBottom || width >= height; }
+bool SpeedBarHorizontal(int width, int height, bool alignedTopOrBottom) {
+  return alignedTopOrBottom || width >= height;
+}
 
 std::int32_t SpeedBarButtonWidth(int width, int height, bool horizontal, int borderWidth) {
   return SaturateToInt32(std::int64_t{horizontal ? height : width} - 2 * std::int64_t{borderWidth});

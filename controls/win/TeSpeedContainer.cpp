@@ -18,7 +18,9 @@ TTeSpeedContainer::TTeSpeedContainer(TComponent* owner) : TTeControl(owner), the
 
 TTeSpeedContainer::~TTeSpeedContainer() { theme_.Unsubscribe(); }
 
-void TTeSpeedContainer::DescribeProperties(TPropertyList& list) { DescribeThemeBindingProperties<TTeSpeedContainer>(list); }
+void TTeSpeedContainer::DescribeProperties(TPropertyList& list) {
+  DescribeThemeBindingProperties<TTeSpeedContainer>(list);
+}
 
 void TTeSpeedContainer::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) return;

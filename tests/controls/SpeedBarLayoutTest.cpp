@@ -47,7 +47,8 @@ struct OrientationCase {
 
 TEST(SpeedBarLayout, Orientation) {
   const std::vector<OrientationCase> cases = {
-      {300, 29, false, true}, {29, 29, false, true}, {29, 300, false, false}, {29, 300, true, true}, {0, 0, false, true},
+      {300, 29, false, true}, {29, 29, false, true},  {29, 300, false, false},
+      {29, 300, true, true},  {0, 0, false, true},
   };
   for (const OrientationCase& c : cases) {
     EXPECT_EQ(SpeedBarHorizontal(c.width, c.height, c.topOrBottom), c.horizontal) << c.width << " x " << c.height;

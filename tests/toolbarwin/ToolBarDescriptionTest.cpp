@@ -128,7 +128,8 @@ TEST(ToolBarDescription, ReadFromText) {
   described.Read(
       "  object Bar1: TTeToolBar\n    Left = 0\n    Top = 0\n    Width = 250\n    Height = 33\n"
       "    ButtonWidth = 31\n    ButtonAutoSize = False\n    DividerWidth = 6\n"
-      "    object Speed1: TTeSpeedButton\n      Left = 40\n      Top = 0\n      Width = 20\n      Height = 20\n    end\n"
+      "    object Speed1: TTeSpeedButton\n      Left = 40\n      Top = 0\n      Width = 20\n      Height = 20\n"
+      "    end\n"
       "    object Divider1: TTeSpeedDivider\n      Left = 10\n      Top = 0\n      Width = 4\n      Height = 20\n"
       "    end\n  end\n");
   auto* bar = described.Find<TTeToolBar>("Bar1");
