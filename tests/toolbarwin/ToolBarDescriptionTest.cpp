@@ -28,6 +28,7 @@
 #include "tests/support/GeometryPrint.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/DescribedForm.h"
+#include "tests/support/win/Pump.h"
 
 namespace kestrune {
 namespace {
@@ -141,6 +142,39 @@ TEST(ToolBarDescription, ReadFromText) {
   EXPECT_EQ(described.Find<TTeSpeedDivider>("Divider1")->BoundsRect(), Rect(11, 2, 15, 31));
   EXPECT_EQ(described.Find<TTeSpeedButton>("Speed1")->BoundsRect(), Rect(15, 2, 35, 31));
   EXPECT_TRUE(described.errors.messages.empty());
+}
+
+struct ExtremeCase {
+  const char* values;
+};
+
+TEST(ToolBarDescription, ExtremeValuesLeaveNoInvertedChildrenAndNoErrors) {
+  RegisterAll();
+  const ExtremeCase cases[] = {
+      {"    ButtonWidth = 2147483647\n    DividerWidth = 2147483647\n"},
+      {"    ButtonWidth = -2147483648\n    DividerWidth = -2147483648\n"},
+      {"    BorderWidth = -2147483648\n"},
+      {"    BorderWidth = 2147483647\n"},
+      {"    BorderWidth = 1073741824\n    ButtonAutoSize = False\n"},
+  };
+  for (const ExtremeCase& c : cases) {
+    SCOPED_TRACE(c.values);
+    testing::TDescribedForm described;
+    described.Read(std::string("  object Bar1: TTeToolBar\n    Width = 250\n    Height = 33\n") + c.values +
+                   "    object Speed1: TTeSpeedButton\n      ShowChevron = True\n    end\n"
+                   "    object Divider1: TTeSpeedDivider\n      Left = 30\n    end\n"
+                   "    object Speed2: TTeSpeedButton\n      Left = 60\n    end\n  end\n");
+    auto* bar = described.Find<TTeToolBar>("Bar1");
+    ASSERT_NE(bar, nullptr);
+    described.form.Show();
+    testing::Flush(described.form.Handle());
+    for (int i = 0; i < bar->ControlCount(); ++i) {
+      const TRect r = bar->Controls(i)->BoundsRect();
+      EXPECT_GE(r.Right, r.Left) << i;
+      EXPECT_GE(r.Bottom, r.Top) << i;
+    }
+    EXPECT_TRUE(described.errors.messages.empty());
+  }
 }
 
 }  // namespace
