@@ -7,6 +7,7 @@
 #include "controls/win/TeSimpleToolBar.h"
 #include "controls/win/TeSpinButton.h"
 #include "controls/win/TeSpinEdit.h"
+#include "controls/win/ToolBarClasses.h"
 #include "framework/core/ClassInfo.h"
 
 namespace kestrune {
@@ -17,6 +18,7 @@ void RegisterExtraClasses() {
   RegisterEditClasses();
   RegisterComboBoxClasses();
   RegisterSpinEditClasses();
+  RegisterToolBarClasses();
 }
 
 }  // namespace kestrune

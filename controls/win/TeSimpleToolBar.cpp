@@ -1,11 +1,11 @@
 #include "controls/win/TeSimpleToolBar.h"
 
-#include "bitmap/TteColor.h"
 #include "controls/ToolBarGeometry.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "controls/win/SkinObjectLookup.h"
 #include "controls/win/TeControlBar.h"
+#include "controls/win/ToolBarFace.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
@@ -22,13 +22,6 @@ namespace {
 
 constexpr WPARAM kChangeComplete = 2;
 constexpr WPARAM kThemeUpdated = 5;
-// The bar gripper among the tool-button parts.
-constexpr std::uint16_t kGripperPart = 13;
-// Parts of the platform's "Rebar" visual-style class.
-constexpr int kRebarBackground = 0;
-constexpr int kRebarGripper = 1;
-// How far the raised edge's colours lie from the bar's.
-constexpr int kEdgeShift = 30;
 
 void RegisterToolBarPainter() {
   static const bool registered = [] {
@@ -135,69 +128,10 @@ void TTeSimpleToolBar::PaintBackgroundFor(TCanvas& canvas) {
   PaintClient();
 }
 
-// Every paint of the themed control paints the windowless children after
-// the client, so none of the cases paints them (they would show twice).
 void TTeSimpleToolBar::PaintClient() {
-  const TRect whole{0, 0, RecordedWidth(), RecordedHeight()};
-  const bool onControlBar = OnControlBar();
   const std::optional<std::string> name = ObjectName();
-  if (onControlBar && (name || PlatformStylesInForce())) {
-    DrawParentBackground(*this, Canvas().Handle());
-    return;
-  }
-  if (name) {
-    TteTheme* theme = CurrentDrawingTheme();
-    theme->DrawControlBar(0, Canvas(), whole, *name);
-    theme->DrawToolBar(kToolBarSubclass, Canvas(), whole, *name);
-    theme->DrawToolButton(kToolBarSubclass, Canvas(),
-                          PartRect(Rect(2, 4, 8, whole.Bottom - 4), kGripperPart), *name);
-    return;
-  }
-  if (PlatformStylesInForce()) {
-    PaintPlatformRebar(whole);
-    return;
-  }
-  Canvas().Brush().SetStyle(TBrushStyle::bsSolid);
-  Canvas().Brush().SetColor(Color());
-  Canvas().FillRect(whole);
-  if (onControlBar) return;
-  PaintGripBars(whole);
-  PaintRaisedEdge(whole);
-}
-
-void TTeSimpleToolBar::PaintPlatformRebar(const TRect& whole) {
-  const HWND window = HandleIfAllocated();
-  const HDC dc = Canvas().Handle();
-  DrawPlatformPart(window, dc, L"Rebar", kRebarBackground, 0, whole);
-  PaintRaisedEdge(whole);
-  DrawPlatformPart(window, dc, L"Rebar", kRebarGripper, 0, Rect(2, 2, 8, whole.Bottom - 2));
-}
-
-void TTeSimpleToolBar::PaintGripBars(const TRect& whole) {
-  TCanvas& canvas = Canvas();
-  for (const int left : {2, 5}) {
-    const TRect bar = Rect(left, 3, left + 2, whole.Bottom - 4);
-    canvas.Pen().SetColor(clBtnHighlight);
-    canvas.MoveTo(bar.Left + 2, bar.Top);
-    canvas.LineTo(bar.Left, bar.Top);
-    canvas.LineTo(bar.Left, bar.Bottom + 1);
-    canvas.Pen().SetColor(clBtnShadow);
-    canvas.MoveTo(bar.Right, bar.Top);
-    canvas.LineTo(bar.Right, bar.Bottom);
-    canvas.LineTo(bar.Left, bar.Bottom);
-  }
-}
-
-void TTeSimpleToolBar::PaintRaisedEdge(const TRect& r) {
-  TCanvas& canvas = Canvas();
-  canvas.Pen().SetColor(ShiftSysColor(Color(), kEdgeShift));
-  canvas.MoveTo(r.Left, r.Bottom - 2);
-  canvas.LineTo(r.Left, r.Top);
-  canvas.LineTo(r.Right - 1, r.Top);
-  canvas.Pen().SetColor(ShiftSysColor(Color(), -kEdgeShift));
-  canvas.MoveTo(r.Right - 1, r.Top);
-  canvas.LineTo(r.Right - 1, r.Bottom - 1);
-  canvas.LineTo(r.Left - 1, r.Bottom - 1);
+  PaintToolBarFace({*this, Canvas(), Rect(0, 0, RecordedWidth(), RecordedHeight()), Color(), OnControlBar(),
+                    name ? CurrentDrawingTheme() : nullptr, name.value_or(std::string())});
 }
 
 }  // namespace kestrune

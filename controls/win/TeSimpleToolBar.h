@@ -48,10 +48,6 @@ protected:
 
 private:
   bool OnControlBar() const;
-  // The two grip bars and the raised edge of the code-drawn look.
-  void PaintGripBars(const TRect& whole);
-  void PaintRaisedEdge(const TRect& rect);
-  void PaintPlatformRebar(const TRect& whole);
 
   int borderWidth_ = 2;
   bool drawAsControlBar_ = true;

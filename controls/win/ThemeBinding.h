@@ -8,7 +8,9 @@
 // changed (4 and 5) repaint it; a notice of its own link places it again.
 #include <string>
 
+#include "engine/win/ThemeLookup.h"
 #include "framework/core/Component.h"
+#include "framework/core/Properties.h"
 
 namespace kestrune {
 
@@ -61,3 +63,15 @@ private:
   void SetThemeObject(const std::string& value) { theme_.SetThemeObject(value); }            \
   TteCustomThemeLink* ThemeLink() const { return theme_.ThemeLink(); }                       \
   void SetThemeLink(TteCustomThemeLink* value) { theme_.SetThemeLink(value); }
+
+namespace kestrune {
+
+// The published ThemeObject ("default" unless set) and ThemeLink of a class
+// whose binding gives them.
+template <typename T>
+void DescribeThemeBindingProperties(TPropertyList& list) {
+  list.String("ThemeObject", &T::ThemeObject, &T::SetThemeObject).Default(kDefaultThemeObject);
+  list.Reference("ThemeLink", &T::ThemeLink, &T::SetThemeLink);
+}
+
+}  // namespace kestrune
