@@ -1,0 +1,397 @@
+#include "controls/win/TeSTabControl.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "bitmap/TteBitmap.h"
+#include "bitmap/TteColor.h"
+#include "bitmap/win/BitmapDrawDC.h"
+#include "controls/TabCloseButton.h"
+#include "controls/win/PaintSurface.h"
+#include "controls/win/ParentBackground.h"
+#include "controls/win/TabPaintParts.h"
+#include "engine/ThemeFonts.h"
+#include "engine/win/Theme.h"
+#include "engine/win/ThemeCanvasFont.h"
+#include "engine/win/ThemeLookup.h"
+#include "framework/core/ClassInfo.h"
+#include "framework/core/Messages.h"
+#include "framework/core/Properties.h"
+#include "framework/win/Canvas.h"
+#include "framework/win/Handles.h"
+
+namespace kestrune {
+
+KESTRUNE_IMPLEMENT_CLASS(TTeSTabControl)
+KESTRUNE_IMPLEMENT_CLASS(TTeSPageControl)
+KESTRUNE_IMPLEMENT_CLASS(TTeSTabSheet)
+
+namespace {
+
+constexpr TteSubclass kTabKind = 0;
+// The platform's horizontal padding of a tab's content.
+constexpr int kPlatformTabPadding = 6;
+
+TTeTabPosition SideOf(const TCustomTabControl& control) {
+  switch (control.TabPosition()) {
+    case TTabPosition::tpBottom: return TTeTabPosition::kttpBottom;
+    case TTabPosition::tpLeft: return TTeTabPosition::kttpLeft;
+    case TTabPosition::tpRight: return TTeTabPosition::kttpRight;
+    default: return TTeTabPosition::kttpTop;
+  }
+}
+
+int TabCountOf(HWND window) { return window ? static_cast<int>(::SendMessageW(window, TCM_GETITEMCOUNT, 0, 0)) : 0; }
+
+int SelectedTabOf(HWND window) { return window ? static_cast<int>(::SendMessageW(window, TCM_GETCURSEL, 0, 0)) : -1; }
+
+std::u16string TabTextOf(HWND window, int tab) {
+  wchar_t buffer[512] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = buffer;
+  item.cchTextMax = static_cast<int>(std::size(buffer));
+  if (!::SendMessageW(window, TCM_GETITEMW, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item))) return {};
+  // The platform may answer with its own buffer.
+  const wchar_t* text = item.pszText ? item.pszText : buffer;
+  return std::u16string(reinterpret_cast<const char16_t*>(text), ::wcsnlen(text, std::size(buffer) - 1));
+}
+
+// The control's pane painter behind its children (sheets, controls on it).
+void PaintTabBodyBehind(TCanvas& canvas, const TteBackgroundRequest& request) {
+  if (auto* tabs = dynamic_cast<TTeSTabControl*>(request.Parent)) {
+    tabs->Painter().PaintBody(canvas);
+  } else if (auto* pages = dynamic_cast<TTeSPageControl*>(request.Parent)) {
+    pages->Painter().PaintBody(canvas);
+  }
+}
+
+void RegisterTabBodyPainters() {
+  static const bool registered = (RegisterBackgroundPainter(&TTeSTabControl::StaticClassInfo(), &PaintTabBodyBehind),
+                                  RegisterBackgroundPainter(&TTeSPageControl::StaticClassInfo(), &PaintTabBodyBehind),
+                                  true);
+  (void)registered;
+}
+
+}  // namespace
+
+const TteBitmap& TabCloseGlyph(TColor color) {
+  static std::map<TteColor, std::unique_ptr<TteBitmap>> glyphs;
+  const TteColor ink = ColorToTeColor(color, 0xFF);
+  std::unique_ptr<TteBitmap>& glyph = glyphs[ink];
+  if (glyph) return *glyph;
+  glyph = std::make_unique<TteBitmap>();
+  glyph->SetSize(kTabCloseGlyphSize, kTabCloseGlyphSize);
+  glyph->SetAlphaBlend(true);
+  for (int y = 0; y < kTabCloseGlyphSize; ++y) {
+    for (int x = 0; x < kTabCloseGlyphSize; ++x) glyph->SetPixels(x, y, 0);
+  }
+  // Two strokes, two pixels thick, corner to corner, a pixel in.
+  for (int i = 1; i < kTabCloseGlyphSize - 1; ++i) {
+    const int j = kTabCloseGlyphSize - 1 - i;
+    glyph->SetPixels(i, i, ink);
+    glyph->SetPixels(std::min(i + 1, kTabCloseGlyphSize - 2), i, ink);
+    glyph->SetPixels(j, i, ink);
+    glyph->SetPixels(std::max(j - 1, 1), i, ink);
+  }
+  return *glyph;
+}
+
+// ---- TTeSTabPainter
+
+bool TTeSTabPainter::Themed() const { return HasTab(kTabKind, theme_.ThemeObject(), theme_.ThemeLink()); }
+
+TRect TTeSTabPainter::TabRect(int tab) const {
+  RECT r{};
+  HWND window = host_.HandleIfAllocated();
+  if (!window || !::SendMessageW(window, TCM_GETITEMRECT, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&r))) {
+    return TRect{};
+  }
+  return Rect(r.left, r.top, r.right, r.bottom);
+}
+
+TRect TTeSTabPainter::PaneRect() const {
+  const TRect client = host_.ClientRect();
+  const int count = TabCountOf(host_.HandleIfAllocated());
+  if (count == 0) return client;
+  TRect band = TabRect(0);
+  for (int i = 1; i < count; ++i) {
+    const TRect r = TabRect(i);
+    band = Rect(std::min(band.Left, r.Left), std::min(band.Top, r.Top), std::max(band.Right, r.Right),
+                std::max(band.Bottom, r.Bottom));
+  }
+  TRect pane = client;
+  switch (SideOf(host_)) {
+    case TTeTabPosition::kttpTop: pane.Top = std::min(band.Bottom, client.Bottom); break;
+    case TTeTabPosition::kttpBottom: pane.Bottom = std::max(band.Top, client.Top); break;
+    case TTeTabPosition::kttpLeft: pane.Left = std::min(band.Right, client.Right); break;
+    case TTeTabPosition::kttpRight: pane.Right = std::max(band.Left, client.Left); break;
+  }
+  return pane;
+}
+
+int TTeSTabPainter::CloseButtonAt(TPoint p) const {
+  HWND window = host_.HandleIfAllocated();
+  const int count = TabCountOf(window);
+  for (int i = 0; i < count; ++i) {
+    if (TabCloseButtonRect(TabRect(i)).Contains(p)) return i;
+  }
+  return -1;
+}
+
+bool TTeSTabPainter::Paint(TMessage& message, bool closeButtons) {
+  if (!Themed()) return false;
+  HWND window = host_.Handle();
+  TCanvas canvas;
+  if (message.WParam) {
+    TCanvasLoan loan(canvas, reinterpret_cast<HDC>(message.WParam));
+    PaintOn(canvas, closeButtons);
+  } else {
+    PAINTSTRUCT ps{};
+    HDC dc = ::BeginPaint(window, &ps);
+    try {
+      const TRect client = host_.ClientRect();
+      TPaintSurface surface(dc, TTePerformance::kspDoubleBuffer, client.Width(), client.Height());
+      {
+        TCanvasLoan loan(canvas, surface.DC());
+        PaintOn(canvas, closeButtons);
+      }
+      surface.Present();
+    } catch (...) {
+      ::EndPaint(window, &ps);
+      throw;
+    }
+    ::EndPaint(window, &ps);
+  }
+  message.Result = 0;
+  return true;
+}
+
+void TTeSTabPainter::PaintBody(TCanvas& canvas) {
+  DrawParentBackground(host_, canvas.Handle());
+  if (TteTheme* theme = theme_.Theme(); theme && Themed()) {
+    theme->DrawTabPane(kTabKind, canvas, PaneRect(), theme_.ThemeObject());
+    return;
+  }
+  TBrushHandle brush(::CreateSolidBrush(PlatformColor(host_.Color())));
+  const TRect pane = PaneRect();
+  RECT r{pane.Left, pane.Top, pane.Right, pane.Bottom};
+  ::FillRect(canvas.Handle(), &r, brush.get());
+}
+
+void TTeSTabPainter::PaintOn(TCanvas& canvas, bool closeButtons) {
+  PaintBody(canvas);
+  HWND window = host_.HandleIfAllocated();
+  const int count = TabCountOf(window);
+  const int selected = SelectedTabOf(window);
+  // The selected tab last: it stands over its neighbours and the pane.
+  for (int i = 0; i < count; ++i) {
+    if (i != selected) PaintTab(canvas, i, selected, closeButtons);
+  }
+  if (selected >= 0 && selected < count) PaintTab(canvas, selected, selected, closeButtons);
+}
+
+void TTeSTabPainter::PaintTab(TCanvas& canvas, int tab, int selected, bool closeButtons) {
+  TteTheme* theme = theme_.Theme();
+  const std::string& object = theme_.ThemeObject();
+  const TTeTabPosition side = SideOf(host_);
+  const TRect item = TabRect(tab);
+  const bool isSelected = tab == selected;
+  const TRect face = isSelected ? RaisedTab(item, side) : item;
+  const std::uint8_t state = TabThemeState(isSelected, false, host_.Enabled());
+  std::uint8_t part = ThemeTabPart(side);
+  // The ends of a single row on top have parts of their own.
+  if (side == TTeTabPosition::kttpTop && !host_.MultiLine()) {
+    if (tab == 0) part = 1;
+    else if (tab == TabCountOf(host_.HandleIfAllocated()) - 1) part = 2;
+  }
+  theme->DrawTab(kTabKind, canvas, TabThemePart(face, part, state), object);
+  const TRect close = closeButtons ? TabCloseButtonRect(item) : TRect{};
+  {
+    canvas.SetFont(host_.Font());
+    TThemeFontScope font(canvas, theme->Fonts().GetFont(TteThemeFonts::TabTextInactiveNormal + state, object));
+    canvas.Brush().SetStyle(TBrushStyle::bsClear);
+    TteTextInfo text;
+    text.Rect = close.IsEmpty() ? face : Rect(face.Left, face.Top, close.Left, face.Bottom);
+    text.Text = TabTextOf(host_.Handle(), tab);
+    text.Alignment = TteTextAlignment::ktaCenter;
+    text.Flags = TteTextFlags{TteTextFlag::ktfSingleLine};
+    theme->DrawTabText(kTabKind, canvas, text, TabThemePart(face, ThemeTabPart(side), state), object);
+  }
+  if (close.IsEmpty()) return;
+  TteGlyphInfo glyph;
+  glyph.Rect = close;
+  glyph.Bitmap = &TabCloseGlyph(clBtnText);
+  glyph.State = state;
+  theme->DrawTabGlyph(kTabKind, canvas, glyph, TabThemePart(face, part, state), object);
+}
+
+void TTeSTabPainter::PaintCloseButtonsOver(TMessage& message) {
+  HWND window = host_.HandleIfAllocated();
+  if (!window) return;
+  HDC given = reinterpret_cast<HDC>(message.WParam);
+  HDC dc = given ? given : ::GetDC(window);
+  if (!dc) return;
+  const int count = TabCountOf(window);
+  const TteBitmap& glyph = TabCloseGlyph(host_.Enabled() ? clBtnText : clGrayText);
+  for (int i = 0; i < count; ++i) {
+    const TRect close = TabCloseButtonRect(TabRect(i));
+    if (!close.IsEmpty()) Draw(glyph, dc, close.Left, close.Top);
+  }
+  if (!given) ::ReleaseDC(window, dc);
+}
+
+// ---- TTeSTabControl
+
+TTeSTabControl::TTeSTabControl(TComponent* owner) : TTabControl(owner), theme_(*this), painter_(*this, theme_) {
+  RegisterTabBodyPainters();
+  theme_.Subscribe();
+}
+
+TTeSTabControl::~TTeSTabControl() { theme_.Unsubscribe(); }
+
+void TTeSTabControl::DescribeProperties(TPropertyList& list) {
+  list.String("ThemeObject", &TTeSTabControl::ThemeObject, &TTeSTabControl::SetThemeObject)
+      .Default(kDefaultThemeObject);
+  list.Reference("ThemeLink", &TTeSTabControl::ThemeLink, &TTeSTabControl::SetThemeLink);
+}
+
+void TTeSTabControl::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  theme_.Notification(component, operation);
+}
+
+void TTeSTabControl::Dispatch(TMessage& message) {
+  if (theme_.Dispatch(message)) return;
+  if (message.Msg == WM_PAINT && painter_.Paint(message, false)) return;
+  if (message.Msg == WM_ERASEBKGND && Themed()) {
+    message.Result = 1;
+    return;
+  }
+  inherited::Dispatch(message);
+}
+
+// ---- TTeSTabSheet
+
+TTeSTabSheet::TTeSTabSheet(TComponent* owner) : TTabSheet(owner), theme_(*this) { theme_.Subscribe(); }
+
+TTeSTabSheet::~TTeSTabSheet() { theme_.Unsubscribe(); }
+
+void TTeSTabSheet::DescribeProperties(TPropertyList& list) {
+  list.String("ThemeObject", &TTeSTabSheet::ThemeObject, &TTeSTabSheet::SetThemeObject).Default(kDefaultThemeObject);
+  list.Reference("ThemeLink", &TTeSTabSheet::ThemeLink, &TTeSTabSheet::SetThemeLink);
+}
+
+void TTeSTabSheet::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  theme_.Notification(component, operation);
+}
+
+void TTeSTabSheet::Dispatch(TMessage& message) {
+  if (theme_.Dispatch(message)) return;
+  // On a themed page control the sheet is its pane showing through.
+  auto* pages = dynamic_cast<TTeSPageControl*>(PageControl());
+  if (message.Msg == WM_ERASEBKGND && pages && pages->Themed()) {
+    DrawParentBackground(*this, reinterpret_cast<HDC>(message.WParam));
+    message.Result = 1;
+    return;
+  }
+  inherited::Dispatch(message);
+}
+
+// ---- TTeSPageControl
+
+TTeSPageControl::TTeSPageControl(TComponent* owner) : TPageControl(owner), theme_(*this), painter_(*this, theme_) {
+  RegisterTabBodyPainters();
+  theme_.Subscribe();
+}
+
+TTeSPageControl::~TTeSPageControl() { theme_.Unsubscribe(); }
+
+void TTeSPageControl::DescribeProperties(TPropertyList& list) {
+  list.String("ThemeObject", &TTeSPageControl::ThemeObject, &TTeSPageControl::SetThemeObject)
+      .Default(kDefaultThemeObject);
+  list.Reference("ThemeLink", &TTeSPageControl::ThemeLink, &TTeSPageControl::SetThemeLink);
+  list.Bool("ShowCloseButtons", &TTeSPageControl::ShowCloseButtons, &TTeSPageControl::SetShowCloseButtons)
+      .Default(false);
+}
+
+void TTeSPageControl::SetShowCloseButtons(bool value) {
+  if (showCloseButtons_ == value) return;
+  showCloseButtons_ = value;
+  SetTabPadding();
+}
+
+void TTeSPageControl::SetTabPadding() {
+  HWND window = HandleIfAllocated();
+  if (!window) return;
+  // The padding stands on both sides of the caption, which stays centred:
+  // the far side then holds the button.
+  const int padding = kPlatformTabPadding + (showCloseButtons_ ? kTabCloseGlyphSize + kTabCloseMargin : 0);
+  ::SendMessageW(window, TCM_SETPADDING, 0, MAKELPARAM(padding, 3));
+  // The platform measures its tabs again only when they change.
+  UpdateTabs();
+  SetActivePage(ActivePage());
+  Invalidate();
+}
+
+void TTeSPageControl::CreateWnd() {
+  inherited::CreateWnd();
+  if (showCloseButtons_) SetTabPadding();
+}
+
+void TTeSPageControl::HideSheet(TTabSheet& page) {
+  if (page.PageControl() != this || !page.TabVisible()) return;
+  const bool shown = &page == ActivePage();
+  TTabSheet* next = shown ? FindNextPage(&page, true) : nullptr;
+  page.SetTabVisible(false);
+  if (!shown) return;
+  SetActivePage(next == &page ? nullptr : next);
+  OnChange(this);
+}
+
+void TTeSPageControl::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  theme_.Notification(component, operation);
+}
+
+void TTeSPageControl::Dispatch(TMessage& message) {
+  if (theme_.Dispatch(message)) return;
+  switch (message.Msg) {
+    case WM_PAINT:
+      if (painter_.Paint(message, showCloseButtons_)) return;
+      inherited::Dispatch(message);
+      if (showCloseButtons_) painter_.PaintCloseButtonsOver(message);
+      return;
+    case WM_ERASEBKGND:
+      if (!Themed()) break;
+      message.Result = 1;
+      return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (!showCloseButtons_) break;
+      const TPoint p{static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))};
+      const int tab = painter_.CloseButtonAt(p);
+      if (tab < 0) break;
+      for (int i = 0; i < PageCount(); ++i) {
+        if (Pages(i)->TabIndex() == tab) {
+          HideSheet(*Pages(i));
+          break;
+        }
+      }
+      message.Result = 0;
+      return;
+    }
+    default: break;
+  }
+  inherited::Dispatch(message);
+}
+
+void RegisterSTabControlClasses() { RegisterClasses<TTeSTabControl, TTeSPageControl, TTeSTabSheet>(); }
+
+}  // namespace kestrune
