@@ -10,7 +10,6 @@
 
 #include "bitmap/TteBitmap.h"
 #include "bitmap/TteColor.h"
-#include "bitmap/win/BitmapDrawDC.h"
 #include "controls/TabCloseButton.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
@@ -231,19 +230,24 @@ void TTeSTabPainter::PaintTab(TCanvas& canvas, int tab, int selected, bool close
   theme->DrawTabGlyph(kTabKind, canvas, glyph, TabThemePart(face, part, state), object);
 }
 
-void TTeSTabPainter::PaintCloseButtonsOver(TMessage& message) {
+void TTeSTabPainter::PaintCloseButtonsOver(HDC dc) {
   HWND window = host_.HandleIfAllocated();
-  if (!window) return;
-  HDC given = reinterpret_cast<HDC>(message.WParam);
-  HDC dc = given ? given : ::GetDC(window);
-  if (!dc) return;
+  if (!window || !dc) return;
   const int count = TabCountOf(window);
-  const TteBitmap& glyph = TabCloseGlyph(host_.Enabled() ? clBtnText : clGrayText);
+  const TColor ink = host_.Enabled() ? clBtnText : clGrayText;
+  const TteBitmap& glyph = TabCloseGlyph(ink);
+  // Pixel by pixel: the glyph is ink or nothing, and blending onto a
+  // window's device context is not to be had everywhere.
+  const COLORREF color = PlatformColor(ink);
   for (int i = 0; i < count; ++i) {
     const TRect close = TabCloseButtonRect(TabRect(i));
-    if (!close.IsEmpty()) Draw(glyph, dc, close.Left, close.Top);
+    if (close.IsEmpty()) continue;
+    for (int y = 0; y < glyph.Height(); ++y) {
+      for (int x = 0; x < glyph.Width(); ++x) {
+        if (glyph.Pixels(x, y) >> 24) ::SetPixelV(dc, close.Left + x, close.Top + y, color);
+      }
+    }
   }
-  if (!given) ::ReleaseDC(window, dc);
 }
 
 // ---- TTeSTabControl
@@ -345,6 +349,11 @@ void TTeSPageControl::CreateWnd() {
   if (showCloseButtons_) SetTabPadding();
 }
 
+void TTeSPageControl::PaintWindow(HDC dc) {
+  inherited::PaintWindow(dc);
+  if (showCloseButtons_) painter_.PaintCloseButtonsOver(dc);
+}
+
 void TTeSPageControl::HideSheet(TTabSheet& page) {
   if (page.PageControl() != this || !page.TabVisible()) return;
   const bool shown = &page == ActivePage();
@@ -365,9 +374,7 @@ void TTeSPageControl::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
       if (painter_.Paint(message, showCloseButtons_)) return;
-      inherited::Dispatch(message);
-      if (showCloseButtons_) painter_.PaintCloseButtonsOver(message);
-      return;
+      break;
     case WM_ERASEBKGND:
       if (!Themed()) break;
       message.Result = 1;

@@ -6,6 +6,8 @@
 // visual style when one is in force, else its classic look. A page control
 // with ShowCloseButtons puts a close button on every tab; pressing it hides
 // that sheet (its tab goes; the next sheet with a tab takes its place).
+#include <windows.h>
+
 #include <string>
 
 #include "controls/win/ThemeBinding.h"
@@ -25,8 +27,8 @@ public:
   // Paints a WM_PAINT (on its device context, or the window's) when
   // Themed, and tells whether it did; erasing is then left out.
   bool Paint(TMessage& message, bool closeButtons);
-  // After the platform painted: the close buttons over its tabs.
-  void PaintCloseButtonsOver(TMessage& message);
+  // After the platform painted on dc: the close buttons over its tabs.
+  void PaintCloseButtonsOver(HDC dc);
   // Behind a child: what lies behind the control, and the themed pane.
   void PaintBody(TCanvas& canvas);
   // The tab under a client point whose close button it is on, or -1.
@@ -106,6 +108,7 @@ public:
 
 protected:
   void CreateWnd() override;
+  void PaintWindow(HDC dc) override;
 
 private:
   // Tabs leave room for their close buttons while they show them.
