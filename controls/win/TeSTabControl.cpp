@@ -23,6 +23,7 @@
 #include "framework/core/Properties.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Handles.h"
+#include "framework/win/ImageList.h"
 
 namespace kestrune {
 
@@ -48,6 +49,22 @@ TTeTabPosition SideOf(const TCustomTabControl& control) {
 int TabCountOf(HWND window) { return window ? static_cast<int>(::SendMessageW(window, TCM_GETITEMCOUNT, 0, 0)) : 0; }
 
 int SelectedTabOf(HWND window) { return window ? static_cast<int>(::SendMessageW(window, TCM_GETCURSEL, 0, 0)) : -1; }
+
+int TabImageOf(HWND window, int tab) {
+  TCITEMW item{};
+  item.mask = TCIF_IMAGE;
+  if (!::SendMessageW(window, TCM_GETITEMW, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item))) return -1;
+  return item.iImage;
+}
+
+// Captions on a side run along their tabs.
+TteTextRotation RotationOf(TTeTabPosition side) {
+  switch (side) {
+    case TTeTabPosition::kttpLeft: return TteTextRotation::ktrCounterClockwise;
+    case TTeTabPosition::kttpRight: return TteTextRotation::ktrClockwise;
+    default: return TteTextRotation::ktrNone;
+  }
+}
 
 std::u16string TabTextOf(HWND window, int tab) {
   wchar_t buffer[512] = {};
@@ -143,6 +160,20 @@ int TTeSTabPainter::CloseButtonAt(TPoint p) const {
   return -1;
 }
 
+void TTeSTabPainter::TrackHot(const TMessage& message) {
+  int hot = hot_;
+  if (message.Msg == WM_MOUSEMOVE && Themed()) {
+    TCHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))};
+    hot = static_cast<int>(::SendMessageW(host_.Handle(), TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  } else if (message.Msg == CM_MOUSELEAVE) {
+    hot = -1;
+  }
+  if (hot == hot_) return;
+  hot_ = hot;
+  host_.Invalidate();
+}
+
 bool TTeSTabPainter::Paint(TMessage& message, bool closeButtons) {
   if (!Themed()) return false;
   HWND window = host_.Handle();
@@ -202,7 +233,7 @@ void TTeSTabPainter::PaintTab(TCanvas& canvas, int tab, int selected, bool close
   const TRect item = TabRect(tab);
   const bool isSelected = tab == selected;
   const TRect face = isSelected ? RaisedTab(item, side) : item;
-  const std::uint8_t state = TabThemeState(isSelected, false, host_.Enabled());
+  const std::uint8_t state = TabThemeState(isSelected, tab == hot_, host_.Enabled());
   std::uint8_t part = ThemeTabPart(side);
   // The ends of a single row on top have parts of their own.
   if (side == TTeTabPosition::kttpTop && !host_.MultiLine()) {
@@ -211,15 +242,25 @@ void TTeSTabPainter::PaintTab(TCanvas& canvas, int tab, int selected, bool close
   }
   theme->DrawTab(kTabKind, canvas, TabThemePart(face, part, state), object);
   const TRect close = closeButtons ? TabCloseButtonRect(item) : TRect{};
+  TRect captionRect = close.IsEmpty() ? face : Rect(face.Left, face.Top, close.Left, face.Bottom);
+  // The tab's image stands before its caption, as the platform puts it.
+  TCustomImageList* images = host_.Images();
+  const int image = images ? TabImageOf(host_.Handle(), tab) : -1;
+  if (image >= 0 && image < images->Count()) {
+    const int x = face.Left + kPlatformTabPadding;
+    images->Draw(canvas, x, face.Top + (face.Height() - images->Height()) / 2, image, host_.Enabled());
+    captionRect.Left = std::min(captionRect.Right, x + images->Width());
+  }
   {
     canvas.SetFont(host_.Font());
     TThemeFontScope font(canvas, theme->Fonts().GetFont(TteThemeFonts::TabTextInactiveNormal + state, object));
     canvas.Brush().SetStyle(TBrushStyle::bsClear);
     TteTextInfo text;
-    text.Rect = close.IsEmpty() ? face : Rect(face.Left, face.Top, close.Left, face.Bottom);
+    text.Rect = captionRect;
     text.Text = TabTextOf(host_.Handle(), tab);
     text.Alignment = TteTextAlignment::ktaCenter;
     text.Flags = TteTextFlags{TteTextFlag::ktfSingleLine};
+    text.Rotation = RotationOf(side);
     theme->DrawTabText(kTabKind, canvas, text, TabThemePart(face, ThemeTabPart(side), state), object);
   }
   if (close.IsEmpty()) return;
@@ -272,6 +313,7 @@ void TTeSTabControl::Notification(TComponent* component, TOperation operation) {
 
 void TTeSTabControl::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) return;
+  painter_.TrackHot(message);
   if (message.Msg == WM_PAINT && painter_.Paint(message, false)) return;
   if (message.Msg == WM_ERASEBKGND && Themed()) {
     message.Result = 1;
@@ -371,6 +413,7 @@ void TTeSPageControl::Notification(TComponent* component, TOperation operation) 
 
 void TTeSPageControl::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) return;
+  painter_.TrackHot(message);
   switch (message.Msg) {
     case WM_PAINT:
       if (painter_.Paint(message, showCloseButtons_)) return;

@@ -37,6 +37,10 @@ public:
   TRect PaneRect() const;
   // The platform's rectangle of a tab (empty for none).
   TRect TabRect(int tab) const;
+  // The tab under the pointer while the theme paints, or -1.
+  int HotTab() const { return hot_; }
+  // From the host's Dispatch: follows the pointer over the tabs.
+  void TrackHot(const TMessage& message);
 
 private:
   void PaintOn(TCanvas& canvas, bool closeButtons);
@@ -44,6 +48,7 @@ private:
 
   TCustomTabControl& host_;
   TTeThemeBinding& theme_;
+  int hot_ = -1;
 };
 
 class TTeSTabControl : public TTabControl {

@@ -73,13 +73,13 @@ testing::TPixels PaintedOnSurface(TWinControl& control) {
 
 // RevUdavi's own pane and tab (of a middle tab, not selected) at the
 // control's rectangles, drawn straight by the theme.
-testing::TPixels RevUdaviReference(TTeSPageControl& control, const TRect& middleTab) {
+testing::TPixels RevUdaviReference(TTeSPageControl& control, const TRect& middleTab, std::uint8_t state = 0) {
   testing::TMemorySurface surface(control.Width(), control.Height(), testing::ScreenRgb(testing::kHostColor));
   TCanvas canvas;
   canvas.SetHandle(surface.DC());
   TteTheme* theme = GetTheme(nullptr);
   theme->DrawTabPane(0, canvas, control.Painter().PaneRect(), kDefaultThemeObject);
-  theme->DrawTab(0, canvas, TabThemePart(middleTab, ThemeTabPart(TTeTabPosition::kttpTop), 0), kDefaultThemeObject);
+  theme->DrawTab(0, canvas, TabThemePart(middleTab, ThemeTabPart(TTeTabPosition::kttpTop), state), kDefaultThemeObject);
   canvas.SetHandle(nullptr);
   return surface.Pixels();
 }
@@ -124,6 +124,35 @@ TEST(TeSTabControlTest, PaneAndTabsAreRevUdavisWhereItHasATabObject) {
   }
   // Without a theme the platform's look: not RevUdavi's.
   EXPECT_NE(paneStrip[0], paneStrip[1]);
+}
+
+TEST(TeSTabControlTest, ATakenThemeAndThePointerRepaintTheTabs) {
+  TPanelsHost host(TThemeChoice::None);
+  const TPages p = NewPages(host.Form());
+  host.Flush();
+  // Only what the theme notice invalidates is painted again.
+  testing::UseTheme(TThemeChoice::RevUdavi);
+  testing::Flush(host.Form().Handle());
+  const TRect pane = p.control->Painter().PaneRect();
+  const TRect sheet = p.sheets[0]->BoundsRect();
+  const TRect middle = p.control->Painter().TabRect(1);
+  const testing::TPixels normal = RevUdaviReference(*p.control, middle);
+  EXPECT_EQ(PaneBesideSheet(testing::TPixels::Client(p.control->Handle()), pane, sheet),
+            PaneBesideSheet(normal, pane, sheet));
+  // The tab under the pointer is hot, and shows it; leaving, it is not. (Its
+  // first two columns lie under the raised selected tab.)
+  const TRect edge = Rect(middle.Left + 2, middle.Top, middle.Left + 6, middle.Bottom);
+  const testing::TPixels hot = RevUdaviReference(*p.control, middle, 1);
+  ASSERT_GT(testing::CountDifferent(normal, hot, edge), 0);
+  testing::MouseTo(ScreenPoint(*p.control, Centre(middle)));
+  testing::PumpUntil([&] { return p.control->Painter().HotTab() == 1; });
+  EXPECT_EQ(p.control->Painter().HotTab(), 1);
+  testing::Flush(host.Form().Handle());
+  EXPECT_EQ(testing::CountDifferent(testing::TPixels::Client(p.control->Handle()), hot, edge), 0);
+  testing::MouseTo(host.Form().ClientToScreen({kLeft + kWidth + 20, kTop + kHeight + 20}));
+  testing::PumpUntil([&] { return p.control->Painter().HotTab() == -1; });
+  EXPECT_EQ(p.control->Painter().HotTab(), -1);
+  EXPECT_TRUE(host.errors.messages.empty());
 }
 
 TEST(TeSTabControlTest, TheTabControlWithoutPagesPaintsRevUdavisPane) {
