@@ -177,20 +177,24 @@ void TTeSTabPainter::TrackHot(const TMessage& message) {
 bool TTeSTabPainter::Paint(TMessage& message, bool closeButtons) {
   if (!Themed()) return false;
   HWND window = host_.Handle();
-  TCanvas canvas;
+  // The control, then its windowless children over it.
+  auto paintAll = [&](HDC dc) {
+    {
+      TCanvas canvas;
+      TCanvasLoan loan(canvas, dc);
+      PaintOn(canvas, closeButtons);
+    }
+    host_.PaintControls(dc);
+  };
   if (message.WParam) {
-    TCanvasLoan loan(canvas, reinterpret_cast<HDC>(message.WParam));
-    PaintOn(canvas, closeButtons);
+    paintAll(reinterpret_cast<HDC>(message.WParam));
   } else {
     PAINTSTRUCT ps{};
     HDC dc = ::BeginPaint(window, &ps);
     try {
       const TRect client = host_.ClientRect();
       TPaintSurface surface(dc, TTePerformance::kspDoubleBuffer, client.Width(), client.Height());
-      {
-        TCanvasLoan loan(canvas, surface.DC());
-        PaintOn(canvas, closeButtons);
-      }
+      paintAll(surface.DC());
       surface.Present();
     } catch (...) {
       ::EndPaint(window, &ps);

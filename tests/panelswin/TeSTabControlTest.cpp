@@ -18,6 +18,7 @@
 #include "framework/core/CoreClasses.h"
 #include "framework/core/TextDescription.h"
 #include "framework/win/Canvas.h"
+#include "framework/win/GraphicControl.h"
 #include "framework/win/WinClasses.h"
 #include "tests/panelswin/PanelsHost.h"
 #include "tests/support/win/Input.h"
@@ -34,6 +35,7 @@ constexpr int kLeft = 10;
 constexpr int kTop = 10;
 constexpr int kWidth = 260;
 constexpr int kHeight = 170;
+constexpr TColor kGreen = 0x0000C800;
 
 struct TChangeCount {
   int count = 0;
@@ -155,6 +157,18 @@ TEST(TeSTabControlTest, ATakenThemeAndThePointerRepaintTheTabs) {
   EXPECT_TRUE(host.errors.messages.empty());
 }
 
+// A windowless child in one colour.
+class TGreenSpot : public TGraphicControl {
+public:
+  using TGraphicControl::TGraphicControl;
+
+protected:
+  void Paint() override {
+    Canvas().Brush().SetColor(kGreen);
+    Canvas().FillRect(ClientRect());
+  }
+};
+
 TEST(TeSTabControlTest, TheTabControlWithoutPagesPaintsRevUdavisPane) {
   TPanelsHost host(TThemeChoice::RevUdavi);
   auto* tabs = new TTeSTabControl(&host.Form());
@@ -163,8 +177,13 @@ TEST(TeSTabControlTest, TheTabControlWithoutPagesPaintsRevUdavisPane) {
   tabs->Tabs().Add("Left");
   tabs->Tabs().Add("Right");
   tabs->SetTabIndex(0);
+  auto* spot = new TGreenSpot(&host.Form());
+  spot->SetParent(tabs);
+  spot->SetBounds(20, 60, 30, 30);
   host.Flush();
   ASSERT_TRUE(tabs->Themed());
+  // Windowless children paint over the themed pane.
+  EXPECT_EQ(host.At(kLeft + 35, kTop + 75), testing::ScreenRgb(kGreen));
   const TRect pane = tabs->Painter().PaneRect();
   testing::TMemorySurface reference(kWidth, kHeight, testing::ScreenRgb(testing::kHostColor));
   {
