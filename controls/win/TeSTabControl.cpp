@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -96,12 +95,9 @@ void RegisterTabBodyPainters() {
 
 }  // namespace
 
-const TteBitmap& TabCloseGlyph(TColor color) {
-  static std::map<TteColor, std::unique_ptr<TteBitmap>> glyphs;
+std::unique_ptr<TteBitmap> MakeTabCloseGlyph(TColor color) {
   const TteColor ink = ColorToTeColor(color, 0xFF);
-  std::unique_ptr<TteBitmap>& glyph = glyphs[ink];
-  if (glyph) return *glyph;
-  glyph = std::make_unique<TteBitmap>();
+  auto glyph = std::make_unique<TteBitmap>();
   glyph->SetSize(kTabCloseGlyphSize, kTabCloseGlyphSize);
   glyph->SetAlphaBlend(true);
   for (int y = 0; y < kTabCloseGlyphSize; ++y) {
@@ -115,10 +111,18 @@ const TteBitmap& TabCloseGlyph(TColor color) {
     glyph->SetPixels(j, i, ink);
     glyph->SetPixels(std::max(j - 1, 1), i, ink);
   }
-  return *glyph;
+  return glyph;
 }
 
 // ---- TTeSTabPainter
+
+const TteBitmap& TTeSTabPainter::CloseGlyph(TColor ink) {
+  if (!glyph_ || ink != glyphInk_) {
+    glyph_ = MakeTabCloseGlyph(ink);
+    glyphInk_ = ink;
+  }
+  return *glyph_;
+}
 
 bool TTeSTabPainter::Themed() const { return HasTab(kTabKind, theme_.ThemeObject(), theme_.ThemeLink()); }
 
@@ -270,7 +274,7 @@ void TTeSTabPainter::PaintTab(TCanvas& canvas, int tab, int selected, bool close
   if (close.IsEmpty()) return;
   TteGlyphInfo glyph;
   glyph.Rect = close;
-  glyph.Bitmap = &TabCloseGlyph(clBtnText);
+  glyph.Bitmap = &CloseGlyph(clBtnText);
   glyph.State = state;
   theme->DrawTabGlyph(kTabKind, canvas, glyph, TabThemePart(face, part, state), object);
 }
@@ -280,7 +284,7 @@ void TTeSTabPainter::PaintCloseButtonsOver(HDC dc) {
   if (!window || !dc) return;
   const int count = TabCountOf(window);
   const TColor ink = host_.Enabled() ? clBtnText : clGrayText;
-  const TteBitmap& glyph = TabCloseGlyph(ink);
+  const TteBitmap& glyph = CloseGlyph(ink);
   // Pixel by pixel: the glyph is ink or nothing, and blending onto a
   // window's device context is not to be had everywhere.
   const COLORREF color = PlatformColor(ink);

@@ -8,14 +8,14 @@
 // that sheet (its tab goes; the next sheet with a tab takes its place).
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
+#include "bitmap/TteBitmap.h"
 #include "controls/win/ThemeBinding.h"
 #include "framework/win/TabControls.h"
 
 namespace kestrune {
-
-class TteBitmap;
 
 // The themed painting shared by the tab control and the page control.
 class TTeSTabPainter {
@@ -45,10 +45,14 @@ public:
 private:
   void PaintOn(TCanvas& canvas, bool closeButtons);
   void PaintTab(TCanvas& canvas, int tab, int selected, bool closeButtons);
+  // The close glyph in ink, made again when the ink changes.
+  const TteBitmap& CloseGlyph(TColor ink);
 
   TCustomTabControl& host_;
   TTeThemeBinding& theme_;
   int hot_ = -1;
+  std::unique_ptr<TteBitmap> glyph_;
+  TColor glyphInk_ = clNone;
 };
 
 class TTeSTabControl : public TTabControl {
@@ -125,7 +129,7 @@ private:
 };
 
 // The close button's picture in a colour: a 9 x 9 cross on clear pixels.
-const TteBitmap& TabCloseGlyph(TColor color);
+std::unique_ptr<TteBitmap> MakeTabCloseGlyph(TColor color);
 
 // Makes TTeSTabControl, TTeSPageControl and TTeSTabSheet known to
 // descriptions by class name.
