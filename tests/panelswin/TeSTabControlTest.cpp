@@ -255,6 +255,27 @@ TEST(TeSTabControlTest, ACloseButtonHidesItsSheet) {
   }
 }
 
+TEST(TeSTabControlTest, ClosingEveryTabLeavesNoSheetShown) {
+  TPanelsHost host(TThemeChoice::RevUdavi);
+  const TPages p = NewPages(host.Form(), true);
+  TChangeCount changes;
+  p.control->OnChange = TNotifyEvent::Bind<&TChangeCount::Changed>(&changes);
+  host.Flush();
+  for (int left = 3; left > 0; --left) {
+    // The first tab's button, whichever sheet it stands for now.
+    const TPoint button = Centre(TabCloseButtonRect(p.control->Painter().TabRect(0)));
+    testing::ClickAt(ScreenPoint(*p.control, button));
+    testing::PumpUntil([&] { return p.control->TabCount() == left - 1; });
+    ASSERT_EQ(p.control->TabCount(), left - 1);
+    host.Flush();
+  }
+  EXPECT_EQ(p.control->ActivePage(), nullptr);
+  for (TTeSTabSheet* sheet : p.sheets) EXPECT_FALSE(sheet->Visible());
+  // Each close of the shown sheet changed the sheet shown.
+  EXPECT_EQ(changes.count, 3);
+  EXPECT_TRUE(host.errors.messages.empty());
+}
+
 TEST(TeSTabControlTest, APressBesideTheCloseButtonSelectsTheTab) {
   TPanelsHost host(TThemeChoice::RevUdavi);
   const TPages p = NewPages(host.Form(), true);
