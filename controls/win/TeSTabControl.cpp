@@ -234,49 +234,61 @@ void TTeSTabPainter::PaintOn(TCanvas& canvas, bool closeButtons) {
   if (selected >= 0 && selected < count) PaintTab(canvas, selected, selected, closeButtons);
 }
 
+std::uint8_t TTeSTabPainter::TabPart(int tab) const {
+  const TTeTabPosition side = SideOf(host_);
+  // The ends of a single row on top have parts of their own.
+  if (side == TTeTabPosition::kttpTop && !host_.MultiLine()) {
+    if (tab == 0) return 1;
+    if (tab == TabCountOf(host_.HandleIfAllocated()) - 1) return 2;
+  }
+  return ThemeTabPart(side);
+}
+
 void TTeSTabPainter::PaintTab(TCanvas& canvas, int tab, int selected, bool closeButtons) {
   TteTheme* theme = theme_.Theme();
   const std::string& object = theme_.ThemeObject();
-  const TTeTabPosition side = SideOf(host_);
   const TRect item = TabRect(tab);
   const bool isSelected = tab == selected;
-  const TRect face = isSelected ? RaisedTab(item, side) : item;
+  const TRect face = isSelected ? RaisedTab(item, SideOf(host_)) : item;
   const std::uint8_t state = TabThemeState(isSelected, tab == hot_, host_.Enabled());
-  std::uint8_t part = ThemeTabPart(side);
-  // The ends of a single row on top have parts of their own.
-  if (side == TTeTabPosition::kttpTop && !host_.MultiLine()) {
-    if (tab == 0) part = 1;
-    else if (tab == TabCountOf(host_.HandleIfAllocated()) - 1) part = 2;
-  }
-  theme->DrawTab(kTabKind, canvas, TabThemePart(face, part, state), object);
+  const TtePartRect part = TabThemePart(face, TabPart(tab), state);
+  theme->DrawTab(kTabKind, canvas, part, object);
   const TRect close = closeButtons ? TabCloseButtonRect(item) : TRect{};
   TRect captionRect = close.IsEmpty() ? face : Rect(face.Left, face.Top, close.Left, face.Bottom);
-  // The tab's image stands before its caption, as the platform puts it.
-  TCustomImageList* images = host_.Images();
-  const int image = images ? TabImageOf(host_.Handle(), tab) : -1;
-  if (image >= 0 && image < images->Count()) {
-    const int x = face.Left + kPlatformTabPadding;
-    images->Draw(canvas, x, face.Top + (face.Height() - images->Height()) / 2, image, host_.Enabled());
-    captionRect.Left = std::min(captionRect.Right, x + images->Width());
-  }
-  {
-    canvas.SetFont(host_.Font());
-    TThemeFontScope font(canvas, theme->Fonts().GetFont(TteThemeFonts::TabTextInactiveNormal + state, object));
-    canvas.Brush().SetStyle(TBrushStyle::bsClear);
-    TteTextInfo text;
-    text.Rect = captionRect;
-    text.Text = TabTextOf(host_.Handle(), tab);
-    text.Alignment = TteTextAlignment::ktaCenter;
-    text.Flags = TteTextFlags{TteTextFlag::ktfSingleLine};
-    text.Rotation = RotationOf(side);
-    theme->DrawTabText(kTabKind, canvas, text, TabThemePart(face, ThemeTabPart(side), state), object);
-  }
+  PaintTabImage(canvas, tab, face, captionRect);
+  PaintTabCaption(canvas, tab, captionRect, TabThemePart(face, ThemeTabPart(SideOf(host_)), state));
   if (close.IsEmpty()) return;
   TteGlyphInfo glyph;
   glyph.Rect = close;
   glyph.Bitmap = &CloseGlyph(clBtnText);
   glyph.State = state;
-  theme->DrawTabGlyph(kTabKind, canvas, glyph, TabThemePart(face, part, state), object);
+  theme->DrawTabGlyph(kTabKind, canvas, glyph, part, object);
+}
+
+void TTeSTabPainter::PaintTabImage(TCanvas& canvas, int tab, const TRect& face, TRect& captionRect) {
+  // The tab's image stands before its caption, as the platform puts it.
+  TCustomImageList* images = host_.Images();
+  const int image = images ? TabImageOf(host_.Handle(), tab) : -1;
+  if (image < 0 || image >= images->Count()) return;
+  const int x = face.Left + kPlatformTabPadding;
+  images->Draw(canvas, x, face.Top + (face.Height() - images->Height()) / 2, image, host_.Enabled());
+  captionRect.Left = std::min(captionRect.Right, x + images->Width());
+}
+
+void TTeSTabPainter::PaintTabCaption(TCanvas& canvas, int tab, const TRect& rect, const TtePartRect& part) {
+  TteTheme* theme = theme_.Theme();
+  const std::string& object = theme_.ThemeObject();
+  const std::uint8_t state = part.High();
+  canvas.SetFont(host_.Font());
+  TThemeFontScope font(canvas, theme->Fonts().GetFont(TteThemeFonts::TabTextInactiveNormal + state, object));
+  canvas.Brush().SetStyle(TBrushStyle::bsClear);
+  TteTextInfo text;
+  text.Rect = rect;
+  text.Text = TabTextOf(host_.Handle(), tab);
+  text.Alignment = TteTextAlignment::ktaCenter;
+  text.Flags = TteTextFlags{TteTextFlag::ktfSingleLine};
+  text.Rotation = RotationOf(SideOf(host_));
+  theme->DrawTabText(kTabKind, canvas, text, part, object);
 }
 
 void TTeSTabPainter::PaintCloseButtonsOver(HDC dc) {
@@ -346,11 +358,15 @@ void TTeSTabSheet::Notification(TComponent* component, TOperation operation) {
   theme_.Notification(component, operation);
 }
 
+bool TTeSTabSheet::ShowsThemedPane() const {
+  auto* pages = dynamic_cast<TTeSPageControl*>(PageControl());
+  return pages && pages->Themed();
+}
+
 void TTeSTabSheet::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) return;
   // On a themed page control the sheet is its pane showing through.
-  auto* pages = dynamic_cast<TTeSPageControl*>(PageControl());
-  if (message.Msg == WM_ERASEBKGND && pages && pages->Themed()) {
+  if (message.Msg == WM_ERASEBKGND && ShowsThemedPane()) {
     DrawParentBackground(*this, reinterpret_cast<HDC>(message.WParam));
     message.Result = 1;
     return;

@@ -13,6 +13,7 @@
 
 #include "bitmap/TteBitmap.h"
 #include "controls/win/ThemeBinding.h"
+#include "engine/ThemeRecords.h"
 #include "framework/win/TabControls.h"
 
 namespace kestrune {
@@ -45,6 +46,11 @@ public:
 private:
   void PaintOn(TCanvas& canvas, bool closeButtons);
   void PaintTab(TCanvas& canvas, int tab, int selected, bool closeButtons);
+  // Before the caption: narrows captionRect by the image drawn.
+  void PaintTabImage(TCanvas& canvas, int tab, const TRect& face, TRect& captionRect);
+  void PaintTabCaption(TCanvas& canvas, int tab, const TRect& rect, const TtePartRect& part);
+  // The theme's part of a tab by side and place.
+  std::uint8_t TabPart(int tab) const;
   // The close glyph in ink, made again when the ink changes.
   const TteBitmap& CloseGlyph(TColor ink);
 
@@ -86,6 +92,8 @@ public:
   KESTRUNE_THEME_BINDING_PROPERTIES
 
   void Notification(TComponent* component, TOperation operation) override;
+  // Its page control is painted by the theme: the sheet shows its pane.
+  bool ShowsThemedPane() const;
 
 protected:
   void Dispatch(TMessage& message) override;
