@@ -5,11 +5,15 @@
 #include "controls/win/TeNotebook.h"
 #include "controls/win/TePage.h"
 #include "controls/win/TePanel.h"
+#include "controls/win/TeSTabControl.h"
 #include "controls/win/TeTransPanel.h"
 #include "framework/core/ClassInfo.h"
 
 namespace kestrune {
 
-void RegisterPanelClasses() { RegisterClasses<TTeLabel, TTePanel, TTeTransPanel, TTeNotebook, TTePage, TTeFrame>(); }
+void RegisterPanelClasses() {
+  RegisterClasses<TTeLabel, TTePanel, TTeTransPanel, TTeNotebook, TTePage, TTeFrame>();
+  RegisterSTabControlClasses();
+}
 
 }  // namespace kestrune

@@ -1,6 +1,6 @@
 #pragma once
-// Makes the label, the panels, the notebook with its pages and the frame
-// known to the description reader.
+// Makes the label, the panels, the notebook with its pages, the frame and
+// the themed platform tab and page controls known to the description reader.
 namespace kestrune {
 
 void RegisterPanelClasses();

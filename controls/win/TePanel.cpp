@@ -1,5 +1,8 @@
 #include "controls/win/TePanel.h"
 
+#include <windows.h>
+
+#include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
@@ -7,6 +10,8 @@
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Properties.h"
+#include "framework/win/Handles.h"
+#include "platform/StyleParts.h"
 
 namespace kestrune {
 
@@ -15,6 +20,10 @@ KESTRUNE_IMPLEMENT_CLASS(TTePanel)
 namespace {
 constexpr TteSubclass kRaised = 0;
 constexpr TteSubclass kLowered = 1;
+// The platform style's frame round a group of controls, and its states.
+constexpr int kStyleGroupBox = 4;
+constexpr int kStyleGroupNormal = 1;
+constexpr int kStyleGroupDisabled = 2;
 }  // namespace
 
 TTePanel::TTePanel(TComponent* owner) : TPanel(owner), theme_(*this) { theme_.Subscribe(); }
@@ -40,9 +49,29 @@ void TTePanel::AdjustClientRect(TRect& rect) {
               rect.Bottom - BorderWidth());
 }
 
+bool TTePanel::PaintPlatformLook() {
+  if (BevelOuter() == TPanelBevel::bvNone || !PlatformStylesInForce()) return false;
+  TStyleParts parts(Handle(), L"Button");
+  if (!parts) return false;
+  TCanvas& canvas = Canvas();
+  const TRect whole = ClientRect();
+  canvas.Brush().SetStyle(TBrushStyle::bsSolid);
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(whole);
+  const int state = Enabled() ? kStyleGroupNormal : kStyleGroupDisabled;
+  if (!parts.DrawBackground(canvas.Handle(), kStyleGroupBox, state, whole)) return false;
+  const std::u16string caption = WideCaption();
+  if (caption.empty()) return true;
+  TRect inside = whole;
+  AdjustClientRect(inside);
+  TSelectedObject font(canvas.Handle(), canvas.Font().Handle());
+  parts.DrawText(canvas.Handle(), kStyleGroupBox, state, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE, inside);
+  return true;
+}
+
 void TTePanel::Paint() {
   if (!HasThemeObject()) {
-    inherited::Paint();
+    if (!PaintPlatformLook()) inherited::Paint();
     return;
   }
   TteTheme* theme = theme_.Theme();

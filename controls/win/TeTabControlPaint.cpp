@@ -11,6 +11,7 @@
 #include "bitmap/win/CanvasShapes.h"
 #include "bitmap/win/CanvasText.h"
 #include "controls/win/PaintSurface.h"
+#include "controls/win/TabPaintParts.h"
 #include "controls/win/ParentBackground.h"
 #include "controls/win/TeTabControl.h"
 #include "controls/win/TeTabSheet.h"
@@ -22,32 +23,6 @@
 
 namespace kestrune {
 namespace {
-
-
-// The theme's tab part per side (top tabs are refined by place).
-std::uint8_t ThemeTabPart(TTeTabPosition side) {
-  switch (side) {
-    case TTeTabPosition::kttpBottom: return 9;
-    case TTeTabPosition::kttpLeft: return 3;
-    case TTeTabPosition::kttpRight: return 6;
-    default: return 0;
-  }
-}
-
-TtePartRect ThemePart(const TRect& rect, std::uint8_t part, std::uint8_t state) {
-  return {rect, static_cast<std::uint16_t>(part | (state << 8))};
-}
-
-// The selected tab stands 2 pixels further out (on top, 2 less at the bottom).
-TRect Raised(const TRect& r, TTeTabPosition side) {
-  switch (side) {
-    case TTeTabPosition::kttpTop: return Rect(r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom - 2);
-    case TTeTabPosition::kttpBottom: return Rect(r.Left - 2, r.Top + 2, r.Right + 2, r.Bottom + 2);
-    case TTeTabPosition::kttpLeft: return Rect(r.Left - 2, r.Top - 2, r.Right - 2, r.Bottom + 2);
-    case TTeTabPosition::kttpRight: return Rect(r.Left + 2, r.Top - 2, r.Right + 2, r.Bottom + 2);
-  }
-  return r;
-}
 
 TRect Inflated(const TRect& r, int by) { return Rect(r.Left - by, r.Top - by, r.Right + by, r.Bottom + by); }
 
@@ -95,11 +70,7 @@ TTeTabControl::TLook TTeTabControl::CurrentLook() const {
 }
 
 std::int32_t TTeTabControl::TabState(std::int32_t index) const {
-  const bool selected = index == tabIndex_;
-  if (!Enabled()) return selected ? 5 : 2;
-  const bool hot = index == hotTab_;
-  if (selected) return hot ? 4 : 3;
-  return hot ? 1 : 0;
+  return TabThemeState(index == tabIndex_, index == hotTab_, Enabled());
 }
 
 void TTeTabControl::UseTabFont(std::optional<TThemeFontScope>& scope, std::int32_t index) {
@@ -230,10 +201,10 @@ void TTeTabControl::DrawTabFace(std::int32_t index, TTeTabPosition side, const T
       if (index == painting_->FirstVisible()) part = 1;
       else if (index == painting_->LastFitting()) part = 2;
     }
-    GetTheme(themeLink_)->DrawTab(kTabKind, Canvas(), ThemePart(rect, part, state), themeObject_);
+    GetTheme(themeLink_)->DrawTab(kTabKind, Canvas(), TabThemePart(rect, part, state), themeObject_);
     return;
   }
-  const TRect face = selected ? Raised(rect, side) : rect;
+  const TRect face = selected ? RaisedTab(rect, side) : rect;
   if (look_ == TLook::kPlatformStyles) {
     const int part = selected && side == TTeTabPosition::kttpTop && index == painting_->FirstVisible() ? 2 : 1;
     const int stylesState = !Enabled() ? 4 : selected ? 3 : index == hotTab_ ? 2 : 1;
@@ -313,7 +284,7 @@ void TTeTabControl::DrawTabCaption(std::int32_t index, TTeTabPosition side, cons
     text.Alignment = TteTextAlignment::ktaCenter;
     text.Flags = TteTextFlags{TteTextFlag::ktfSingleLine};
     GetTheme(themeLink_)->DrawTabText(kTabKind, Canvas(), text,
-                                      ThemePart(rect, ThemeTabPart(side), static_cast<std::uint8_t>(TabState(index))),
+                                      TabThemePart(rect, ThemeTabPart(side), static_cast<std::uint8_t>(TabState(index))),
                                       themeObject_);
     return;
   }
@@ -364,7 +335,7 @@ void TTeTabControl::DrawScrollButton(bool left) {
   const int state = !Enabled() ? 3 : pressed && hot ? 2 : hot ? 1 : 0;
   if (look_ == TLook::kTheme) {
     GetTheme(themeLink_)->DrawTabScrollButton(
-        kTabKind, Canvas(), ThemePart(rect, left ? 1 : 4, static_cast<std::uint8_t>(state)), themeObject_);
+        kTabKind, Canvas(), TabThemePart(rect, left ? 1 : 4, static_cast<std::uint8_t>(state)), themeObject_);
     return;
   }
   // Left arrow 9-12, right arrow 13-16: normal, hot, pressed, disabled.

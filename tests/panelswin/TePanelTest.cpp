@@ -5,6 +5,7 @@
 
 #include "controls/win/TePanel.h"
 #include "controls/win/TeTransPanel.h"
+#include "platform/PlatformBinding.h"
 #include "tests/panelswin/PanelsHost.h"
 
 namespace kestrune {
@@ -59,7 +60,10 @@ TEST(TePanelTest, ChildrenAndFaceFollowTheTheme) {
     EXPECT_NE(pixels.At(20, 20), testing::ScreenRgb(kChildColor));
     EXPECT_NE(pixels.At(20, 20), testing::ScreenRgb(testing::kHostColor));
     if (c.outer == TPanelBevel::bvRaised) corner[c.theme == TThemeChoice::RevUdavi] = pixels.At(139, 89);
-    if (c.theme == TThemeChoice::None) {
+    // Under the platform's visual style the panel is the style's (the
+    // platform look test); the classic bevel shows without one, and the
+    // same test's style-off run holds it too.
+    if (c.theme == TThemeChoice::None && !PlatformBinding().StylesActive()) {
       const TColor light = c.outer == TPanelBevel::bvRaised ? clBtnHighlight : clBtnShadow;
       EXPECT_EQ(pixels.At(20, 20), testing::ScreenRgb(light));
     }
