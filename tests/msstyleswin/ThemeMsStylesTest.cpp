@@ -395,6 +395,25 @@ TEST_F(ThemeMsStylesTest, EditStatesTakeTheirFills) {
   EXPECT_EQ(theme_->Section("edit")->FillColor(), TColor{0xFFFFFF});
 }
 
+TEST_F(ThemeMsStylesTest, AStateWithoutAFillOfItsOwnKeepsTheSections) {
+  // A combo box style with no disabled section, and a read-only one that
+  // names no colour: neither may leave the box unpainted.
+  Load(*theme_, StyleText("[combobox]\r\nBgType=borderfill\r\nBorderSize=1\r\nBorderColor=0 0 0\r\n"
+                          "FillColor=255 255 255\r\n"
+                          "[edit]\r\nBgType=borderfill\r\nBorderSize=1\r\nBorderColor=0 0 0\r\nFillColor=250 250 250\r\n"
+                          "[edit.edittext(readonly)]\r\nTextColor=1 2 3\r\n"));
+  struct Case {
+    TteEditSubclass Kind;
+    std::uint8_t State;
+    std::uint32_t Middle;
+  } cases[] = {{TteEditSubclass::kescComboBoxRight, 4, 0xFFFFFF}, {TteEditSubclass::kescEdit, 5, 0xFAFAFA}};
+  for (const Case& c : cases) {
+    target_.Fill(Opaque(0x123456));
+    theme_->DrawEdit(c.Kind, GetCanvas(target_), {{10, 10, 50, 30}, c.State}, "default");
+    EXPECT_EQ(At(30, 20), c.Middle) << "state " << int(c.State);
+  }
+}
+
 // Sections of tool bars, tabs, headers and status bars, each told apart by
 // its own image or fill colour.
 std::string ControlText() {

@@ -280,19 +280,23 @@ TRect TTeThemeMsStyles::GetEditClientRect(TteEditSubclass, const TRect& Bounds, 
 void TTeThemeMsStyles::DrawEdit(TteEditSubclass Kind, TCanvas& Canvas, const TteStateRect& Rect, const std::string&) {
   const bool combo = IsComboKind(Kind);
   const std::string_view section = combo ? "combobox" : "edit";
-  const auto fillOf = [this](std::string_view name) {
+  // A style that gives the state no colour of its own (no such section, or
+  // one without a fill) keeps the section's fill: a fill of no colour would
+  // leave whatever was under the box showing through it.
+  const auto drawWithFillOf = [&](std::string_view name) {
     const TmsuxThemeObject* object = Section(name);
-    return object ? object->FillColor() : clNone;
+    if (object == nullptr || object->FillColor() == clNone) DrawSection(section, Canvas, Rect.Rect, 1);
+    else DrawSection(section, Canvas, Rect.Rect, 1, object->FillColor());
   };
   switch (Rect.State) {
     case 0: case 1: case 2: case 3:
       DrawSection(section, Canvas, Rect.Rect, 1);
       break;
     case 4:
-      DrawSection(section, Canvas, Rect.Rect, 1, fillOf(combo ? "combobox(disabled)" : "edit.edittext(disabled)"));
+      drawWithFillOf(combo ? "combobox(disabled)" : "edit.edittext(disabled)");
       break;
     case 5:
-      if (!combo) DrawSection(section, Canvas, Rect.Rect, 1, fillOf("edit.edittext(readonly)"));
+      if (!combo) drawWithFillOf("edit.edittext(readonly)");
       break;
     case 6:
       if (!combo) FillColor(Canvas, Rect.Rect, SysColors().GetColor(clHighlight));
