@@ -6,6 +6,7 @@
 
 #include "forms/menus/win/ItemView.h"
 #include "forms/menus/win/MenuBar.h"
+#include "forms/menus/win/MenuResources.h"
 #include "framework/core/ShortCuts.h"
 #include "tests/menuswin/MenuTestFixture.h"
 #include "tests/support/win/Input.h"
@@ -99,6 +100,60 @@ TEST_F(MenuBarTest, ShortCutRunsItsItemAfterTheMessage) {
   EXPECT_FALSE(bar->IsShortCut(other));
   ASSERT_TRUE(PumpUntil([&] { return !clicks.clicked.empty(); }));
   EXPECT_EQ(clicks.clicked, std::vector<std::string>{"&Open"});
+}
+
+// The skinning component's MenuBar: linked, the bar takes Alt with one of
+// its letters (the menu mode, no system menu) and the form's shortcuts before
+// the form's own handler; unlinked, Alt with a letter opens the themed system
+// menu and the shortcuts go to the form.
+TEST_F(MenuBarTest, TheLinkedMenuBarTakesAltLettersAndShortCutsFirst) {
+  struct TShortCutLog {
+    int asked = 0;
+    void ShortCut(TMessage&, bool&) { ++asked; }
+  } formLog;
+  form->OnShortCut = TShortCutEvent::Bind<&TShortCutLog::ShortCut>(&formLog);
+  for (bool linked : {true, false, true}) {
+    SCOPED_TRACE(linked);
+    skin->SetMenuBar(linked ? bar : nullptr);
+    EXPECT_EQ(skin->MenuBar(), linked ? bar : nullptr);
+    clicks = {};
+    bool barLooped = false;
+    bool systemMenu = false;
+    // Linked, the letter opens the bar's item: its level is the one chosen from.
+    TMenuProbe::Start({TMenuProbe::WaitFor([&] { return !linked || bar->View().ChildView() != nullptr; }), [&] {
+      barLooped = bar->View().Looping();
+      systemMenu = CurrentPopupMenu() != nullptr;
+      Key(linked ? VK_RETURN : VK_ESCAPE);
+    }});
+    ::SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 'e');
+    TMenuProbe::Stop();
+    ASSERT_TRUE(PumpUntil([&] { return !linked || CurrentPopupMenu() == nullptr; }));
+    EXPECT_EQ(barLooped, linked);
+    EXPECT_EQ(systemMenu, !linked);
+    if (linked) {
+      ASSERT_TRUE(PumpUntil([&] { return !clicks.clicked.empty(); }));
+    }
+    EXPECT_EQ(clicks.clicked, linked ? std::vector<std::string>{"&Undo"} : std::vector<std::string>{});
+    // Alt+O, as a focused control hands its keys to the form.
+    clicks = {};
+    formLog.asked = 0;
+    TMessage alt{WM_SYSKEYDOWN, 'O', 0x20000000, 0};
+    EXPECT_EQ(form->IsShortCut(alt), linked);
+    EXPECT_EQ(formLog.asked, linked ? 0 : 1);
+    if (linked) {
+      ASSERT_TRUE(PumpUntil([&] { return !clicks.clicked.empty(); }));
+    }
+    EXPECT_EQ(clicks.clicked, linked ? std::vector<std::string>{"&Open"} : std::vector<std::string>{});
+  }
+  // A freed bar leaves the link and the form's keys to the form.
+  delete bar;
+  bar = nullptr;
+  EXPECT_EQ(skin->MenuBar(), nullptr);
+  formLog.asked = 0;
+  TMessage alt{WM_SYSKEYDOWN, 'O', 0x20000000, 0};
+  EXPECT_FALSE(form->IsShortCut(alt));
+  EXPECT_EQ(formLog.asked, 1);
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace
