@@ -8,6 +8,8 @@
 #include "forms/menus/win/MenuBar.h"
 #include "forms/menus/win/MenuResources.h"
 #include "framework/core/ShortCuts.h"
+#include "framework/core/Stream.h"
+#include "framework/win/FormResources.h"
 #include "tests/menuswin/MenuTestFixture.h"
 #include "tests/support/win/Input.h"
 #include "tests/support/win/Pump.h"
@@ -153,6 +155,20 @@ TEST_F(MenuBarTest, TheLinkedMenuBarTakesAltLettersAndShortCutsFirst) {
   TMessage alt{WM_SYSKEYDOWN, 'O', 0x20000000, 0};
   EXPECT_FALSE(form->IsShortCut(alt));
   EXPECT_EQ(formLog.asked, 1);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(MenuBarTest, AFormDescriptionLinksItsMenuBarByName) {
+  TForm described(nullptr);
+  const std::string text = FrameFormDescription("TTeForm", "kbsStandard", "    MenuBar = MenuBar1\n",
+                                                "  object MenuBar1: TTeMenuBar\n  end\n");
+  TReadOnlyMemoryStream stream(text.data(), text.size());
+  ReadForm(described, stream);
+  auto* read = dynamic_cast<TTeDefaultForm*>(described.FindComponent("TeForm1"));
+  auto* named = dynamic_cast<TTeMenuBar*>(described.FindComponent("MenuBar1"));
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(read->MenuBar(), named);
   EXPECT_TRUE(errors.messages.empty());
 }
 
