@@ -141,7 +141,8 @@ TTePopupWindow::TTePopupWindow(TTeItem* item, TTeItemView* parentView, TTeMenuSe
   SetColor(clMenu);
   view_ = new TTePopupView(this, item, parentView, settings_);
   skin_ = new TTePopupForm(this);
-  TakeOptions(parentView == nullptr);
+  // A menu bar's pop-ups are first levels too.
+  TakeOptions(parentView == nullptr || parentView->Horizontal());
   skin_->SetThemeLink(settings_->ThemeLink);
   skin_->SetThemeObject(settings_->PopupThemeObject);
   skin_->Loaded();
