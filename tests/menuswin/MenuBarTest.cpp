@@ -7,6 +7,7 @@
 #include "forms/menus/win/ItemView.h"
 #include "forms/menus/win/MenuBar.h"
 #include "forms/menus/win/MenuResources.h"
+#include "forms/menus/win/PopupWindow.h"
 #include "framework/core/ShortCuts.h"
 #include "framework/core/Stream.h"
 #include "framework/win/FormResources.h"
@@ -169,6 +170,66 @@ TEST_F(MenuBarTest, AFormDescriptionLinksItsMenuBarByName) {
   ASSERT_NE(read, nullptr);
   ASSERT_NE(named, nullptr);
   EXPECT_EQ(read->MenuBar(), named);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// The bar's options reach its levels: blending and shadow every level, the
+// show animation the first (the bar's own pop-ups) only; a pop-up menu's
+// levels all take its animation.
+TEST_F(MenuBarTest, LevelsTakeTheMenusOptionsAnimationOnTheFirstLevelOnly) {
+  TTeItem* more = new TTeItem(bar);
+  more->SetCaption(u"&More");
+  bar->Items()->Items(0)->Add(more);
+  TTeItem* deeper = new TTeItem(bar);
+  deeper->SetCaption(u"&Deeper");
+  more->Add(deeper);
+  TTePopupMenuOptions& options = bar->PopupMenuOptions();
+  options.Animation().SetEnabled(true);
+  options.Animation().SetTime(60);
+  options.Blending().SetEnabled(true);
+  options.Blending().SetValue(230);
+  struct TLevel {
+    bool animated = false;
+    bool blended = false;
+    int value = 0;
+  };
+  auto levelOf = [](TTeItemView* view) {
+    TLevel level;
+    auto* window = view ? dynamic_cast<TTePopupWindow*>(view->Owner()) : nullptr;
+    if (!window) return level;
+    level.animated = window->Skin().Animation().Enabled();
+    level.blended = window->Skin().Blending().Enabled();
+    level.value = window->Skin().Blending().Value();
+    return level;
+  };
+  TLevel first, second;
+  TMenuProbe::Start({
+      [&] { Key(VK_DOWN); },
+      TMenuProbe::WaitFor([&] { return bar->View().ChildView() != nullptr; }),
+      [&] {
+        first = levelOf(bar->View().ChildView());
+        // Up from the first item wraps to "&More" (the last), Right opens it.
+        Key(VK_UP);
+        Key(VK_RIGHT);
+      },
+      TMenuProbe::WaitFor([&] {
+        TTeItemView* level = bar->View().ChildView();
+        return level && level->ChildView() != nullptr;
+      }),
+      [&] {
+        second = levelOf(bar->View().ChildView()->ChildView());
+        bar->View().CloseAll();
+      },
+  });
+  bar->EnterMenuMode();
+  TMenuProbe::Stop();
+  EXPECT_TRUE(first.animated);
+  EXPECT_FALSE(second.animated);
+  for (const TLevel& level : {first, second}) {
+    EXPECT_TRUE(level.blended);
+    EXPECT_EQ(level.value, 230);
+  }
+  EXPECT_EQ(VisiblePopupWindows(), 0);
   EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -178,5 +178,35 @@ TEST_F(PopupOptionsTest, MovingTheHotItemRedrawsOnlyTheItemsThatChanged) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(PopupOptionsTest, EveryLevelOfAPopupMenuPlaysItsShowAnimation) {
+  TTePopupMenu& menu = StandardMenu();
+  menu.PopupMenuOptions().Animation().SetEnabled(true);
+  menu.PopupMenuOptions().Animation().SetTime(60);
+  auto animated = [](TTeItemView* view) {
+    auto* window = view ? dynamic_cast<TTePopupWindow*>(view->Owner()) : nullptr;
+    return window && window->Skin().Animation().Enabled();
+  };
+  bool first = false, second = false;
+  TMenuProbe::Start({
+      [&] {
+        first = animated(menu.OpenView());
+        Key(VK_DOWN);
+        Key(VK_RIGHT);
+      },
+      TMenuProbe::WaitFor([&] { return menu.OpenView() && menu.OpenView()->ChildView(); }),
+      [&] {
+        second = animated(menu.OpenView()->ChildView());
+        menu.CloseMenu();
+      },
+  });
+  solid->Fill(RGB(0, 0, 0));
+  menu.Popup(kAt.X, kAt.Y);
+  TMenuProbe::Stop();
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(VisiblePopupWindows(), 0);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 }  // namespace
 }  // namespace kestrune::testing
