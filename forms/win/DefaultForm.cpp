@@ -7,6 +7,7 @@
 #include "bitmap/win/BitmapWinBinding.h"
 #include "controls/win/FormSkinProbe.h"
 #include "forms/menus/MenuItem.h"
+#include "forms/menus/win/MenuBar.h"
 #include "forms/win/FormStates.h"
 #include "forms/win/MDIFrameSkin.h"
 #include "framework/core/ClassInfo.h"
@@ -124,6 +125,8 @@ void TTeDefaultForm::BeforeDestruction() {
   systemMenu_.reset();
   // The MDI client gets its edge and platform bars back.
   mdiFrame_.reset();
+  if (shortCutForm_) shortCutForm_->RemoveShortCutHandlers(this);
+  shortCutForm_ = nullptr;
   // A form that outlives its component gets the platform's frame back.
   TCustomForm* form = OwnerForm();
   HWND window = FormWindow();
@@ -223,6 +226,12 @@ void TTeDefaultForm::SetTrayMenuLink(TPopupMenu* value) {
   ReplaceReference(*this, trayMenuLink_, value);
 }
 
+void TTeDefaultForm::SetMenuBar(TTeMenuBar* value) { ReplaceReference(*this, menuBar_, value); }
+
+void TTeDefaultForm::MenuBarShortCut(TMessage& message, bool& handled) {
+  if (!handled && menuBar_ && Active() && menuBar_->IsShortCut(message)) handled = true;
+}
+
 void TTeDefaultForm::SetWindowMenu(TTeItem* value) {
   if (!ReplaceReference(*this, windowMenu_, value)) return;
   if (mdiFrame_) mdiFrame_->SetWindowMenu(windowMenu_);
@@ -233,6 +242,7 @@ void TTeDefaultForm::Notification(TComponent* component, TOperation operation) {
   if (operation != TOperation::opRemove) return;
   if (component == systemMenuLink_) systemMenuLink_ = nullptr;
   if (component == trayMenuLink_) trayMenuLink_ = nullptr;
+  if (component == menuBar_) menuBar_ = nullptr;
   if (component == capturedControl_) capturedControl_ = nullptr;
   if (component == windowMenu_) {
     if (mdiFrame_) mdiFrame_->SetWindowMenu(nullptr);
@@ -330,6 +340,10 @@ void TTeDefaultForm::AttachToOwner() {
     form->OnResize = onResize;
   }
   AttachMDIClient();
+  if (form && !shortCutForm_) {
+    shortCutForm_ = form;
+    form->AddShortCutHandler(this, TShortCutEvent::Bind<&TTeDefaultForm::MenuBarShortCut>(this));
+  }
   RunStateAction(&TFormStateMachine::Loaded);
   OnCreate(this);
   SetStayOnTop(stayOnTop_);
@@ -468,11 +482,7 @@ void TTeDefaultForm::SetBoundsLimited(const TRect& bounds) {
 
 // ---- the window icon
 
-void TTeDefaultForm::BuildWindowIcon() {
-  HWND window = FormWindow();
-  int width = ::GetSystemMetrics(SM_CXSMICON);
-  int height = ::GetSystemMetrics(SM_CYSMICON);
-  if (width <= 0 || height <= 0) width = height = std::max(1, metrics_.CaptionHeight);
+HICON WindowIconSource(HWND window) {
   HICON source = nullptr;
   if (window) {
     source = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
@@ -481,6 +491,15 @@ void TTeDefaultForm::BuildWindowIcon() {
   if (!source) source = reinterpret_cast<HICON>(::GetClassLongPtrW(Application().Handle(), GCLP_HICONSM));
   if (!source) source = reinterpret_cast<HICON>(::SendMessageW(Application().Handle(), WM_GETICON, ICON_BIG, 0));
   if (!source) source = ::LoadIcon(nullptr, IDI_APPLICATION);
+  return source;
+}
+
+void TTeDefaultForm::BuildWindowIcon() {
+  HWND window = FormWindow();
+  int width = ::GetSystemMetrics(SM_CXSMICON);
+  int height = ::GetSystemMetrics(SM_CYSMICON);
+  if (width <= 0 || height <= 0) width = height = std::max(1, metrics_.CaptionHeight);
+  HICON source = WindowIconSource(window);
   windowIcon_.reset(source ? static_cast<HICON>(::CopyImage(source, IMAGE_ICON, width, height, 0)) : nullptr);
 }
 

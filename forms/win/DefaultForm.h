@@ -47,6 +47,7 @@ class TMDIFrameSkin;
 class TMenuItem;
 class TPopupMenu;
 class TTeItem;
+class TTeMenuBar;
 class TTeScrollBar;
 class TTimer;
 class TIcon;
@@ -98,10 +99,11 @@ public:
   const TTeGravitation& Gravitation() const { return *gravitation_; }
   TSizeConstraints& Constraints() { return *constraints_; }
   const TSizeConstraints& Constraints() const { return *constraints_; }
-  // The themed menu bar: always none until the themed menus exist (a
-  // reference read from a description is dropped).
-  TComponent* MenuBar() const { return nullptr; }
-  void SetMenuBar(TComponent*) {}
+  // The themed menu bar that gets the form's shortcut keys first and takes
+  // the keyboard's menu activation (Alt with a letter); none by default,
+  // cleared when the bar is freed.
+  TTeMenuBar* MenuBar() const { return menuBar_; }
+  void SetMenuBar(TTeMenuBar* value);
   // The item under which an MDI frame lists its children when it opens.
   TTeItem* WindowMenu() const { return windowMenu_; }
   void SetWindowMenu(TTeItem* value);
@@ -417,6 +419,8 @@ private:
   // Attaching and the system menu.
   void AttachToOwner();
   void AttachMDIClient();
+  // The form's shortcut chain asks the menu bar first.
+  void MenuBarShortCut(TMessage& message, bool& handled);
   void MirrorOntoForm();
   void HoverTick(TObject* sender);
   void BuildWindowIcon();
@@ -447,6 +451,9 @@ private:
   std::unique_ptr<TFormStates> states_;
   bool disabledNCArea_ = false;
   TTeItem* windowMenu_ = nullptr;
+  TTeMenuBar* menuBar_ = nullptr;
+  // The form whose shortcut chain holds this component's handler.
+  TCustomForm* shortCutForm_ = nullptr;
   std::unique_ptr<TMDIFrameSkin> mdiFrame_;
 
   // Frame state.
@@ -551,6 +558,10 @@ private:
 };
 
 void RegisterFormSkinClasses();
+
+// The icon a window shows (its small icon, else its large one, else the
+// application's, else the platform's default); not a copy: never destroyed.
+HICON WindowIconSource(HWND window);
 
 // The form painter, for the parent-background registry: the background of
 // form behind rect (client coordinates) into dc, whose origin is the

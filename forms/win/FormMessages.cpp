@@ -183,7 +183,7 @@ void TTeDefaultForm::WMSysCommand(TMessage& message) {
       // the hook's menu, which replaces the platform's.
       if ((message.WParam & 0xFFF0) == SC_KEYMENU && message.LParam != ' ' && message.LParam != '-' &&
           ::GetCapture() == nullptr) {
-        if (TTeMenuBar* bar = FormMenuBar(OwnerForm())) {
+        if (TTeMenuBar* bar = menuBar_) {
           // The letter reaches the bar's loop, which opens its item.
           const auto letter = static_cast<char16_t>(message.LParam);
           if (letter != 0 && bar->Items()->FindAccelerator(letter)) {

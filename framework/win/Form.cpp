@@ -267,6 +267,12 @@ HICON ProgramIcon(int metric) {
 void TCustomForm::ApplyIcon() {
   HWND window = HandleIfAllocated();
   if (!window) return;
+  // A captionless tool window (a menu level, a drop-down) shows its icon
+  // nowhere, and handing one over costs the window system a conversion
+  // that is a large part of such a window's opening time.
+  const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
+  const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if ((exStyle & WS_EX_TOOLWINDOW) && (style & WS_CAPTION) != WS_CAPTION) return;
   // A form without an icon of its own shows the program's.
   bool own = !icon_->Empty();
   HICON big = own ? icon_->Handle() : ProgramIcon(SM_CXICON);

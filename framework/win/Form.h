@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "framework/win/Graphics.h"
 #include "framework/win/Handles.h"
@@ -158,9 +159,15 @@ public:
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
   void MouseWheelHandler(TMessage& message) override;
-  // A key going down (a CN_KEYDOWN message) offered to OnShortCut, then to
-  // Menu's shortcuts, before the dialog keys; true when one took it.
+  // A key going down (a CN_KEYDOWN message) offered to the chained
+  // handlers, then to OnShortCut, then to Menu's shortcuts, before the
+  // dialog keys; true when one took it.
   virtual bool IsShortCut(TMessage& message);
+  // Handlers that get the form's shortcut keys before OnShortCut (a
+  // skinning component's menu bar), in the order added; each names the
+  // object it belongs to, which takes its handlers out before it goes.
+  void AddShortCutHandler(const TObject* owner, TShortCutEvent handler);
+  void RemoveShortCutHandlers(const TObject* owner);
 
   // ---- menu bar (FormMenu.cpp)
   // The menu bar; cleared when that menu is freed. A main menu is the bar of
@@ -296,6 +303,11 @@ private:
   TColor transparentColorValue_ = clBlack;
   HWND clientHandle_ = nullptr;
   TMainMenu* menu_ = nullptr;
+  struct TShortCutHandler {
+    const TObject* owner;
+    TShortCutEvent handler;
+  };
+  std::vector<TShortCutHandler> shortCutHandlers_;
   TMenuItem* windowMenu_ = nullptr;
   TTileMode tileMode_ = TTileMode::tbHorizontal;
   // The MDI client keeps the last window list it was given: when the bar

@@ -2,6 +2,9 @@
 // keys), the dialog keys a control does not want (Tab, arrows, Enter,
 // Escape) handed to its form, mnemonics offered to the form's controls, and
 // the messages reflected back to the control they concern.
+#include <algorithm>
+#include <vector>
+
 #include "framework/win/Form.h"
 #include "framework/win/Menus.h"
 #include "framework/win/WinControl.h"
@@ -132,8 +135,26 @@ void TWinControl::KeyDown(WORD& key, TShiftState shift) { OnKeyDown(this, key, s
 void TWinControl::KeyUp(WORD& key, TShiftState shift) { OnKeyUp(this, key, shift); }
 void TWinControl::KeyPress(char16_t& key) { OnKeyPress(this, key); }
 
+void TCustomForm::AddShortCutHandler(const TObject* owner, TShortCutEvent handler) {
+  shortCutHandlers_.push_back({owner, handler});
+}
+
+void TCustomForm::RemoveShortCutHandlers(const TObject* owner) {
+  std::erase_if(shortCutHandlers_, [owner](const TShortCutHandler& h) { return h.owner == owner; });
+}
+
 bool TCustomForm::IsShortCut(TMessage& message) {
   bool handled = false;
+  // A copy: a handler may take handlers out (its own object freed by what
+  // the key ran); one taken out meanwhile is not asked.
+  const std::vector<TShortCutHandler> chain = shortCutHandlers_;
+  for (const TShortCutHandler& link : chain) {
+    const bool present = std::any_of(shortCutHandlers_.begin(), shortCutHandlers_.end(),
+                                     [&link](const TShortCutHandler& h) { return h.owner == link.owner; });
+    if (!present) continue;
+    link.handler(message, handled);
+    if (handled) return true;
+  }
   OnShortCut(message, handled);
   if (handled) return true;
   if (menu_ &&

@@ -21,21 +21,12 @@ namespace kestrune {
 namespace {
 
 using testing::CountDifferent;
+using testing::Over;
 using testing::TPixels;
 
 constexpr std::uint32_t kSolid = 0x00C000u;  // 0x00RRGGBB
 constexpr std::uint32_t kShadowRgb = 0x3F3F3Fu;
 
-// What a pixel of colour top at opacity alpha over bottom comes to.
-std::uint32_t Over(std::uint32_t top, std::uint32_t bottom, int alpha) {
-  std::uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int t = static_cast<int>((top >> shift) & 0xFF);
-    const int b = static_cast<int>((bottom >> shift) & 0xFF);
-    result |= static_cast<std::uint32_t>((t * alpha + b * (255 - alpha) + 127) / 255) << shift;
-  }
-  return result;
-}
 
 // The pixel is within tolerance of expected in every channel.
 ::testing::AssertionResult Near(std::uint32_t pixel, std::uint32_t expected, int tolerance = 1) {

@@ -117,6 +117,56 @@ TEST_F(MDITest, AMaximizedChildShowsItsClientAloneAndItsButtonsOnTheBar) {
   }
 }
 
+// A 16 x 16 icon of one opaque colour.
+TIconHandle SolidIcon(COLORREF color) {
+  HDC screen = ::GetDC(nullptr);
+  TBitmapHandle image(::CreateCompatibleBitmap(screen, 16, 16));
+  ::ReleaseDC(nullptr, screen);
+  // An all-black mask: every pixel opaque.
+  const std::vector<WORD> zeros(16, 0);
+  TBitmapHandle mask(::CreateBitmap(16, 16, 1, 1, zeros.data()));
+  TMemorySurface paint(16, 16, color);
+  HDC dc = ::CreateCompatibleDC(paint.DC());
+  HGDIOBJ old = ::SelectObject(dc, image.get());
+  ::BitBlt(dc, 0, 0, 16, 16, paint.DC(), 0, 0, SRCCOPY);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  ICONINFO info{TRUE, 0, 0, mask.get(), image.get()};
+  return TIconHandle(::CreateIconIndirect(&info));
+}
+
+TEST_F(MDITest, TheWindowIconButtonShowsTheActiveChildsIcon) {
+  TForm* child = AddChild(u"Alpha", Rect(10, 10, 250, 190));
+  HWND window = child->Handle();
+  SkinOf(*child)->DoMaximize();
+  ASSERT_TRUE(Pump([&] { return ::IsZoomed(window) && BarButtonCount() == 4; }));
+  for (COLORREF color : {RGB(220, 30, 40), RGB(20, 40, 200)}) {
+    SCOPED_TRACE(color);
+    TIconHandle icon = SolidIcon(color);
+    ASSERT_TRUE(icon);
+    ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
+    ::InvalidateRect(bar->Handle(), nullptr, TRUE);
+    Flush(frame->Handle());
+    const TTeItem* button = BarButton(TTeItemKind::kikWindowIcon);
+    ASSERT_NE(button, nullptr);
+    const TRect place = button->ItemRect();
+    ASSERT_GE(place.Width(), 16);
+    const TPixels pixels = TPixels::Client(bar->Handle());
+    const TPoint c = Centre(place);
+    const std::uint32_t rgb = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    // The icon's 16 x 16 square in the button's middle, nothing of it beyond.
+    int inside = 0;
+    for (int y = c.Y - 6; y < c.Y + 6; ++y) {
+      for (int x = c.X - 6; x < c.X + 6; ++x) inside += NearColor(pixels.At(x, y), rgb, 2) ? 1 : 0;
+    }
+    EXPECT_EQ(inside, 144);
+    EXPECT_FALSE(NearColor(pixels.At(c.X - 10, c.Y), rgb, 40));
+    EXPECT_FALSE(NearColor(pixels.At(c.X + 10, c.Y), rgb, 40));
+    ::SendMessageW(window, WM_SETICON, ICON_SMALL, 0);
+  }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(MDITest, ThemedBarsCoverTheClientsBarsScrollItAndHaveAGripThatSizesTheFrame) {
   TForm* child = AddChild(u"Alpha", Rect(10, 10, 200, 150));
   HWND client = Client(*frame);

@@ -72,6 +72,30 @@ bool AllStylesEntriesAbsent(const TPlatformBinding& binding) {
   return true;
 }
 
+TEST(PlatformVersion, NT51OrLaterIsAnNTOfVersion51OrHigher) {
+  struct TCase {
+    std::optional<TPlatformVersion> version;
+    bool expected;
+  };
+  const TCase cases[] = {
+      {std::nullopt, false},
+      {TPlatformVersion{2, 5, 0}, false},
+      {TPlatformVersion{2, 5, 1}, true},
+      {TPlatformVersion{2, 5, 2}, true},
+      {TPlatformVersion{2, 6, 0}, true},
+      {TPlatformVersion{2, 10, 0}, true},
+      {TPlatformVersion{2, 4, 90}, false},
+      {TPlatformVersion{1, 5, 1}, false},
+      {TPlatformVersion{0, 6, 0}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.version ? std::to_string(c.version->PlatformId) + "/" + std::to_string(c.version->MajorVersion) +
+                                 "." + std::to_string(c.version->MinorVersion)
+                           : std::string("none"));
+    EXPECT_EQ(IsNT51OrLater(c.version), c.expected);
+  }
+}
+
 TEST(PlatformBinding, WithoutTheStylesLibraryEveryStylesEntryIsAbsent) {
   TTestLoader loader;
   loader.HiddenModules = {"uxtheme.dll"};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "bitmap/TteBitmap.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/Theme.h"
 #include "engine/win/ThemeCanvasFont.h"
@@ -10,6 +11,7 @@
 #include "engine/win/ThemeLookup.h"
 #include "engine/win/ThemePlainLooks.h"
 #include "forms/menus/win/ItemView.h"
+#include "forms/menus/win/MenuBar.h"
 #include "forms/menus/win/MenuResources.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/ImageList.h"
@@ -122,6 +124,39 @@ TPoint CentredIn(const TRect& column, int width, int height) {
   return {column.Left + (column.Width() - width) / 2, column.Top + (column.Height() - height) / 2};
 }
 
+// A maximized MDI child's icon on the menu bar's window-icon button.
+constexpr int kWindowIconSize = 16;
+
+HICON WindowIconOf(const TTeItemView& view) {
+  const auto* bar = dynamic_cast<const TTeMenuBar*>(view.Owner());
+  return bar ? bar->ActiveChildIcon() : nullptr;
+}
+
+void DrawIconAt(HDC dc, TPoint at, HICON icon) {
+  ::DrawIconEx(dc, at.X, at.Y, icon, kWindowIconSize, kWindowIconSize, 0, nullptr, DI_NORMAL);
+}
+
+// The icon as a picture the theme draws as a glyph: its see-through pixels
+// keyed out.
+void DrawThemedWindowIcon(TCanvas& canvas, TteTheme& theme, const TTeItemView& view, const TtePartRect& part,
+                          std::uint8_t state, const TRect& r) {
+  HICON icon = WindowIconOf(view);
+  if (!icon) return;
+  TteBitmap picture;
+  picture.SetSize(kWindowIconSize, kWindowIconSize);
+  if (picture.Empty()) return;
+  picture.Fill(kTransparentKey);
+  picture.SetAlphaBlend(false);
+  picture.SetTransparent(true);
+  DrawIconAt(static_cast<HDC>(picture.DC()), {0, 0}, icon);
+  ::GdiFlush();
+  picture.SetAlpha(255);
+  const TPoint at = CentredIn(r, kWindowIconSize, kWindowIconSize);
+  const TteGlyphInfo glyph{Rect(at.X, at.Y, at.X + kWindowIconSize, at.Y + kWindowIconSize), &picture, state,
+                           kgmBitmap};
+  theme.DrawMenuItemGlyph(KindOf(view), canvas, glyph, part, ObjectOf(view));
+}
+
 void DrawThemedItem(TCanvas& canvas, TteTheme& theme, const TTeItemView& view, const TTeItem& item,
                     std::uint8_t state, const TRect& r) {
   const TteMenuSubclass kind = KindOf(view);
@@ -137,6 +172,10 @@ void DrawThemedItem(TCanvas& canvas, TteTheme& theme, const TTeItemView& view, c
   }
   const TtePartRect part = PartOf(r, 0, state);
   theme.DrawMenuItem(kind, canvas, part, object);
+  if (!popup && item.Kind() == TTeItemKind::kikWindowIcon) {
+    DrawThemedWindowIcon(canvas, theme, view, part, state, r);
+    return;
+  }
   TThemeFontScope font(canvas, theme.Fonts().GetFont(FontIndexOf(popup, state), object));
   TteTextInfo text;
   text.Flags = {TteTextFlag::ktfSingleLine};
@@ -223,6 +262,9 @@ void DrawClassicItem(TCanvas& canvas, const TTeItemView& view, const TTeItem& it
     FillSysColor(dc, r, COLOR_MENU);
     RECT button{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     ::DrawFrameControl(dc, &button, DFC_CAPTION, *glyph | (state == 2 ? DFCS_PUSHED : 0));
+  } else if (item.Kind() == TTeItemKind::kikWindowIcon) {
+    FillSysColor(dc, r, COLOR_MENU);
+    if (HICON icon = WindowIconOf(view)) DrawIconAt(dc, CentredIn(r, kWindowIconSize, kWindowIconSize), icon);
   } else {
     FillSysColor(dc, r, COLOR_MENU);
     if (lit) {

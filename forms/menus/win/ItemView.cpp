@@ -534,6 +534,7 @@ void TTeItemView::Draw(TCanvas& canvas) {
   for (int i = 0; i < item->Count(); ++i) {
     const TTeItem* child = item->Items(i);
     if (!child->Visible() || child->ItemRect().IsEmpty()) continue;
+    if (drawOnly_ != 0 && child->Id() != drawOnly_) continue;
     DrawMenuItemOn(canvas, *this, *child, child == hot, active_, child->ItemRect());
   }
   if (ScrollBands()) {
@@ -572,19 +573,43 @@ HWND TTePopupView::ControlHandle() const {
   return window_ && window_->HandleAllocated() ? window_->Handle() : nullptr;
 }
 
-void TTePopupView::RepaintAll() {
+TCanvas* TTePopupView::ShownCanvas() const {
   HWND window = ControlHandle();
-  if (!window || !::IsWindowVisible(window)) return;
+  if (!window || !::IsWindowVisible(window)) return nullptr;
   TCanvas& canvas = window_->Skin().Canvas();
-  if (canvas.HandleAllocated()) Draw(canvas);
+  return canvas.HandleAllocated() ? &canvas : nullptr;
+}
+
+// A buffered or blended level is repainted through its skin, which composes
+// the client on its buffer over the screen behind; a plain one is drawn on.
+void TTePopupView::RepaintAll() {
+  TCanvas* canvas = ShownCanvas();
+  if (!canvas) return;
+  TTePopupForm& skin = window_->Skin();
+  if (skin.BuffersClient()) {
+    skin.RepaintClientPart(skin.ClientRect());
+    return;
+  }
+  Draw(*canvas);
 }
 
 void TTePopupView::RepaintItem(TTeItem& item) {
-  HWND window = ControlHandle();
-  if (!window || !::IsWindowVisible(window) || item.Parent() != Item() || item.ItemRect().IsEmpty()) return;
-  TCanvas& canvas = window_->Skin().Canvas();
-  if (!canvas.HandleAllocated()) return;
-  DrawMenuItemOn(canvas, *this, item, &item == HotItem(), Looping(), item.ItemRect());
+  if (item.Parent() != Item() || item.ItemRect().IsEmpty()) return;
+  TCanvas* canvas = ShownCanvas();
+  if (!canvas) return;
+  TTePopupForm& skin = window_->Skin();
+  if (skin.BuffersClient()) {
+    // Only the item is drawn again: its siblings' pixels in the buffer stay.
+    struct TOnly {
+      TTeItemView& view;
+      std::uint32_t previous;
+      ~TOnly() { view.SetDrawOnly(previous); }
+    } only{*this, DrawOnly()};
+    SetDrawOnly(item.Id());
+    skin.RepaintClientPart(item.ItemRect());
+    return;
+  }
+  DrawMenuItemOn(*canvas, *this, item, &item == HotItem(), Looping(), item.ItemRect());
 }
 
 void TTePopupView::RepaintScrollButton(TTeScrollDirection) { RepaintAll(); }

@@ -96,6 +96,11 @@ public:
   // After CloseAll took the view out of its loop.
   virtual void Closed();
 
+  // While set (an item's number), Draw draws that child alone: the others
+  // are left as they are in a buffer repainted for that item's rectangle.
+  std::uint32_t DrawOnly() const { return drawOnly_; }
+  void SetDrawOnly(std::uint32_t itemId) { drawOnly_ = itemId; }
+
   // The scroll buttons' rectangles of a scrolled vertical view (empty otherwise).
   TRect ScrollButtonRect(TTeScrollDirection direction) const;
   bool ScrollBands() const;
@@ -147,6 +152,7 @@ private:
   TPoint lastPoint_{-100000, -100000};
   HWND captureWindow_ = nullptr;
   bool tookCapture_ = false;
+  std::uint32_t drawOnly_ = 0;
 };
 
 // A menu bar's view: its control is the bar.
@@ -176,6 +182,9 @@ public:
   void Closed() override;
 
 private:
+  // The skin's canvas when the level is on the screen, else nullptr.
+  TCanvas* ShownCanvas() const;
+
   TTePopupWindow* window_;
 };
 

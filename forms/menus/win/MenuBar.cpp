@@ -3,6 +3,7 @@
 #include "engine/win/ThemeLookup.h"
 #include "forms/menus/ShortCut.h"
 #include "forms/menus/win/ItemPopup.h"
+#include "forms/win/DefaultForm.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Colors.h"
 #include "framework/core/ComponentReference.h"
@@ -141,6 +142,12 @@ TCustomForm* TTeMenuBar::MDIFrame() const {
   if (form && form->FormStyle() == TFormStyle::fsMDIForm) return form;
   form = Application().MainForm();
   return form && form->FormStyle() == TFormStyle::fsMDIForm ? form : nullptr;
+}
+
+HICON TTeMenuBar::ActiveChildIcon() const {
+  TCustomForm* frame = MDIFrame();
+  TCustomForm* child = frame ? frame->ActiveMDIChild() : nullptr;
+  return child && child->HandleAllocated() ? WindowIconSource(child->Handle()) : nullptr;
 }
 
 namespace {

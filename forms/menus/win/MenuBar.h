@@ -59,6 +59,9 @@ public:
   void UpdateMDIButtons();
   // The frame whose active child the extra buttons act on, or none.
   TCustomForm* MDIFrame() const;
+  // The icon the window-icon button shows: the active MDI child's, or none
+  // without an active child (borrowed: never destroyed).
+  HICON ActiveChildIcon() const;
 
   void Notification(TComponent* component, TOperation operation) override;
   static const TItemContainerClass& ContainerClass();

@@ -29,6 +29,9 @@ struct TTeMenuSettings {
   bool MenuMode = false;
   bool Popup = false;
   bool AutoLineReduction = true;
+  // Every level plays the options' show animation, not only the first (a
+  // pop-up menu's own options; a menu bar animates its first level only).
+  bool AnimateEveryLevel = false;
   // The first level while it is open (another pop-up menu closes it).
   TTeItemView* RootView = nullptr;
 };

@@ -97,6 +97,7 @@ void TTePopupMenu::Popup(int x, int y) {
   settings->PopupThemeObject = popupThemeObject_;
   settings->Options.Assign(UseDefaultPopupOptions() ? DefaultPopupOptions() : *options_);
   settings->Foreground = foreground_;
+  settings->AnimateEveryLevel = true;
   settings->MenuMode = true;
   settings->Popup = true;
   settings->AutoLineReduction = autoLineReduction_ == TTeMenuAutoLineReduction::maAutomatic;

@@ -7,6 +7,8 @@
 #include "engine/win/ThemePlainLooks.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Colors.h"
+#include "platform/PlatformBinding.h"
+#include "platform/PlatformVersion.h"
 
 namespace kestrune {
 
@@ -33,6 +35,11 @@ void Edge(HDC dc, const TRect& r, COLORREF topLeft, COLORREF bottomRight) {
 }
 
 }  // namespace
+
+bool PlatformShadowsMenus() {
+  static const bool shadows = IsNT51OrLater(QueryPlatformVersion());
+  return shadows;
+}
 
 // ---- the skin
 
@@ -86,6 +93,20 @@ void TTePopupForm::PaintFrame(TCanvas& canvas) {
   }
 }
 
+bool TTePopupForm::BuffersClient() const {
+  return Performance() != TTeFormPerformance::ksfpNoBuffer || Blending().Enabled();
+}
+
+void TTePopupForm::RepaintClientPart(const TRect& part) {
+  if (ClientCanvas().HandleAllocated()) PaintBackgroundPart(ClientCanvas().Handle(), part);
+}
+
+TRect TTePopupForm::ClientRect() const {
+  RECT r{};
+  if (window_->HandleAllocated()) ::GetClientRect(window_->Handle(), &r);
+  return Rect(0, 0, r.right, r.bottom);
+}
+
 void TTePopupForm::PaintClientBackground() {
   if (!ClientCanvas().HandleAllocated()) return;
   window_->View().Draw(ClientCanvas());
@@ -120,6 +141,8 @@ TTePopupWindow::TTePopupWindow(TTeItem* item, TTeItemView* parentView, TTeMenuSe
   SetColor(clMenu);
   view_ = new TTePopupView(this, item, parentView, settings_);
   skin_ = new TTePopupForm(this);
+  // A menu bar's pop-ups are first levels too.
+  TakeOptions(parentView == nullptr || parentView->Horizontal());
   skin_->SetThemeLink(settings_->ThemeLink);
   skin_->SetThemeObject(settings_->PopupThemeObject);
   skin_->Loaded();
@@ -130,6 +153,17 @@ TTePopupWindow::TTePopupWindow(TTeItem* item, TTeItemView* parentView, TTeMenuSe
 }
 
 TTePopupWindow::~TTePopupWindow() { BeginDestruction(); }
+
+// The level shows through the skin's own blending, shadow and show
+// animation, as any skinned form does.
+void TTePopupWindow::TakeOptions(bool firstLevel) {
+  const TTePopupMenuOptions& options = settings_->Options;
+  skin_->Blending().Assign(options.Blending());
+  if (PlatformShadowsMenus()) skin_->Shadow().Assign(options.Shadow());
+  if (firstLevel || settings_->AnimateEveryLevel) skin_->Animation().Assign(options.Animation());
+  // The platform animates windows itself while it composes the desktop.
+  if (PlatformBinding().CompositionEnabled()) skin_->Animation().SetEnabled(false);
+}
 
 void TTePopupWindow::BeforeDestruction() {
   if (watched_) watched_->RemoveFreeNotification(this);
@@ -164,6 +198,10 @@ TSize TTePopupWindow::SizeToContent() {
              content.Cy + client.Top + (frame.Bottom - client.Bottom)};
   size.Cx = std::max(size.Cx, kMinPopupSize.X);
   size.Cy = std::max(size.Cy, kMinPopupSize.Y);
+  // The shadow lies inside the window, beside and below the menu.
+  const int shadow = skin_->Shadow().DrawnSize();
+  size.Cx += shadow;
+  size.Cy += shadow;
   return view_->SizeToContent(size);
 }
 

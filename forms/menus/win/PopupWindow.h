@@ -16,6 +16,10 @@ namespace kestrune {
 
 class TTePopupWindow;
 
+// Pop-up levels cast a shadow only where the platform's own menus do (NT
+// 5.1 and later).
+bool PlatformShadowsMenus();
+
 class TTePopupForm : public TTeForm {
   KESTRUNE_CLASS(TTePopupForm, TTeForm)
 public:
@@ -26,6 +30,13 @@ public:
   TRect MenuClientRect(const TRect& window);
   // The client canvas the view draws items on directly.
   TCanvas& Canvas() { return ClientCanvas(); }
+  // The client is composed on a buffer (a buffered performance, or blended
+  // over the screen behind): repaints go through RepaintClientPart.
+  bool BuffersClient() const;
+  // Part of the client (client coordinates) composed again and shown.
+  void RepaintClientPart(const TRect& part);
+  // The client area in client coordinates.
+  TRect ClientRect() const;
 
   TRect GetClientArea() override;
   TPoint GetMinTrackSize() override;
@@ -64,6 +75,10 @@ protected:
   void BeforeDestruction() override;
 
 private:
+  // Blending and shadow of the menu's options, and their show animation
+  // for a first level (every level of a pop-up menu).
+  void TakeOptions(bool firstLevel);
+
   TTePopupView* view_ = nullptr;
   TTePopupForm* skin_ = nullptr;
   TTeMenuSettingsPtr settings_;

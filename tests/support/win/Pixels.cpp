@@ -122,4 +122,14 @@ bool NearColor(std::uint32_t a, std::uint32_t b, int tolerance) {
   return true;
 }
 
+std::uint32_t Over(std::uint32_t top, std::uint32_t bottom, int alpha) {
+  std::uint32_t result = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int t = static_cast<int>((top >> shift) & 0xFF);
+    const int b = static_cast<int>((bottom >> shift) & 0xFF);
+    result |= static_cast<std::uint32_t>((t * alpha + b * (255 - alpha) + 127) / 255) << shift;
+  }
+  return result;
+}
+
 }  // namespace kestrune::testing

@@ -61,6 +61,10 @@ int CountDifferent(const TPixels& a, const TPixels& b, const TRect& area, int dx
 // 0x00RRGGBB of a TColor (system colours resolved), as TPixels reports it.
 std::uint32_t ScreenRgb(TColor color);
 
+// What a pixel of colour top (0x00RRGGBB) at opacity alpha over bottom
+// comes to, rounded per channel.
+std::uint32_t Over(std::uint32_t top, std::uint32_t bottom, int alpha);
+
 // Colours close enough for pixels that went through the display.
 bool NearColor(std::uint32_t a, std::uint32_t b, int tolerance = 8);
 
