@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/win/PaintSurface.h"
+#include "controls/win/ParentBackground.h"
 #include "engine/ThemeFonts.h"
 #include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
@@ -144,7 +145,10 @@ TThemedFrameLook TTeListView::FrameLook() {
     return theme->GetListClientRect(kListKind, whole, ThemeObject());
   };
   look.Paint = [this](TCanvas& canvas, const TRect& whole) {
-    if (TteTheme* theme = theme_.Theme()) theme->DrawList(kListKind, canvas, whole, ThemeObject());
+    TteTheme* theme = theme_.Theme();
+    if (!theme) return;
+    DrawParentBackground(*this, canvas.Handle());
+    theme->DrawList(kListKind, canvas, whole, ThemeObject());
   };
   return look;
 }

@@ -1,6 +1,7 @@
 #include "controls/win/TeMemo.h"
 
 #include "controls/win/PaintSurface.h"
+#include "controls/win/ParentBackground.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Messages.h"
@@ -77,7 +78,11 @@ TThemedFrameLook TTeMemo::FrameLook() {
 }
 
 void TTeMemo::PaintThemeFrame(TCanvas& canvas, const TRect& whole) {
-  if (TteTheme* theme = theme_.Theme()) theme->DrawMemo(kMemoKind, canvas, TteStateRect{whole, FrameState()}, ThemeObject());
+  TteTheme* theme = theme_.Theme();
+  if (!theme) return;
+  // The frame's rounded corners let the parent show through.
+  DrawParentBackground(*this, canvas.Handle());
+  theme->DrawMemo(kMemoKind, canvas, TteStateRect{whole, FrameState()}, ThemeObject());
 }
 
 void TTeMemo::PaintStyleFrame(TCanvas& canvas, const TRect& whole) {
@@ -91,6 +96,42 @@ void TTeMemo::PaintStyleFrame(TCanvas& canvas, const TRect& whole) {
   DrawPlatformPart(HandleIfAllocated(), canvas.Handle(), L"Edit", kStyleEditText, state, whole);
 }
 
+std::optional<TColor> TTeMemo::ThemeFillColor() {
+  if (!HasThemeObject()) return std::nullopt;
+  TteTheme* theme = theme_.Theme();
+  if (!theme) return std::nullopt;
+  const std::uint8_t state = FrameState();
+  if (fill_ && fill_->theme == theme && fill_->state == state) return fill_->color;
+  // The middle of a small frame of the state: the fill, clear of its edges.
+  constexpr int kSample = 32;
+  TMemoryDC dc(::CreateCompatibleDC(nullptr));
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSample, -kSample, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  TBitmapHandle bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!dc || !bitmap) return std::nullopt;
+  TSelectedObject selected(dc.get(), bitmap.get());
+  const RECT all{0, 0, kSample, kSample};
+  TBrushHandle window(::CreateSolidBrush(::GetSysColor(COLOR_WINDOW)));
+  ::FillRect(dc.get(), &all, window.get());
+  {
+    TCanvas canvas;
+    TCanvasLoan loan(canvas, dc.get());
+    theme->DrawMemo(kMemoKind, canvas, TteStateRect{Rect(0, 0, kSample, kSample), state}, ThemeObject());
+  }
+  const COLORREF middle = ::GetPixel(dc.get(), kSample / 2, kSample / 2);
+  fill_ = TFillSample{theme, state, static_cast<TColor>(middle)};
+  return fill_->color;
+}
+
+void TTeMemo::ThemeCtlColor(TMessage& message, TColor fill) {
+  auto dc = reinterpret_cast<HDC>(message.WParam);
+  ::SetTextColor(dc, PlatformColor(Font().Color()));
+  ::SetBkColor(dc, static_cast<COLORREF>(fill));
+  fillBrush_.reset(::CreateSolidBrush(static_cast<COLORREF>(fill)));
+  message.Result = reinterpret_cast<std::intptr_t>(fillBrush_.get());
+}
+
 void TTeMemo::RepaintFrame() {
   if (HandleAllocated()) ::RedrawWindow(HandleIfAllocated(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
@@ -101,7 +142,14 @@ void TTeMemo::Notification(TComponent* component, TOperation operation) {
 }
 
 void TTeMemo::Dispatch(TMessage& message) {
+  if ((message.Msg == CN_CTLCOLOREDIT || message.Msg == CN_CTLCOLORSTATIC)) {
+    if (const std::optional<TColor> fill = ThemeFillColor()) {
+      ThemeCtlColor(message, *fill);
+      return;
+    }
+  }
   if (theme_.Dispatch(message)) {
+    fill_.reset();
     // Another theme may draw another frame width.
     RefreshThemedFrame(HandleIfAllocated());
     return;
@@ -117,7 +165,11 @@ void TTeMemo::Dispatch(TMessage& message) {
     case CM_ENABLEDCHANGED:
     case EM_SETREADONLY:
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: RepaintFrame(); break;
+    case WM_KILLFOCUS:
+      RepaintFrame();
+      // The fill of the new state shows behind the text.
+      if (message.Msg != WM_SETFOCUS && message.Msg != WM_KILLFOCUS && HasThemeObject()) Invalidate();
+      break;
     default: break;
   }
 }

@@ -5,12 +5,15 @@
 // are covered by themed in-place bars.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "controls/win/TeSubScrollBar.h"
 #include "controls/win/ThemeBinding.h"
 #include "controls/win/ThemedPlatformFrame.h"
 #include "engine/ThemeRecords.h"
+#include "framework/core/Colors.h"
 #include "framework/win/Edit.h"
+#include "framework/win/Handles.h"
 
 namespace kestrune {
 
@@ -28,6 +31,9 @@ public:
   // The memo state told to the theme: 3 disabled, 4 read-only, 2 focused,
   // else 0.
   std::uint8_t FrameState() const;
+  // The theme's fill inside the frame for the present state (what shows
+  // behind the text); none without a theme object.
+  std::optional<TColor> ThemeFillColor();
   // The in-place bars while the window exists.
   TTeSubScrollBar* InplaceBars() const { return bars_.get(); }
 
@@ -44,9 +50,18 @@ private:
   void PaintThemeFrame(TCanvas& canvas, const TRect& whole);
   void PaintStyleFrame(TCanvas& canvas, const TRect& whole);
   void RepaintFrame();
+  void ThemeCtlColor(TMessage& message, TColor fill);
 
   TTeThemeBinding theme_;
   std::unique_ptr<TTeSubScrollBar> bars_;
+  // The fill last sampled, for that theme and state.
+  struct TFillSample {
+    const TteTheme* theme = nullptr;
+    std::uint8_t state = 0;
+    TColor color = 0;
+  };
+  std::optional<TFillSample> fill_;
+  TBrushHandle fillBrush_;
 };
 
 }  // namespace kestrune

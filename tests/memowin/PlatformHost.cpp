@@ -1,5 +1,6 @@
 #include "tests/memowin/PlatformHost.h"
 
+#include "controls/win/ParentBackground.h"
 #include "engine/ThemeManager.h"
 #include "tests/support/win/MemorySurface.h"
 #include "tests/support/win/Pump.h"
@@ -11,13 +12,14 @@ namespace kestrune::testing {
 const char* LookName(TLook look) { return look == TLook::RevUdavi ? "RevUdavi" : "no theme"; }
 
 TPlatformHost::TPlatformHost(TLook look) {
+  RegisterStandardBackgroundPainters();
   if (look == TLook::RevUdavi) {
     SetCurrentTheme(RevUdaviTheme());
   } else {
     RemoveCurrentTheme();
   }
   form_.SetBounds(40, 40, 460, 340);
-  form_.SetColor(0x000000C8);
+  form_.SetColor(kHostColor);
   form_.Show();
   ::SetForegroundWindow(form_.Handle());
   Flush();
@@ -34,7 +36,7 @@ void TPlatformHost::Flush() {
 }
 
 TPixels Rendered(int width, int height, const std::function<void(TCanvas&)>& paint) {
-  TMemorySurface surface(width, height);
+  TMemorySurface surface(width, height, RGB(0xC8, 0, 0));
   TCanvas canvas;
   canvas.SetHandle(surface.DC());
   paint(canvas);

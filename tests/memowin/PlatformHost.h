@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "framework/core/Colors.h"
 #include "framework/core/Geometry.h"
 #include "framework/win/Canvas.h"
 #include "framework/win/Form.h"
@@ -33,7 +34,10 @@ private:
   TForm form_{nullptr};
 };
 
-// What paint draws on a width x height memory surface.
+// The form's colour (red), what shows through a frame's corners.
+inline constexpr TColor kHostColor = 0x000000C8;
+
+// What paint draws on a width x height memory surface over the form's colour.
 TPixels Rendered(int width, int height, const std::function<void(TCanvas&)>& paint);
 // The window's size.
 TRect WholeOf(HWND window);

@@ -8,11 +8,13 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/win/TeListView.h"
 #include "controls/win/TeMemo.h"
+#include "bitmap/win/CanvasShapes.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "tests/memowin/PlatformHost.h"
@@ -97,6 +99,7 @@ TFrameMatch CompareFrame(HWND window, const TPixels& expected) {
       if (client.Contains(p) || bars[0].Contains(p) || bars[1].Contains(p)) continue;
       ++match.total;
       if (actual.At(x, y) == expected.At(x, y)) ++match.same;
+
     }
   }
   return match;
@@ -186,30 +189,63 @@ TEST(TeMemoListViewTest, HeaderSectionsShowTheThemesPixels) {
   EXPECT_GE(sameUnthemed, 0);
 }
 
-TEST(TeMemoListViewTest, MemoStatesReachTheFrame) {
+// A theme whose memo is one colour per state, frame and fill alike.
+class TStateMemoTheme : public TteTheme {
+public:
+  static TColor ColorOf(std::uint8_t state) {
+    switch (state) {
+      case 2: return 0x0020A020;
+      case 3: return 0x00606060;
+      case 4: return 0x0000C0E0;
+      default: return 0x00C08040;
+    }
+  }
+  bool HasMemoObject(TteSubclass, const std::string&) override { return true; }
+  TRect GetMemoClientRect(TteSubclass, const TteStateRect& r, const std::string&) override {
+    return Rect(r.Rect.Left + 3, r.Rect.Top + 3, r.Rect.Right - 3, r.Rect.Bottom - 3);
+  }
+  void DrawMemo(TteSubclass, TCanvas& canvas, const TteStateRect& r, const std::string&) override {
+    FillRectColor(canvas, r.Rect, ColorOf(r.State));
+  }
+};
+
+TEST(TeMemoListViewTest, MemoStatesReachTheFrameAndTheFill) {
   struct TCase {
     bool enabled;
     bool readOnly;
+    bool focused;
     std::uint8_t state;
   };
-  const TCase cases[] = {{true, false, 0}, {true, true, 4}, {false, false, 3}, {false, true, 3}};
-  testing::TPlatformHost host(TLook::RevUdavi);
+  const TCase cases[] = {{true, false, false, 0}, {true, true, false, 4}, {false, false, false, 3},
+                         {false, true, false, 3}, {true, false, true, 2}, {true, true, true, 4}};
+  testing::TPlatformHost host(TLook::None);
+  SetCurrentTheme(std::make_unique<TStateMemoTheme>());
   TTeMemo* memo = NewMemo(host.Form());
+  auto* other = new TTeMemo(&host.Form());
+  other->SetBounds(260, 20, 80, 60);
+  other->SetParent(&host.Form());
   for (const TCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "enabled " << c.enabled << ", read-only " << c.readOnly);
+    SCOPED_TRACE(::testing::Message() << "enabled " << c.enabled << ", read-only " << c.readOnly << ", focused "
+                                      << c.focused);
     memo->SetEnabled(c.enabled);
     memo->SetReadOnly(c.readOnly);
+    (c.focused ? memo : other)->SetFocus();
     host.Flush();
     EXPECT_EQ(memo->FrameState(), c.state);
     HWND window = memo->Handle();
-    const TFrameMatch match = CompareFrame(window, ThemeFrame(TKind::Memo, testing::WholeOf(window), c.state));
+    EXPECT_EQ(testing::ClientInWindow(window).Left, 3);
+    const TRect whole = testing::WholeOf(window);
+    const TFrameMatch match = CompareFrame(window, testing::Rendered(whole.Width(), whole.Height(), [&](TCanvas& canvas) {
+      FillRectColor(canvas, whole, TStateMemoTheme::ColorOf(c.state));
+    }));
     EXPECT_EQ(match.same, match.total);
+    // Behind the text (right of the short lines) the state's fill shows.
+    RECT client{};
+    ::GetClientRect(window, &client);
+    EXPECT_EQ(TPixels::Client(window).At(client.right - 4, client.bottom / 2),
+              testing::ScreenRgb(TStateMemoTheme::ColorOf(c.state)));
   }
-  memo->SetEnabled(true);
-  memo->SetReadOnly(false);
-  memo->SetFocus();
-  host.Flush();
-  EXPECT_EQ(memo->FrameState(), 2);
+  EXPECT_TRUE(host.errors.messages.empty());
 }
 
 TEST(TeMemoListViewTest, InplaceBarsCoverThePlatformBarsAndScrollTheControl) {
