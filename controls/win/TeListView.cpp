@@ -68,11 +68,14 @@ bool IsWidthChange(const NMHDR& notice) {
 
 }  // namespace
 
-TTeListView::TTeListView(TComponent* owner) : TListView(owner), theme_(*this) { theme_.Subscribe(); }
+TTeListView::TTeListView(TComponent* owner)
+    : TListView(owner), theme_(*this), frame_(*this, [this] { return FrameLook(); }) {
+  theme_.Subscribe();
+}
 
 TTeListView::~TTeListView() {
   headerLink_.Remove();
-  bars_.reset();
+  frame_.WindowDestroying();
   theme_.Unsubscribe();
 }
 
@@ -112,25 +115,26 @@ void TTeListView::FitLastColumn() {
 
 void TTeListView::CreateWnd() {
   inherited::CreateWnd();
-  bars_ = std::make_unique<TTeSubScrollBar>(nullptr, Handle());
-  for (TTeInplaceScrollBar* bar : {bars_->Vertical(), bars_->Horizontal()}) {
-    if (bar) bar->OnScroll = TTeScrollEvent::Bind<&TTeListView::BarScrolled>(this);
+  frame_.WindowCreated();
+  if (TTeSubScrollBar* bars = frame_.InplaceBars()) {
+    for (TTeInplaceScrollBar* bar : {bars->Vertical(), bars->Horizontal()}) {
+      if (bar) bar->OnScroll = TTeScrollEvent::Bind<&TTeListView::BarScrolled>(this);
+    }
   }
   AttachHeader();
-  RefreshThemedFrame(Handle());
   FitLastColumn();
 }
 
 void TTeListView::DestroyWnd() {
   headerLink_.Remove();
   header_ = nullptr;
-  bars_.reset();
+  frame_.WindowDestroying();
   inherited::DestroyWnd();
 }
 
 void TTeListView::SetParent(TWinControl* parent) {
   inherited::SetParent(parent);
-  if (bars_) bars_->ParentChanged();
+  frame_.ParentChanged();
 }
 
 void TTeListView::BarScrolled(TObject*, TTeScrollCode code, std::int32_t& scrollPos) { OnScroll(this, code, scrollPos); }
@@ -154,7 +158,7 @@ TThemedFrameLook TTeListView::FrameLook() {
 }
 
 void TTeListView::RepaintFrame() {
-  if (HandleAllocated()) ::RedrawWindow(HandleIfAllocated(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  frame_.Repaint();
   if (header_) ::InvalidateRect(header_, nullptr, TRUE);
 }
 
@@ -267,15 +271,11 @@ void TTeListView::Notification(TComponent* component, TOperation operation) {
 
 void TTeListView::Dispatch(TMessage& message) {
   if (theme_.Dispatch(message)) {
-    RefreshThemedFrame(HandleIfAllocated());
+    frame_.Refresh();
     if (header_) ::InvalidateRect(header_, nullptr, TRUE);
     return;
   }
-  if (IsThemedFrameMessage(message.Msg) &&
-      DispatchThemedFrame(HandleIfAllocated(), FrameLook(), message,
-                          [this](TMessage& m) { inherited::Dispatch(m); })) {
-    return;
-  }
+  if (frame_.Dispatch(message, [this](TMessage& m) { inherited::Dispatch(m); })) return;
   if (message.Msg == WM_ERASEBKGND) {
     bool handled = false;
     OnEraseBkgnd(this, reinterpret_cast<HDC>(message.WParam), handled);
@@ -298,7 +298,7 @@ void TTeListView::Dispatch(TMessage& message) {
       AttachHeader();
       FitLastColumn();
       break;
-    case CM_THEMECHANGED: RefreshThemedFrame(HandleIfAllocated()); break;
+    case CM_THEMECHANGED: frame_.Refresh(); break;
     case CM_ENABLEDCHANGED: RepaintFrame(); break;
     default: break;
   }

@@ -39,7 +39,7 @@ public:
 
   bool HasThemeObject() const;
   bool HasHeaderThemeObject() const;
-  TTeSubScrollBar* InplaceBars() const { return bars_.get(); }
+  TTeSubScrollBar* InplaceBars() const { return frame_.InplaceBars(); }
   // The last column takes the client width the others leave (none below
   // 0); only in report view with AutoSizeColumn.
   void FitLastColumn();
@@ -68,7 +68,7 @@ private:
   void HeaderNotified(const NMHDR& notice);
 
   TTeThemeBinding theme_;
-  std::unique_ptr<TTeSubScrollBar> bars_;
+  TThemedPlatformFrame frame_;
   TSubclass headerLink_;
   HWND header_ = nullptr;
   int pressedSection_ = -1;

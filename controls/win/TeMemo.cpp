@@ -23,10 +23,12 @@ constexpr int kStyleReadOnly = 6;
 
 }  // namespace
 
-TTeMemo::TTeMemo(TComponent* owner) : TMemo(owner), theme_(*this) { theme_.Subscribe(); }
+TTeMemo::TTeMemo(TComponent* owner) : TMemo(owner), theme_(*this), frame_(*this, [this] { return FrameLook(); }) {
+  theme_.Subscribe();
+}
 
 TTeMemo::~TTeMemo() {
-  bars_.reset();
+  frame_.WindowDestroying();
   theme_.Unsubscribe();
 }
 
@@ -46,18 +48,17 @@ std::uint8_t TTeMemo::FrameState() const {
 
 void TTeMemo::CreateWnd() {
   inherited::CreateWnd();
-  bars_ = std::make_unique<TTeSubScrollBar>(nullptr, Handle());
-  RefreshThemedFrame(Handle());
+  frame_.WindowCreated();
 }
 
 void TTeMemo::DestroyWnd() {
-  bars_.reset();
+  frame_.WindowDestroying();
   inherited::DestroyWnd();
 }
 
 void TTeMemo::SetParent(TWinControl* parent) {
   inherited::SetParent(parent);
-  if (bars_) bars_->ParentChanged();
+  frame_.ParentChanged();
 }
 
 TThemedFrameLook TTeMemo::FrameLook() {
@@ -132,10 +133,6 @@ void TTeMemo::ThemeCtlColor(TMessage& message, TColor fill) {
   message.Result = reinterpret_cast<std::intptr_t>(fillBrush_.get());
 }
 
-void TTeMemo::RepaintFrame() {
-  if (HandleAllocated()) ::RedrawWindow(HandleIfAllocated(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
-}
-
 void TTeMemo::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
   theme_.Notification(component, operation);
@@ -150,23 +147,18 @@ void TTeMemo::Dispatch(TMessage& message) {
   }
   if (theme_.Dispatch(message)) {
     fill_.reset();
-    // Another theme may draw another frame width.
-    RefreshThemedFrame(HandleIfAllocated());
+    frame_.Refresh();
     return;
   }
-  if (IsThemedFrameMessage(message.Msg) &&
-      DispatchThemedFrame(HandleIfAllocated(), FrameLook(), message,
-                          [this](TMessage& m) { inherited::Dispatch(m); })) {
-    return;
-  }
+  if (frame_.Dispatch(message, [this](TMessage& m) { inherited::Dispatch(m); })) return;
   inherited::Dispatch(message);
   switch (message.Msg) {
-    case CM_THEMECHANGED: RefreshThemedFrame(HandleIfAllocated()); break;
+    case CM_THEMECHANGED: frame_.Refresh(); break;
     case CM_ENABLEDCHANGED:
     case EM_SETREADONLY:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      RepaintFrame();
+      frame_.Repaint();
       // The fill of the new state shows behind the text.
       if (message.Msg != WM_SETFOCUS && message.Msg != WM_KILLFOCUS && HasThemeObject()) Invalidate();
       break;

@@ -35,7 +35,7 @@ public:
   // behind the text); none without a theme object.
   std::optional<TColor> ThemeFillColor();
   // The in-place bars while the window exists.
-  TTeSubScrollBar* InplaceBars() const { return bars_.get(); }
+  TTeSubScrollBar* InplaceBars() const { return frame_.InplaceBars(); }
 
   void SetParent(TWinControl* parent) override;
   void Dispatch(TMessage& message) override;
@@ -49,11 +49,10 @@ private:
   TThemedFrameLook FrameLook();
   void PaintThemeFrame(TCanvas& canvas, const TRect& whole);
   void PaintStyleFrame(TCanvas& canvas, const TRect& whole);
-  void RepaintFrame();
   void ThemeCtlColor(TMessage& message, TColor fill);
 
   TTeThemeBinding theme_;
-  std::unique_ptr<TTeSubScrollBar> bars_;
+  TThemedPlatformFrame frame_;
   // The fill last sampled, for that theme and state.
   struct TFillSample {
     const TteTheme* theme = nullptr;

@@ -1,6 +1,7 @@
 #include "controls/win/ThemedPlatformFrame.h"
 
 #include "controls/win/PaintSurface.h"
+#include "controls/win/TeSubScrollBar.h"
 #include "framework/win/Handles.h"
 
 namespace kestrune {
@@ -111,6 +112,35 @@ void RefreshThemedFrame(HWND window) {
   ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+TThemedPlatformFrame::TThemedPlatformFrame(TWinControl& host, TLookSource look) : host_(host), look_(std::move(look)) {}
+
+TThemedPlatformFrame::~TThemedPlatformFrame() = default;
+
+void TThemedPlatformFrame::WindowCreated() {
+  HWND window = host_.HandleIfAllocated();
+  if (!window) return;
+  bars_ = std::make_unique<TTeSubScrollBar>(nullptr, window);
+  RefreshThemedFrame(window);
+}
+
+void TThemedPlatformFrame::WindowDestroying() { bars_.reset(); }
+
+void TThemedPlatformFrame::ParentChanged() {
+  if (bars_) bars_->ParentChanged();
+}
+
+bool TThemedPlatformFrame::Dispatch(TMessage& message, const std::function<void(TMessage&)>& inherited) {
+  // The look is built only for the messages it decides.
+  if (message.Msg != WM_NCCALCSIZE && message.Msg != WM_NCPAINT) return false;
+  return DispatchThemedFrame(host_.HandleIfAllocated(), look_(), message, inherited);
+}
+
+void TThemedPlatformFrame::Refresh() { RefreshThemedFrame(host_.HandleIfAllocated()); }
+
+void TThemedPlatformFrame::Repaint() {
+  if (HWND window = host_.HandleIfAllocated()) ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 }  // namespace kestrune

@@ -7,13 +7,17 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "framework/core/Geometry.h"
 #include "framework/core/Message.h"
 #include "framework/win/Canvas.h"
+#include "framework/win/WinControl.h"
 
 namespace kestrune {
+
+class TTeSubScrollBar;
 
 struct TThemedFrameLook {
   // Nothing of the library's: the platform's own border stays.
@@ -29,9 +33,6 @@ struct TThemedFrameLook {
 // bottom as widths).
 TRect PlatformBorderWidths(HWND window);
 
-// The messages DispatchThemedFrame handles: a host builds its look only for them.
-inline bool IsThemedFrameMessage(UINT msg) { return msg == WM_NCCALCSIZE || msg == WM_NCPAINT; }
-
 // From the host's Dispatch: WM_NCCALCSIZE and WM_NCPAINT of a drawn look;
 // inherited is the host's own handling. True when the message was handled.
 bool DispatchThemedFrame(HWND window, const TThemedFrameLook& look, TMessage& message,
@@ -39,5 +40,38 @@ bool DispatchThemedFrame(HWND window, const TThemedFrameLook& look, TMessage& me
 
 // The look changed: the client area is laid out again and the frame painted.
 void RefreshThemedFrame(HWND window);
+
+// What a themed platform control keeps of its window: the frame its look
+// asks for and the in-place bars over the platform's bars, made with the
+// window and gone with it, on the control's parent.
+class TThemedPlatformFrame {
+public:
+  using TLookSource = std::function<TThemedFrameLook()>;
+  TThemedPlatformFrame(TWinControl& host, TLookSource look);
+  ~TThemedPlatformFrame();
+  TThemedPlatformFrame(const TThemedPlatformFrame&) = delete;
+  TThemedPlatformFrame& operator=(const TThemedPlatformFrame&) = delete;
+
+  TTeSubScrollBar* InplaceBars() const { return bars_.get(); }
+
+  // From the host's CreateWnd, after the window is made.
+  void WindowCreated();
+  // From the host's DestroyWnd, before the window goes.
+  void WindowDestroying();
+  // From the host's SetParent, after the parent changed.
+  void ParentChanged();
+  // From the host's Dispatch before its own handling: the frame messages of
+  // the host's look; true when handled.
+  bool Dispatch(TMessage& message, const std::function<void(TMessage&)>& inherited);
+  // Laid out and painted anew (another theme, another frame width).
+  void Refresh();
+  // Painted anew (another state).
+  void Repaint();
+
+private:
+  TWinControl& host_;
+  TLookSource look_;
+  std::unique_ptr<TTeSubScrollBar> bars_;
+};
 
 }  // namespace kestrune
