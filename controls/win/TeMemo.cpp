@@ -102,7 +102,7 @@ std::optional<TColor> TTeMemo::ThemeFillColor() {
   TteTheme* theme = theme_.Theme();
   if (!theme) return std::nullopt;
   const std::uint8_t state = FrameState();
-  if (fill_ && fill_->theme == theme && fill_->state == state) return fill_->color;
+  if (fill_ && fill_->theme == theme && fill_->state == state && fill_->object == ThemeObject()) return fill_->color;
   // The middle of a small frame of the state: the fill, clear of its edges.
   constexpr int kSample = 32;
   TMemoryDC dc(::CreateCompatibleDC(nullptr));
@@ -121,7 +121,7 @@ std::optional<TColor> TTeMemo::ThemeFillColor() {
     theme->DrawMemo(kMemoKind, canvas, TteStateRect{Rect(0, 0, kSample, kSample), state}, ThemeObject());
   }
   const COLORREF middle = ::GetPixel(dc.get(), kSample / 2, kSample / 2);
-  fill_ = TFillSample{theme, state, static_cast<TColor>(middle)};
+  fill_ = TFillSample{theme, state, ThemeObject(), static_cast<TColor>(middle)};
   return fill_->color;
 }
 
@@ -160,7 +160,7 @@ void TTeMemo::Dispatch(TMessage& message) {
     case WM_KILLFOCUS:
       frame_.Repaint();
       // The fill of the new state shows behind the text.
-      if (message.Msg != WM_SETFOCUS && message.Msg != WM_KILLFOCUS && HasThemeObject()) Invalidate();
+      if (HasThemeObject()) Invalidate();
       break;
     default: break;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "controls/win/TeSubScrollBar.h"
 #include "controls/win/ThemeBinding.h"
@@ -57,6 +58,7 @@ private:
   struct TFillSample {
     const TteTheme* theme = nullptr;
     std::uint8_t state = 0;
+    std::string object;
     TColor color = 0;
   };
   std::optional<TFillSample> fill_;
