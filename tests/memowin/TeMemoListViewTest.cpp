@@ -359,6 +359,12 @@ TEST(TeMemoListViewTest, AColumnResizedRefitsTheLastAndTellsWhich) {
   EXPECT_EQ(view->Columns().Items(2)->Width(), client.right - 120 - 60);
   ASSERT_FALSE(resized.empty());
   EXPECT_EQ(resized.front(), 0);
+  // The columns put into the window anew (a caption changed) keep the
+  // dragged width, and the last one fills again.
+  view->Columns().Items(1)->SetCaption("Renamed");
+  host.Flush();
+  EXPECT_EQ(view->Columns().Items(0)->Width(), 120);
+  EXPECT_EQ(view->Columns().Items(2)->Width(), client.right - 120 - 60);
 }
 
 }  // namespace
