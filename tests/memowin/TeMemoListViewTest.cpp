@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controls/win/TeListView.h"
+#include "controls/win/PaintSurface.h"
 #include "controls/win/TeMemo.h"
 #include "bitmap/win/CanvasShapes.h"
 #include "engine/ThemeManager.h"
@@ -187,6 +188,44 @@ TEST(TeMemoListViewTest, HeaderSectionsShowTheThemesPixels) {
     }
   }
   EXPECT_GE(sameUnthemed, 0);
+}
+
+TEST(TeMemoListViewTest, AThemeTakenOrDroppedReframesBothControls) {
+  testing::TPlatformHost host(TLook::None);
+  TTeMemo* memo = NewMemo(host.Form());
+  auto* view = new TTeListView(&host.Form());
+  view->SetBounds(240, 20, 180, 120);
+  view->SetParent(&host.Form());
+  host.Flush();
+  const auto expectPlatformFrame = [&] {
+    for (HWND window : {memo->Handle(), view->Handle()}) {
+      EXPECT_EQ(testing::ClientInWindow(window).Left, ::GetSystemMetrics(SM_CXEDGE));
+    }
+    // The platform's visual style draws the memo's border when one is in force.
+    if (!PlatformStylesInForce()) return;
+    HWND window = memo->Handle();
+    const TRect whole = testing::WholeOf(window);
+    const TPixels style = testing::Rendered(whole.Width(), whole.Height(), [&](TCanvas& canvas) {
+      DrawPlatformPart(window, canvas.Handle(), L"Edit", 1, 1, whole);
+    });
+    const TFrameMatch match = CompareFrame(window, style);
+    EXPECT_EQ(match.same, match.total);
+  };
+  expectPlatformFrame();
+  SetCurrentTheme(testing::RevUdaviTheme());
+  host.Flush();
+  const TRect memoWhole = testing::WholeOf(memo->Handle());
+  const TRect viewWhole = testing::WholeOf(view->Handle());
+  EXPECT_EQ(testing::ClientInWindow(memo->Handle()).Left,
+            GetTheme()->GetMemoClientRect(0, TteStateRect{memoWhole, 0}, kDefaultThemeObject).Left);
+  EXPECT_EQ(testing::ClientInWindow(view->Handle()).Top,
+            GetTheme()->GetListClientRect(0, viewWhole, kDefaultThemeObject).Top);
+  const TFrameMatch themed = CompareFrame(memo->Handle(), ThemeFrame(TKind::Memo, memoWhole));
+  EXPECT_EQ(themed.same, themed.total);
+  RemoveCurrentTheme();
+  host.Flush();
+  expectPlatformFrame();
+  EXPECT_TRUE(host.errors.messages.empty());
 }
 
 // A theme whose memo is one colour per state, frame and fill alike.
