@@ -264,9 +264,22 @@ void TTeListView::HeaderNotified(const NMHDR& notice) {
 
 // ---- messages
 
+// Another object or theme may draw another frame width.
+void TTeListView::SetThemeObject(const std::string& value) {
+  theme_.SetThemeObject(value);
+  frame_.Refresh();
+}
+
+void TTeListView::SetThemeLink(TteCustomThemeLink* value) {
+  theme_.SetThemeLink(value);
+  frame_.Refresh();
+}
+
 void TTeListView::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
+  TteCustomThemeLink* link = ThemeLink();
   theme_.Notification(component, operation);
+  if (link != ThemeLink()) frame_.Refresh();
 }
 
 void TTeListView::Dispatch(TMessage& message) {

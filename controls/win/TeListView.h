@@ -30,7 +30,10 @@ public:
 
   static void DescribeProperties(TPropertyList& list);
 
-  KESTRUNE_THEME_BINDING_PROPERTIES
+  const std::string& ThemeObject() const { return theme_.ThemeObject(); }
+  void SetThemeObject(const std::string& value);
+  TteCustomThemeLink* ThemeLink() const { return theme_.ThemeLink(); }
+  void SetThemeLink(TteCustomThemeLink* value);
 
   bool AutoSizeColumn() const { return autoSizeColumn_; }
   void SetAutoSizeColumn(bool value);

@@ -133,9 +133,24 @@ void TTeMemo::ThemeCtlColor(TMessage& message, TColor fill) {
   message.Result = reinterpret_cast<std::intptr_t>(fillBrush_.get());
 }
 
+// Another object or theme may draw another frame width.
+void TTeMemo::SetThemeObject(const std::string& value) {
+  theme_.SetThemeObject(value);
+  fill_.reset();
+  frame_.Refresh();
+}
+
+void TTeMemo::SetThemeLink(TteCustomThemeLink* value) {
+  theme_.SetThemeLink(value);
+  fill_.reset();
+  frame_.Refresh();
+}
+
 void TTeMemo::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
+  TteCustomThemeLink* link = ThemeLink();
   theme_.Notification(component, operation);
+  if (link != ThemeLink()) frame_.Refresh();
 }
 
 void TTeMemo::Dispatch(TMessage& message) {

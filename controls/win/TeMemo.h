@@ -26,7 +26,10 @@ public:
 
   static void DescribeProperties(TPropertyList& list);
 
-  KESTRUNE_THEME_BINDING_PROPERTIES
+  const std::string& ThemeObject() const { return theme_.ThemeObject(); }
+  void SetThemeObject(const std::string& value);
+  TteCustomThemeLink* ThemeLink() const { return theme_.ThemeLink(); }
+  void SetThemeLink(TteCustomThemeLink* value);
 
   bool HasThemeObject() const;
   // The memo state told to the theme: 3 disabled, 4 read-only, 2 focused,

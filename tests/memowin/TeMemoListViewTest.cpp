@@ -248,6 +248,37 @@ public:
   }
 };
 
+class TStateMemoLink : public TteCustomThemeLink {
+public:
+  using TteCustomThemeLink::TteCustomThemeLink;
+  TStateMemoTheme theme;
+  TteTheme* GetTheme() override { return &theme; }
+};
+
+TEST(TeMemoListViewTest, AThemeLinkSetOrFreedReframesTheMemo) {
+  testing::TPlatformHost host(TLook::None);
+  TTeMemo* memo = NewMemo(host.Form());
+  host.Flush();
+  HWND window = memo->Handle();
+  const int platformLeft = testing::ClientInWindow(window).Left;
+  auto* link = new TStateMemoLink(&host.Form());
+  memo->SetThemeLink(link);
+  host.Flush();
+  EXPECT_TRUE(memo->HasThemeObject());
+  EXPECT_EQ(testing::ClientInWindow(window).Left, 3);
+  const TRect whole = testing::WholeOf(window);
+  const TFrameMatch match = CompareFrame(window, testing::Rendered(whole.Width(), whole.Height(), [&](TCanvas& canvas) {
+    FillRectColor(canvas, whole, TStateMemoTheme::ColorOf(0));
+  }));
+  EXPECT_EQ(match.same, match.total);
+  delete link;
+  host.Flush();
+  EXPECT_EQ(memo->ThemeLink(), nullptr);
+  EXPECT_FALSE(memo->HasThemeObject());
+  EXPECT_EQ(testing::ClientInWindow(window).Left, platformLeft);
+  EXPECT_TRUE(host.errors.messages.empty());
+}
+
 TEST(TeMemoListViewTest, MemoStatesReachTheFrameAndTheFill) {
   struct TCase {
     bool enabled;
