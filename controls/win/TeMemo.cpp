@@ -42,6 +42,7 @@ bool TTeMemo::HasThemeObject() const { return HasMemo(kMemoKind, ThemeObject(), 
 std::uint8_t TTeMemo::FrameState() const {
   if (!Enabled()) return 3;
   if (ReadOnly()) return 4;
+  if (MouseInControl()) return 1;
   if (Focused()) return 2;
   return 0;
 }
@@ -170,6 +171,8 @@ void TTeMemo::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case CM_THEMECHANGED: frame_.Refresh(); break;
     case CM_ENABLEDCHANGED:
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
     case EM_SETREADONLY:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

@@ -32,8 +32,8 @@ public:
   void SetThemeLink(TteCustomThemeLink* value);
 
   bool HasThemeObject() const;
-  // The memo state told to the theme: 3 disabled, 4 read-only, 2 focused,
-  // else 0.
+  // The memo state told to the theme: 3 disabled, 4 read-only, 1 under the
+  // pointer, 2 focused, else 0.
   std::uint8_t FrameState() const;
   // The theme's fill inside the frame for the present state (what shows
   // behind the text); none without a theme object.

@@ -233,6 +233,7 @@ class TStateMemoTheme : public TteTheme {
 public:
   static TColor ColorOf(std::uint8_t state) {
     switch (state) {
+      case 1: return 0x00A02080;
       case 2: return 0x0020A020;
       case 3: return 0x00606060;
       case 4: return 0x0000C0E0;
@@ -288,6 +289,7 @@ TEST(TeMemoListViewTest, MemoStatesReachTheFrameAndTheFill) {
   };
   const TCase cases[] = {{true, false, false, 0}, {true, true, false, 4}, {false, false, false, 3},
                          {false, true, false, 3}, {true, false, true, 2}, {true, true, true, 4}};
+  testing::MouseTo({2, 2});  // not over the memo
   testing::TPlatformHost host(TLook::None);
   SetCurrentTheme(std::make_unique<TStateMemoTheme>());
   TTeMemo* memo = NewMemo(host.Form());
@@ -315,6 +317,22 @@ TEST(TeMemoListViewTest, MemoStatesReachTheFrameAndTheFill) {
     EXPECT_EQ(TPixels::Client(window).At(client.right - 4, client.bottom / 2),
               testing::ScreenRgb(TStateMemoTheme::ColorOf(c.state)));
   }
+  // Under the pointer (not read-only, not disabled): hot, and back.
+  memo->SetReadOnly(false);
+  memo->SetEnabled(true);
+  POINT middle{60, 40};
+  ::ClientToScreen(memo->Handle(), &middle);
+  testing::MouseTo({middle.x, middle.y});
+  EXPECT_TRUE(testing::PumpUntil([&] { return memo->FrameState() == 1; }));
+  host.Flush();
+  HWND window = memo->Handle();
+  const TRect whole = testing::WholeOf(window);
+  const TFrameMatch hot = CompareFrame(window, testing::Rendered(whole.Width(), whole.Height(), [&](TCanvas& canvas) {
+    FillRectColor(canvas, whole, TStateMemoTheme::ColorOf(1));
+  }));
+  EXPECT_EQ(hot.same, hot.total);
+  testing::MouseTo({2, 2});
+  EXPECT_TRUE(testing::PumpUntil([&] { return memo->FrameState() != 1; }));
   EXPECT_TRUE(host.errors.messages.empty());
 }
 
