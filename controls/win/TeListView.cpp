@@ -141,7 +141,15 @@ void TTeListView::BarScrolled(TObject*, TTeScrollCode code, std::int32_t& scroll
 
 TThemedFrameLook TTeListView::FrameLook() {
   TThemedFrameLook look;
-  if (!HasThemeObject()) return look;
+  if (!HasThemeObject()) {
+    if (PlatformStylesInForce()) {
+      look.Drawn = true;
+      look.Paint = [this](TCanvas& canvas, const TRect& whole) {
+        PaintStyleBorder(HandleIfAllocated(), canvas, whole, L"ListView", 0, 0);
+      };
+    }
+    return look;
+  }
   look.Drawn = true;
   look.ClientRect = [this](const TRect& whole) -> std::optional<TRect> {
     TteTheme* theme = theme_.Theme();

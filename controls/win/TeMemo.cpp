@@ -17,6 +17,7 @@ constexpr TteSubclass kMemoKind = 0;
 // The platform style's edit text part and its states.
 constexpr int kStyleEditText = 1;
 constexpr int kStyleNormal = 1;
+constexpr int kStyleHot = 2;
 constexpr int kStyleDisabled = 4;
 constexpr int kStyleFocused = 5;
 constexpr int kStyleReadOnly = 6;
@@ -93,9 +94,10 @@ void TTeMemo::PaintStyleFrame(TCanvas& canvas, const TRect& whole) {
     case 3: state = kStyleDisabled; break;
     case 4: state = kStyleReadOnly; break;
     case 2: state = kStyleFocused; break;
+    case 1: state = kStyleHot; break;
     default: break;
   }
-  DrawPlatformPart(HandleIfAllocated(), canvas.Handle(), L"Edit", kStyleEditText, state, whole);
+  PaintStyleBorder(HandleIfAllocated(), canvas, whole, L"Edit", kStyleEditText, state);
 }
 
 std::optional<TColor> TTeMemo::ThemeFillColor() {

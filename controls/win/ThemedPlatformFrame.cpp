@@ -81,6 +81,12 @@ void CalcSize(HWND window, const TThemedFrameLook& look, TMessage& message,
 
 }  // namespace
 
+void PaintStyleBorder(HWND window, TCanvas& canvas, const TRect& whole, const wchar_t* className, int part, int state) {
+  if (DrawPlatformPart(window, canvas.Handle(), className, part, state, whole)) return;
+  RECT r{whole.Left, whole.Top, whole.Right, whole.Bottom};
+  ::DrawEdge(canvas.Handle(), &r, EDGE_SUNKEN, BF_RECT);
+}
+
 TRect PlatformBorderWidths(HWND window) {
   const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
   const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);

@@ -29,6 +29,10 @@ struct TThemedFrameLook {
   std::function<void(TCanvas& canvas, const TRect& whole)> Paint;
 };
 
+// The platform visual style's part over the whole window; where the style
+// has none, the platform's sunken edge.
+void PaintStyleBorder(HWND window, TCanvas& canvas, const TRect& whole, const wchar_t* className, int part, int state);
+
 // What the platform's border styles take on each side (left, top, right,
 // bottom as widths).
 TRect PlatformBorderWidths(HWND window);

@@ -203,13 +203,22 @@ TEST(TeMemoListViewTest, AThemeTakenOrDroppedReframesBothControls) {
     }
     // The platform's visual style draws the memo's border when one is in force.
     if (!PlatformStylesInForce()) return;
-    HWND window = memo->Handle();
-    const TRect whole = testing::WholeOf(window);
-    const TPixels style = testing::Rendered(whole.Width(), whole.Height(), [&](TCanvas& canvas) {
-      DrawPlatformPart(window, canvas.Handle(), L"Edit", 1, 1, whole);
-    });
-    const TFrameMatch match = CompareFrame(window, style);
-    EXPECT_EQ(match.same, match.total);
+    const struct {
+      HWND window;
+      const wchar_t* className;
+      int part;
+      int state;
+    } styled[] = {{memo->Handle(), L"Edit", 1, 1}, {view->Handle(), L"ListView", 0, 0}};
+    for (const auto& s : styled) {
+      const TRect whole = testing::WholeOf(s.window);
+      bool drawn = false;
+      const TPixels style = testing::Rendered(whole.Width(), whole.Height(), [&](TCanvas& canvas) {
+        drawn = DrawPlatformPart(s.window, canvas.Handle(), s.className, s.part, s.state, whole);
+      });
+      if (!drawn) continue;  // the style has no such part
+      const TFrameMatch match = CompareFrame(s.window, style);
+      EXPECT_EQ(match.same, match.total);
+    }
   };
   expectPlatformFrame();
   SetCurrentTheme(testing::RevUdaviTheme());
