@@ -256,7 +256,13 @@ void TTeListView::HeaderMessage(TMessage& message) {
       ::InvalidateRect(header, nullptr, FALSE);
       break;
     }
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
+      // The section under the pointer goes back to normal when it leaves.
+      TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, header, 0};
+      ::TrackMouseEvent(&track);
+      ::InvalidateRect(header, nullptr, FALSE);
+      break;
+    }
     case WM_MOUSELEAVE: ::InvalidateRect(header, nullptr, FALSE); break;
     default: break;
   }

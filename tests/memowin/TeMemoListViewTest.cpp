@@ -147,7 +147,6 @@ TEST(TeMemoListViewTest, FramesShowTheThemesPixelsAroundItsClientRectangle) {
 
 TEST(TeMemoListViewTest, HeaderSectionsShowTheThemesPixels) {
   testing::MouseTo({2, 2});  // no section hot
-  int sameUnthemed = -1;
   for (TLook look : {TLook::None, TLook::RevUdavi}) {
     SCOPED_TRACE(testing::LookName(look));
     testing::TPlatformHost host(look);
@@ -183,11 +182,54 @@ TEST(TeMemoListViewTest, HeaderSectionsShowTheThemesPixels) {
     if (look == TLook::RevUdavi) {
       EXPECT_EQ(same, total);
     } else {
-      sameUnthemed = same;
       EXPECT_LT(same, total);
     }
   }
-  EXPECT_GE(sameUnthemed, 0);
+}
+
+// The first section's left strip (no text reaches it).
+std::vector<std::uint32_t> SectionStrip(const TPixels& pixels, const RECT& section) {
+  std::vector<std::uint32_t> strip;
+  for (int y = section.top; y < section.bottom; ++y)
+    for (int x = section.left; x < section.left + 4; ++x) strip.push_back(pixels.At(x, y));
+  return strip;
+}
+
+TEST(TeMemoListViewTest, HeaderSectionsShowHotAndPressed) {
+  testing::MouseTo({2, 2});
+  testing::TPlatformHost host(TLook::RevUdavi);
+  TTeListView* view = NewListView(host.Form(), 90);
+  host.Flush();
+  HWND header = reinterpret_cast<HWND>(::SendMessageW(view->Handle(), LVM_GETHEADER, 0, 0));
+  ASSERT_NE(header, nullptr);
+  RECT first{};
+  ASSERT_TRUE(::SendMessageW(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first)));
+  RECT client{};
+  ::GetClientRect(header, &client);
+  const auto rendered = [&](std::uint8_t state) {
+    return SectionStrip(testing::Rendered(client.right, client.bottom, [&](TCanvas& canvas) {
+      const TRect section = Rect(first.left, first.top, first.right, first.bottom);
+      GetTheme()->DrawHeaderSection(0, canvas, TtePartRect{section, static_cast<std::uint16_t>(state << 8)},
+                                    kDefaultThemeObject);
+    }), first);
+  };
+  const auto shown = [&] { return SectionStrip(TPixels::Client(header), first); };
+  EXPECT_EQ(shown(), rendered(0));
+  // The section under the pointer is hot; held down, pressed; released, hot
+  // again; left, normal.
+  POINT over{first.left + 20, (first.top + first.bottom) / 2};
+  ::ClientToScreen(header, &over);
+  testing::MouseTo({over.x, over.y});
+  EXPECT_TRUE(testing::PumpUntil([&] { return shown() == rendered(4); }));
+  EXPECT_NE(rendered(4), rendered(0));
+  testing::MouseButton(true, true);
+  EXPECT_TRUE(testing::PumpUntil([&] { return shown() == rendered(1); }));
+  EXPECT_NE(rendered(1), rendered(4));
+  testing::MouseButton(true, false);
+  EXPECT_TRUE(testing::PumpUntil([&] { return shown() == rendered(4); }));
+  testing::MouseTo({2, 2});
+  EXPECT_TRUE(testing::PumpUntil([&] { return shown() == rendered(0); }));
+  EXPECT_TRUE(host.errors.messages.empty());
 }
 
 TEST(TeMemoListViewTest, AThemeTakenOrDroppedReframesBothControls) {
