@@ -4,6 +4,8 @@
 #include "controls/win/TeControlBar.h"
 #include "controls/win/TeDivider.h"
 #include "controls/win/TeEdit.h"
+#include "controls/win/TeListView.h"
+#include "controls/win/TeMemo.h"
 #include "controls/win/TeSimpleToolBar.h"
 #include "controls/win/TeSpinButton.h"
 #include "controls/win/TeSpinEdit.h"
@@ -15,6 +17,7 @@ namespace kestrune {
 void RegisterExtraClasses() {
   RegisterClasses<TTeExtraControl, TTeExtraGraphicControl, TTeCustomPicture, TTePicture, TTeDivider,
                   TTeSimpleToolBar, TTeControlBar, TTeSpinButton>();
+  RegisterClasses<TTeMemo, TTeListView>();
   RegisterEditClasses();
   RegisterComboBoxClasses();
   RegisterSpinEditClasses();

@@ -74,5 +74,8 @@ bool HasTab(TteSubclass kind, const std::string& objectName, TteCustomThemeLink*
 bool HasList(TteSubclass kind, const std::string& objectName, TteCustomThemeLink* link) {
   return HasObject(&TteTheme::HasListObject, kind, objectName, link);
 }
+bool HasHeader(TteSubclass kind, const std::string& objectName, TteCustomThemeLink* link) {
+  return HasObject(&TteTheme::HasHeaderObject, kind, objectName, link);
+}
 
 }  // namespace kestrune

@@ -46,5 +46,6 @@ bool HasMenu(TteMenuSubclass kind, const std::string& objectName, TteCustomTheme
 bool HasToolBar(TteSubclass kind, const std::string& objectName, TteCustomThemeLink* link = nullptr);
 bool HasTab(TteSubclass kind, const std::string& objectName, TteCustomThemeLink* link = nullptr);
 bool HasList(TteSubclass kind, const std::string& objectName, TteCustomThemeLink* link = nullptr);
+bool HasHeader(TteSubclass kind, const std::string& objectName, TteCustomThemeLink* link = nullptr);
 
 }  // namespace kestrune

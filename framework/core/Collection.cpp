@@ -91,6 +91,13 @@ std::string TCollection::GetNamePath() const {
 }
 
 TCollectionItem* TCollection::Add() {
+  // The item joins from its base constructor, before the rest of it exists:
+  // the update it causes waits until the item is whole.
+  BeginUpdate();
+  struct TUpdateEnd {
+    TCollection& collection;
+    ~TUpdateEnd() { collection.EndUpdate(); }
+  } updateEnd{*this};
   TObject* created = itemClass_->NewInstance(this);
   auto* item = dynamic_cast<TCollectionItem*>(created);
   if (item == nullptr || item->collection_ != this) {

@@ -460,9 +460,26 @@ void TCustomListView::Dispatch(TMessage& message) {
       }
       return;
     }
+    case WM_NOTIFY:
+      inherited::Dispatch(message);
+      KeepHeaderWidth(message);
+      return;
     default:
       inherited::Dispatch(message);
   }
+}
+
+// A column the user dragged keeps its width when the columns are put into
+// the window anew (any column changed, another view, a new window).
+void TCustomListView::KeepHeaderWidth(const TMessage& message) {
+  const auto* notice = reinterpret_cast<const NMHDR*>(message.LParam);
+  if (!notice || notice->hwndFrom != reinterpret_cast<HWND>(::SendMessageA(HandleIfAllocated(), LVM_GETHEADER, 0, 0))) {
+    return;
+  }
+  if (notice->code != HDN_ITEMCHANGEDA && notice->code != HDN_ITEMCHANGEDW) return;
+  const auto* change = reinterpret_cast<const NMHEADERA*>(notice);
+  if (!change->pitem || !(change->pitem->mask & HDI_WIDTH)) return;
+  if (TListColumn* column = columns_.Items(change->iItem)) column->width_ = change->pitem->cxy;
 }
 
 }  // namespace kestrune

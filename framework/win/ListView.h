@@ -174,6 +174,7 @@ private:
   friend class TListColumn;
   friend class TListColumns;
   void ColumnsToWindow();
+  void KeepHeaderWidth(const TMessage& message);
   void ItemToWindow(int index, bool insert);
   void ItemsToWindow();
   void ImagesToWindow();

@@ -93,6 +93,33 @@ TEST(CollectionTest, UpdatesFoldIntoOneWhileUpdating) {
   EXPECT_EQ(events, 2);
 }
 
+// A collection whose update reads its items as the item class they are.
+class TReadingCollection : public TCollection {
+public:
+  TReadingCollection() : TCollection(&TSampleItem::StaticClassInfo()) {}
+  int partial = 0;
+  int updates = 0;
+
+protected:
+  void Update(TCollectionItem* item) override {
+    ++updates;
+    for (int i = 0; i < Count(); ++i) {
+      if (!dynamic_cast<TSampleItem*>(Items(i))) ++partial;
+    }
+    TCollection::Update(item);
+  }
+};
+
+TEST(CollectionTest, AnAddedItemIsWholeBeforeTheUpdate) {
+  TReadingCollection items;
+  AddItem(items, "a");
+  items.Insert(0);
+  EXPECT_EQ(items.Count(), 2);
+  EXPECT_GE(items.updates, 2);
+  EXPECT_EQ(items.partial, 0);
+  EXPECT_EQ(items.UpdateCount(), 0);
+}
+
 TEST(CollectionTest, AssignCopiesEveryItem) {
   TCountingCollection source, target;
   AddItem(source, "x")->Value = 4;
