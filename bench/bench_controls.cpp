@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bitmap/BitmapDraw.h"
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapDrawDC.h"
 #include "bitmap/win/BitmapWinBinding.h"
@@ -48,6 +49,10 @@ public:
 
 protected:
   void PaintClient() override { Draw(image_, Canvas().Handle(), 0, 0); }
+  // A copied image replaces every pixel it covers, as a theme's opaque part.
+  TRect OpaqueClientRect() const override {
+    return DrawModeOf(image_) == TDrawMode::Copy ? Rect(0, 0, image_.Width(), image_.Height()) : TRect{};
+  }
 
 private:
   const TteBitmap& image_;
