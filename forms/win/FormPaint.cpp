@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/WindowFrameLayout.h"
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
 #include "forms/win/MDIFrameSkin.h"
@@ -151,10 +152,28 @@ void TTeDefaultForm::PaintFrameOnBitmap(TteBitmap& surface, const TRect& client)
 }
 
 void TTeDefaultForm::PaintFrameOn(HDC dc, const TRect& client) {
+  if (::GetObjectType(dc) == OBJ_MEMDC) {
+    PaintFrameStripByStrip(dc, client);
+    return;
+  }
   TSavedDC saved(dc);
   ExcludeClip(dc, client);
   TScopedCanvas canvas(dc);
   PaintFrame(*canvas);
+}
+
+// Round the client a clip is several rectangles, and each theme piece drawn
+// onto a bitmap through such a clip costs many times one drawn through a
+// single rectangle: a bitmap gets the frame strip by strip instead.
+void TTeDefaultForm::PaintFrameStripByStrip(HDC dc, const TRect& client) {
+  const TRect window = Rect(0, 0, windowSize_.X, windowSize_.Y);
+  for (const TRect& strip : FrameStrips(window, Intersection(client, window))) {
+    if (strip.IsEmpty()) continue;
+    TSavedDC saved(dc);
+    ::IntersectClipRect(dc, strip.Left, strip.Top, strip.Right, strip.Bottom);
+    TScopedCanvas canvas(dc);
+    PaintFrame(*canvas);
+  }
 }
 
 void TTeDefaultForm::PaintFrame(TCanvas& canvas) { PaintPlainFrame(canvas); }
