@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "BitmapWinTesting.h"
 #include "bitmap/BitmapDraw.h"
@@ -189,40 +189,30 @@ TEST(DrawOntoBitmapDC, AClipOfSeveralRectanglesKeepsEveryPixelOutsideIt) {
   // platform's way, whose stretch rounds otherwise, so it is drawn unscaled.
   const TRect stretched = Rect(3, 1, 37, 29);
   const TRect unscaled = Rect(13, 11, 21, 17);
+  std::vector<TRect> comb;
+  for (int y = 0; y < 30; y += 2) {
+    for (int x = y % 4; x < 40; x += 4) comb.push_back(Rect(x, y, x + 1, y + 1));
+  }
+  // A clip: base combined with each of pieces by op.
   struct TShape {
     const char* name;
-    std::function<TRegionHandle()> make;
+    TRect base;
+    std::vector<TRect> pieces;
+    int op;
     TRect destination;
   };
   const TShape shapes[] = {
-      {"frame round a hole",
-       [] {
-         TRegionHandle r(::CreateRectRgn(0, 0, 40, 30));
-         TRegionHandle hole(::CreateRectRgn(6, 5, 33, 24));
-         ::CombineRgn(r.get(), r.get(), hole.get(), RGN_DIFF);
-         return r;
-       },
-       stretched},
-      {"two pieces",
-       [] {
-         TRegionHandle r(::CreateRectRgn(2, 2, 15, 12));
-         TRegionHandle other(::CreateRectRgn(20, 14, 38, 28));
-         ::CombineRgn(r.get(), r.get(), other.get(), RGN_OR);
-         return r;
-       },
-       stretched},
-      {"a comb of many pieces",
-       [] {
-         TRegionHandle r(::CreateRectRgn(0, 0, 0, 0));
-         for (int y = 0; y < 30; y += 2) {
-           for (int x = y % 4; x < 40; x += 4) {
-             TRegionHandle dot(::CreateRectRgn(x, y, x + 1, y + 1));
-             ::CombineRgn(r.get(), r.get(), dot.get(), RGN_OR);
-           }
-         }
-         return r;
-       },
-       unscaled},
+      {"frame round a hole", Rect(0, 0, 40, 30), {Rect(6, 5, 33, 24)}, RGN_DIFF, stretched},
+      {"two pieces", Rect(2, 2, 15, 12), {Rect(20, 14, 38, 28)}, RGN_OR, stretched},
+      {"a comb of many pieces", TRect{}, comb, RGN_OR, unscaled},
+  };
+  auto makeClip = [](const TShape& shape) {
+    TRegionHandle r(::CreateRectRgn(shape.base.Left, shape.base.Top, shape.base.Right, shape.base.Bottom));
+    for (const TRect& piece : shape.pieces) {
+      TRegionHandle other(::CreateRectRgn(piece.Left, piece.Top, piece.Right, piece.Bottom));
+      ::CombineRgn(r.get(), r.get(), other.get(), shape.op);
+    }
+    return r;
   };
   auto makeSource = [](TteBitmap& source, TMode mode) {
     source.SetSize(8, 6);
@@ -251,7 +241,7 @@ TEST(DrawOntoBitmapDC, AClipOfSeveralRectanglesKeepsEveryPixelOutsideIt) {
       makeTarget(clipped);
       makeTarget(before);
       Draw(source, static_cast<HDC>(expected.DC()), shape.destination, Rect(0, 0, 8, 6));
-      TRegionHandle clip = shape.make();
+      TRegionHandle clip = makeClip(shape);
       HDC dc = static_cast<HDC>(clipped.DC());
       const int saved = ::SaveDC(dc);
       ::SelectClipRgn(dc, clip.get());
