@@ -25,12 +25,31 @@ constexpr TTeBorderIcon kPaintOrder[] = {TTeBorderIcon::kbiClose,   TTeBorderIco
 
 void ExcludeClip(HDC dc, const TRect& r) { ::ExcludeClipRect(dc, r.Left, r.Top, r.Right, r.Bottom); }
 
-void DrawIconCentred(HDC dc, HICON icon, const TRect& rect) {
-  if (!icon || rect.IsEmpty()) return;
+// The part of the device context a drawing can reach, in its logical
+// coordinates: empty for an empty clip, all of the plane where it cannot tell.
+TRect ClipBoxOf(HDC dc) {
+  RECT box{};
+  switch (::GetClipBox(dc, &box)) {
+    case NULLREGION: return TRect{};
+    case SIMPLEREGION:
+    case COMPLEXREGION: return Rect(box.left, box.top, box.right, box.bottom);
+    default: return Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  }
+}
+
+bool Meets(const TRect& a, const TRect& b) { return !Intersection(a, b).IsEmpty(); }
+
+// Where a small icon centred in rect lands (it may reach past a small rect).
+TRect CentredIconPlace(const TRect& rect) {
   const int width = ::GetSystemMetrics(SM_CXSMICON);
   const int height = ::GetSystemMetrics(SM_CYSMICON);
-  ::DrawIconEx(dc, rect.Left + (rect.Width() - width) / 2, rect.Top + (rect.Height() - height) / 2, icon, width,
-               height, 0, nullptr, DI_NORMAL);
+  return Bounds(rect.Left + (rect.Width() - width) / 2, rect.Top + (rect.Height() - height) / 2, width, height);
+}
+
+void DrawIconCentred(HDC dc, HICON icon, const TRect& rect) {
+  if (!icon || rect.IsEmpty()) return;
+  const TRect place = CentredIconPlace(rect);
+  ::DrawIconEx(dc, place.Left, place.Top, icon, place.Width(), place.Height(), 0, nullptr, DI_NORMAL);
 }
 
 // The canvas's device context pointed elsewhere for a while.
@@ -414,8 +433,11 @@ void TTeForm::PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCapt
   if (!withCaption) info.PaintRect = Rect(0, 0, piece.Width(), piece.Height());
   theme.DrawWindow(kind, canvas, info, name);
   if (!withCaption) return;
+  // What the canvas's clip keeps out is not drawn at all (a buffered frame
+  // is painted strip by strip: the caption and its buttons meet one strip).
+  const TRect visible = ClipBoxOf(canvas.Handle());
   const TRect caption = theme.GetWindowCaptionRect(kind, info, name);
-  if (!caption.IsEmpty()) theme.DrawWindowCaption(kind, canvas, caption, info, name);
+  if (!caption.IsEmpty() && Meets(caption, visible)) theme.DrawWindowCaption(kind, canvas, caption, info, name);
   for (TTeBorderIcon icon : kPaintOrder) {
     if (!BorderIcons().Contains(icon)) continue;
     const auto button = ButtonKindOfIcon(icon, WindowState());
@@ -423,9 +445,10 @@ void TTeForm::PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCapt
     // The places from the same (moved) description of the window.
     const TRect r = theme.GetWindowButtonRect(kind, info, *button, name);
     if (icon == TTeBorderIcon::kbiSystemMenu) {
-      DrawIconCentred(canvas.Handle(), WindowIcon(), r);
+      if (Meets(CentredIconPlace(r), visible)) DrawIconCentred(canvas.Handle(), WindowIcon(), r);
       continue;
     }
+    if (!Meets(r, visible)) continue;
     const auto state = static_cast<std::uint8_t>(ButtonLook(AreaOfIcon(icon)));
     theme.DrawWindowButton(kind, canvas, WindowButtonInfo(r, *button, state), name);
   }
