@@ -2,7 +2,10 @@
 // a theme image, painted onto its window without a buffer and through the
 // shared buffer. The shared buffer's extra cost (shared minus unbuffered)
 // against one 400 x 300 memory-to-window BitBlt, same run (target: at most
-// 1.2).
+// 1.2). The image is opaque and the control says so, which spares the key
+// fill of its area; the same control not saying so (every pixel keyed
+// first) is measured beside it, and the steps of a shared paint alone
+// (fill, draw-in, copy out).
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bitmap/BitmapDraw.h"
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapDrawDC.h"
 #include "bitmap/win/BitmapWinBinding.h"
@@ -45,9 +49,15 @@ std::unique_ptr<TteBitmap> ThemeImage() {
 class TImageControl : public TTeControl {
 public:
   TImageControl(TComponent* owner, const TteBitmap& image) : TTeControl(owner), image_(image) {}
+  bool claimsOpaque = true;
 
 protected:
   void PaintClient() override { Draw(image_, Canvas().Handle(), 0, 0); }
+  // A copied image replaces every pixel it covers, as a theme's opaque part.
+  TRect OpaqueClientRect() const override {
+    if (!claimsOpaque || DrawModeOf(image_) != TDrawMode::Copy) return TRect{};
+    return Rect(0, 0, image_.Width(), image_.Height());
+  }
 
 private:
   const TteBitmap& image_;
@@ -104,6 +114,10 @@ void BM_SharedBufferExtraVsOneBlit(benchmark::State& state) {
   state.counters["drawin_us"] = SecondsFor(drawIn) / kBatch * 1e6;
   state.counters["out_us"] = SecondsFor(out) / kBatch * 1e6;
   state.counters["shared_alone_us"] = SecondsFor(paint) / kBatch * 1e6;
+  control->claimsOpaque = false;
+  std::vector<double> keyed;
+  for (int i = 0; i < 10; ++i) keyed.push_back(SecondsFor(paint));
+  control->claimsOpaque = true;
   std::vector<double> none, shared, blits, sectionBlits;
   for (auto _ : state) {
     control->SetPerformance(TTePerformance::kspNoBuffer);
@@ -129,6 +143,8 @@ void BM_SharedBufferExtraVsOneBlit(benchmark::State& state) {
   state.counters["extra_over_blit"] = extra / fastest(blits);
   state.counters["extra_over_section_blit"] = extra / fastest(sectionBlits);
   state.counters["median_extra_over_blit"] = medianExtra / bench::Median(blits);
+  state.counters["keyed_us"] = bench::Median(keyed) / kBatch * 1e6;
+  state.counters["keyed_extra_over_blit"] = (fastest(keyed) - fastest(none)) / fastest(blits);
 }
 BENCHMARK(BM_SharedBufferExtraVsOneBlit)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
 

@@ -213,10 +213,66 @@ bool DrawAsPixels(const TteBitmap& source, HDC dc, const TRect& dstRect, const T
   return false;
 }
 
+// Whether pixel work can serve the DC once its clip is a single rectangle:
+// a 32-bit section under a plain mapping.
+bool SectionUnderPlainMapping(HDC dc) {
+  if (::GetMapMode(dc) != MM_TEXT) return false;
+  POINT viewport{};
+  if (!::GetViewportOrgEx(dc, &viewport) || viewport.x != 0 || viewport.y != 0) return false;
+  auto* bitmap = static_cast<HBITMAP>(::GetCurrentObject(dc, OBJ_BITMAP));
+  DIBSECTION section{};
+  return bitmap && ::GetObject(bitmap, sizeof(section), &section) == sizeof(section) &&
+         section.dsBm.bmBitsPixel == 32 && section.dsBm.bmBits;
+}
+
+// The rectangles of the DC's clip (its own clip and meta region), in
+// device coordinates; none when it has no such clip or too many pieces
+// for the drawing below to pay.
+std::vector<RECT> ClipPieces(HDC dc) {
+  constexpr DWORD kMostPieces = 64;
+  constexpr int kApiRegion = 3;  // the clip region within the meta region
+  TRegionHandle clip(::CreateRectRgn(0, 0, 0, 0));
+  if (!clip || ::GetRandomRgn(dc, clip.get(), kApiRegion) != 1) return {};
+  const DWORD bytes = ::GetRegionData(clip.get(), 0, nullptr);
+  if (bytes < sizeof(RGNDATAHEADER) || bytes > sizeof(RGNDATAHEADER) + kMostPieces * sizeof(RECT)) return {};
+  std::vector<std::uint8_t> block(bytes);
+  auto* data = reinterpret_cast<RGNDATA*>(block.data());
+  if (::GetRegionData(clip.get(), bytes, data) != bytes || data->rdh.nCount > kMostPieces) return {};
+  const auto* first = reinterpret_cast<const RECT*>(data->Buffer);
+  return std::vector<RECT>(first, first + data->rdh.nCount);
+}
+
+// A clip of several rectangles (a frame painted round an excluded client)
+// would send every draw through the scratch read-back, two region-clipped
+// blits each; a section is drawn on piece by piece instead, each piece a
+// single-rectangle clip. The pieces do not overlap, so every pixel is drawn
+// once, as through the whole clip.
+bool DrawPieceByPiece(const TteBitmap& source, HDC dc, const TRect& dstRect, const TRect& srcRect) {
+  if (::GetObjectType(dc) != OBJ_MEMDC || !SectionUnderPlainMapping(dc)) return false;
+  RECT box{};
+  if (::GetClipBox(dc, &box) != COMPLEXREGION) return false;
+  const std::vector<RECT> pieces = ClipPieces(dc);
+  if (pieces.empty()) return false;
+  std::vector<TRegionHandle> singles;
+  for (const RECT& piece : pieces) {
+    singles.emplace_back(::CreateRectRgn(piece.left, piece.top, piece.right, piece.bottom));
+    if (!singles.back()) return false;  // nothing drawn yet: the whole clip at once
+  }
+  for (const TRegionHandle& single : singles) {
+    const int saved = ::SaveDC(dc);
+    if (::SelectClipRgn(dc, single.get()) != ERROR && !DrawAsPixels(source, dc, dstRect, srcRect)) {
+      DrawThroughScratch(source, dc, dstRect, srcRect);
+    }
+    ::RestoreDC(dc, saved);
+  }
+  return true;
+}
+
 void DrawOntoDC(const TteBitmap& source, HDC dc, const TRect& dstRect, const TRect& srcRect) {
   if (!dc || !LiesInside(srcRect, source) || dstRect.IsEmpty()) return;
   ::GdiFlush();
   if (DrawAsPixels(source, dc, dstRect, srcRect)) return;
+  if (DrawPieceByPiece(source, dc, dstRect, srcRect)) return;
   switch (DrawModeOf(source)) {
     case TDrawMode::Blend:
       DrawThroughScratch(source, dc, dstRect, srcRect);

@@ -5,6 +5,7 @@
 #include "bitmap/TteColor.h"
 #include "bitmap/win/BitmapWinBinding.h"
 #include "controls/win/PlatformPartPixels.h"
+#include "engine/WindowFrameLayout.h"
 #include "platform/PlatformBinding.h"
 #include "platform/PlatformVersion.h"
 
@@ -22,6 +23,21 @@ bool UsesLibraryBitmaps() {
   return uses;
 }
 
+// The part of the target's drawing area a paint can reach, in its logical
+// coordinates; whole when the target cannot tell.
+TRect TargetClipBox(HDC target, const TRect& whole) {
+  RECT clip{};
+  switch (::GetClipBox(target, &clip)) {
+    case NULLREGION:
+      return TRect{};
+    case SIMPLEREGION:
+    case COMPLEXREGION:
+      return Rect(clip.left, clip.top, clip.right, clip.bottom);
+    default:
+      return whole;
+  }
+}
+
 }  // namespace
 
 TteBitmap& SharedControlBuffer() {
@@ -35,26 +51,37 @@ TteBitmap& SharedControlBuffer() {
 }
 
 TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, int height,
-                             std::unique_ptr<TteBitmap>* kept)
-    : target_(target), width_(width), height_(height), dc_(target), kept_(kept) {
+                             std::unique_ptr<TteBitmap>* kept, const TRect& opaque)
+    : target_(target), width_(width), height_(height), dc_(target), shown_(Rect(0, 0, width, height)), kept_(kept) {
   switch (performance) {
     case TTePerformance::kspNoBuffer:
       return;
-    case TTePerformance::kspSharedBuffer: {
-      TteBitmap& shared = SharedControlBuffer();
-      if (width > shared.Width() || height > shared.Height() || !shared.DC()) {
-        UseOwnBuffer();
-        return;
-      }
-      shared.FillRect(Rect(0, 0, width, height), kTransparentKey);
-      dc_ = static_cast<HDC>(shared.DC());
-      buffered_ = true;
+    case TTePerformance::kspSharedBuffer:
+      UseSharedBuffer(opaque);
       return;
-    }
     case TTePerformance::kspDoubleBuffer:
       UseOwnBuffer();
       return;
   }
+}
+
+// The key goes only where the target shows the buffer and the paint may
+// leave pixels: what the target clips away is never copied, and what the
+// paint covers opaquely it overwrites anyway. Filling a screen-wide bitmap
+// costs as much as copying it out, so this is most of the buffer's price.
+void TPaintSurface::UseSharedBuffer(const TRect& opaque) {
+  TteBitmap& shared = SharedControlBuffer();
+  if (width_ > shared.Width() || height_ > shared.Height() || !shared.DC()) {
+    UseOwnBuffer();
+    return;
+  }
+  shown_ = Intersection(shown_, TargetClipBox(target_, shown_));
+  if (shown_.IsEmpty()) shown_ = TRect{};
+  for (const TRect& strip : FrameStrips(shown_, Intersection(opaque, shown_))) {
+    if (!strip.IsEmpty()) shared.FillRect(strip, kTransparentKey);
+  }
+  dc_ = static_cast<HDC>(shared.DC());
+  buffered_ = true;
 }
 
 void TPaintSurface::UseOwnBuffer() {
@@ -107,8 +134,8 @@ TPaintSurface::~TPaintSurface() {
 }
 
 void TPaintSurface::Present() {
-  if (!buffered_) return;
-  ::BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+  if (!buffered_ || shown_.IsEmpty()) return;
+  ::BitBlt(target_, shown_.Left, shown_.Top, shown_.Width(), shown_.Height(), dc_, shown_.Left, shown_.Top, SRCCOPY);
 }
 
 TCanvasLoan::TCanvasLoan(TCanvas& canvas, HDC dc)

@@ -22,7 +22,11 @@ TteBitmap& SharedControlBuffer();
 // context itself, the shared buffer (its area filled with the transparency
 // key first), or a buffer of its own. A paint larger than the shared buffer
 // (a grown screen) gets a buffer of its own. Present copies what was painted
-// to the target at (0, 0). A buffer of its own is kept's when kept is given
+// to the target at (0, 0). Only what the target lets through (its clip box)
+// is keyed and copied: the rest of the shared buffer never reaches it. The
+// key fill also spares opaque, the part the paint is known to cover with
+// opaque pixels whatever lies beneath (it would overwrite the key wholly).
+// A buffer of its own is kept's when kept is given
 // (sized and cleared as a new one would be, its device context back in its
 // first state afterwards): a control that repaints often spares the
 // platform making and unmaking a bitmap each time; else it goes with the
@@ -30,7 +34,7 @@ TteBitmap& SharedControlBuffer();
 class TPaintSurface {
 public:
   TPaintSurface(HDC target, TTePerformance performance, int width, int height,
-                std::unique_ptr<TteBitmap>* kept = nullptr);
+                std::unique_ptr<TteBitmap>* kept = nullptr, const TRect& opaque = TRect{});
   ~TPaintSurface();
   TPaintSurface(const TPaintSurface&) = delete;
   TPaintSurface& operator=(const TPaintSurface&) = delete;
@@ -39,6 +43,7 @@ public:
   void Present();
 
 private:
+  void UseSharedBuffer(const TRect& opaque);
   void UseOwnBuffer();
   void UseKeptBuffer();
 
@@ -47,6 +52,8 @@ private:
   int height_;
   HDC dc_;
   bool buffered_ = false;
+  // The part of (0, 0, width, height) Present copies.
+  TRect shown_;
   std::unique_ptr<TteBitmap> ownBitmap_;
   std::unique_ptr<TteBitmap>* kept_ = nullptr;
   int keptState_ = 0;

@@ -229,8 +229,10 @@ void TTeControl::WMEraseBkgnd(TMessage& message) {
 
 void TTeControl::PaintHandler(HDC dc) {
   if (Width() <= 0 || Height() <= 0 || recordedWidth_ <= 0 || recordedHeight_ <= 0) return;
+  // With both bars the client paint is clipped to GetClientRect: it covers no more.
+  const TRect opaque = scrollBars_ == 3 ? Intersection(OpaqueClientRect(), GetClientRect()) : OpaqueClientRect();
   TPaintSurface surface(dc, performance_, recordedWidth_, recordedHeight_,
-                        performance_ == TTePerformance::kspDoubleBuffer ? &paintBuffer_ : nullptr);
+                        performance_ == TTePerformance::kspDoubleBuffer ? &paintBuffer_ : nullptr, opaque);
   PaintOn(surface.DC());
   surface.Present();
 }

@@ -95,6 +95,11 @@ protected:
   virtual TTeScrollBar* CreateScrollBar();
   // After any bevel or border property changed.
   virtual void BorderChanged() {}
+  // The part of the control PaintClient covers with opaque pixels whatever
+  // lay there before (a theme image drawn as a copy, a solid fill). A paint
+  // through the shared buffer does not key it first. Base: none, since a
+  // derived PaintClient may leave pixels as they are.
+  virtual TRect OpaqueClientRect() const { return TRect{}; }
 
   // Whatever a derived class asked for, the platform's scroll bars stay off.
   void CreateWindowHandle(const TCreateParams& params) override;

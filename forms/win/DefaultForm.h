@@ -372,6 +372,7 @@ private:
   TPaintSurface FrameSurface(TPoint size);
   TPaintSurface ClientSurface(TPoint size);
   void PaintFrameOn(HDC dc, const TRect& client);
+  void PaintFrameStripByStrip(HDC dc, const TRect& client);
   void PaintFrameOnBitmap(TteBitmap& surface, const TRect& client);
   // CreateRegion, with the shadow's copy of it.
   TRegionHandle WindowShapeRegion();

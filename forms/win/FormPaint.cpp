@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/WindowFrameLayout.h"
 #include "engine/win/ThemeLookup.h"
 #include "forms/win/DefaultForm.h"
 #include "forms/win/MDIFrameSkin.h"
@@ -24,12 +25,31 @@ constexpr TTeBorderIcon kPaintOrder[] = {TTeBorderIcon::kbiClose,   TTeBorderIco
 
 void ExcludeClip(HDC dc, const TRect& r) { ::ExcludeClipRect(dc, r.Left, r.Top, r.Right, r.Bottom); }
 
-void DrawIconCentred(HDC dc, HICON icon, const TRect& rect) {
-  if (!icon || rect.IsEmpty()) return;
+// The part of the device context a drawing can reach, in its logical
+// coordinates: empty for an empty clip, all of the plane where it cannot tell.
+TRect ClipBoxOf(HDC dc) {
+  RECT box{};
+  switch (::GetClipBox(dc, &box)) {
+    case NULLREGION: return TRect{};
+    case SIMPLEREGION:
+    case COMPLEXREGION: return Rect(box.left, box.top, box.right, box.bottom);
+    default: return Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  }
+}
+
+bool Meets(const TRect& a, const TRect& b) { return !Intersection(a, b).IsEmpty(); }
+
+// Where a small icon centred in rect lands (it may reach past a small rect).
+TRect CentredIconPlace(const TRect& rect) {
   const int width = ::GetSystemMetrics(SM_CXSMICON);
   const int height = ::GetSystemMetrics(SM_CYSMICON);
-  ::DrawIconEx(dc, rect.Left + (rect.Width() - width) / 2, rect.Top + (rect.Height() - height) / 2, icon, width,
-               height, 0, nullptr, DI_NORMAL);
+  return Bounds(rect.Left + (rect.Width() - width) / 2, rect.Top + (rect.Height() - height) / 2, width, height);
+}
+
+void DrawIconCentred(HDC dc, HICON icon, const TRect& rect) {
+  if (!icon || rect.IsEmpty()) return;
+  const TRect place = CentredIconPlace(rect);
+  ::DrawIconEx(dc, place.Left, place.Top, icon, place.Width(), place.Height(), 0, nullptr, DI_NORMAL);
 }
 
 // The canvas's device context pointed elsewhere for a while.
@@ -151,10 +171,28 @@ void TTeDefaultForm::PaintFrameOnBitmap(TteBitmap& surface, const TRect& client)
 }
 
 void TTeDefaultForm::PaintFrameOn(HDC dc, const TRect& client) {
+  if (::GetObjectType(dc) == OBJ_MEMDC) {
+    PaintFrameStripByStrip(dc, client);
+    return;
+  }
   TSavedDC saved(dc);
   ExcludeClip(dc, client);
   TScopedCanvas canvas(dc);
   PaintFrame(*canvas);
+}
+
+// Round the client a clip is several rectangles, and each theme piece drawn
+// onto a bitmap through such a clip costs many times one drawn through a
+// single rectangle: a bitmap gets the frame strip by strip instead.
+void TTeDefaultForm::PaintFrameStripByStrip(HDC dc, const TRect& client) {
+  const TRect window = Rect(0, 0, windowSize_.X, windowSize_.Y);
+  for (const TRect& strip : FrameStrips(window, Intersection(client, window))) {
+    if (strip.IsEmpty()) continue;
+    TSavedDC saved(dc);
+    ::IntersectClipRect(dc, strip.Left, strip.Top, strip.Right, strip.Bottom);
+    TScopedCanvas canvas(dc);
+    PaintFrame(*canvas);
+  }
 }
 
 void TTeDefaultForm::PaintFrame(TCanvas& canvas) { PaintPlainFrame(canvas); }
@@ -407,8 +445,11 @@ void TTeForm::PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCapt
   if (!withCaption) info.PaintRect = Rect(0, 0, piece.Width(), piece.Height());
   theme.DrawWindow(kind, canvas, info, name);
   if (!withCaption) return;
+  // What the canvas's clip keeps out is not drawn at all (a buffered frame
+  // is painted strip by strip: the caption and its buttons meet one strip).
+  const TRect visible = ClipBoxOf(canvas.Handle());
   const TRect caption = theme.GetWindowCaptionRect(kind, info, name);
-  if (!caption.IsEmpty()) theme.DrawWindowCaption(kind, canvas, caption, info, name);
+  if (!caption.IsEmpty() && Meets(caption, visible)) theme.DrawWindowCaption(kind, canvas, caption, info, name);
   for (TTeBorderIcon icon : kPaintOrder) {
     if (!BorderIcons().Contains(icon)) continue;
     const auto button = ButtonKindOfIcon(icon, WindowState());
@@ -416,9 +457,10 @@ void TTeForm::PaintThemeFrame(TCanvas& canvas, const TRect& piece, bool withCapt
     // The places from the same (moved) description of the window.
     const TRect r = theme.GetWindowButtonRect(kind, info, *button, name);
     if (icon == TTeBorderIcon::kbiSystemMenu) {
-      DrawIconCentred(canvas.Handle(), WindowIcon(), r);
+      if (Meets(CentredIconPlace(r), visible)) DrawIconCentred(canvas.Handle(), WindowIcon(), r);
       continue;
     }
+    if (!Meets(r, visible)) continue;
     const auto state = static_cast<std::uint8_t>(ButtonLook(AreaOfIcon(icon)));
     theme.DrawWindowButton(kind, canvas, WindowButtonInfo(r, *button, state), name);
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BitmapWinTesting.h"
 #include "bitmap/BitmapDraw.h"
 #include "bitmap/win/BitmapCanvas.h"
@@ -174,6 +177,88 @@ TEST(DrawOntoForeignSection, WritesIntoTheSectionWithinTheClip) {
   EXPECT_EQ(pixel(4, 2), TeColor(50, 50, 50, 64));
   EXPECT_EQ(pixel(0, 1), 0u);
   EXPECT_EQ(pixel(1, 3), 0u);  // below the clip
+}
+
+// A clip of several rectangles (a frame round an excluded client, two
+// disjoint pieces, more pieces than are drawn one by one): every pixel
+// inside the clip is what the same draw gives without a clip, every pixel
+// outside it stays, in each drawing mode and stretched.
+TEST(DrawOntoBitmapDC, AClipOfSeveralRectanglesKeepsEveryPixelOutsideIt) {
+  enum class TMode { Copy, Key, Blend };
+  // Stretched across hole and pieces; the many-piece clip goes the
+  // platform's way, whose stretch rounds otherwise, so it is drawn unscaled.
+  const TRect stretched = Rect(3, 1, 37, 29);
+  const TRect unscaled = Rect(13, 11, 21, 17);
+  std::vector<TRect> comb;
+  for (int y = 0; y < 30; y += 2) {
+    for (int x = y % 4; x < 40; x += 4) comb.push_back(Rect(x, y, x + 1, y + 1));
+  }
+  // A clip: base combined with each of pieces by op.
+  struct TShape {
+    const char* name;
+    TRect base;
+    std::vector<TRect> pieces;
+    int op;
+    TRect destination;
+  };
+  const TShape shapes[] = {
+      {"frame round a hole", Rect(0, 0, 40, 30), {Rect(6, 5, 33, 24)}, RGN_DIFF, stretched},
+      {"two pieces", Rect(2, 2, 15, 12), {Rect(20, 14, 38, 28)}, RGN_OR, stretched},
+      {"a comb of many pieces", TRect{}, comb, RGN_OR, unscaled},
+  };
+  auto makeClip = [](const TShape& shape) {
+    TRegionHandle r(::CreateRectRgn(shape.base.Left, shape.base.Top, shape.base.Right, shape.base.Bottom));
+    for (const TRect& piece : shape.pieces) {
+      TRegionHandle other(::CreateRectRgn(piece.Left, piece.Top, piece.Right, piece.Bottom));
+      ::CombineRgn(r.get(), r.get(), other.get(), shape.op);
+    }
+    return r;
+  };
+  auto makeSource = [](TteBitmap& source, TMode mode) {
+    source.SetSize(8, 6);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) source.SetPixels(x, y, TeColor(30 * x, 40 * y, 90, mode == TMode::Blend ? 40 + 25 * x : 255));
+    }
+    if (mode == TMode::Key) {
+      source.SetPixels(2, 2, kTransparentKey);
+      source.SetPixels(5, 3, kTransparentKey);
+      source.SetTransparent(true);
+    }
+    source.SetAlphaBlend(mode == TMode::Blend);
+  };
+  auto makeTarget = [](TteBitmap& target) {
+    target.SetSize(40, 30);
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) target.SetPixels(x, y, TeColor(7 * x, 5 * y, 200, 255));
+    }
+  };
+  for (const TShape& shape : shapes) {
+    for (TMode mode : {TMode::Copy, TMode::Key, TMode::Blend}) {
+      SCOPED_TRACE(std::string(shape.name) + " mode " + std::to_string(static_cast<int>(mode)));
+      TteBitmap source, expected, clipped, before;
+      makeSource(source, mode);
+      makeTarget(expected);
+      makeTarget(clipped);
+      makeTarget(before);
+      Draw(source, static_cast<HDC>(expected.DC()), shape.destination, Rect(0, 0, 8, 6));
+      TRegionHandle clip = makeClip(shape);
+      HDC dc = static_cast<HDC>(clipped.DC());
+      const int saved = ::SaveDC(dc);
+      ::SelectClipRgn(dc, clip.get());
+      Draw(source, dc, shape.destination, Rect(0, 0, 8, 6));
+      ::RestoreDC(dc, saved);
+      ::GdiFlush();
+      RECT box{};
+      EXPECT_EQ(::GetClipBox(dc, &box), SIMPLEREGION);  // the DC's own clip is back
+      for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          const TteColor want = ::PtInRegion(clip.get(), x, y) ? expected.Pixels(x, y) : before.Pixels(x, y);
+          // The platform's transparent blit (the many-piece fallback) leaves the alpha byte its own way.
+          ASSERT_EQ(clipped.Pixels(x, y) & 0x00FFFFFFu, want & 0x00FFFFFFu) << x << ", " << y;
+        }
+      }
+    }
+  }
 }
 
 TEST(FindBitmapByDC, FindsTheLiveBitmapOfEachDC) {

@@ -7,10 +7,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bitmap/TteColor.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "controls/win/TeControl.h"
@@ -79,6 +81,9 @@ public:
   std::vector<std::string>* log = nullptr;
   TColor borderFill = clNone;
   bool paintsClient = true;
+  // Where not empty, the client paint fills only this part of the control.
+  TRect clientPart{};
+  TRect opaqueClaim{};
 
 protected:
   void PaintBorder() override {
@@ -90,8 +95,15 @@ protected:
   }
   void PaintClient() override {
     if (log) log->push_back("client");
-    if (paintsClient) TTeControl::PaintClient();
+    if (!paintsClient) return;
+    if (clientPart.IsEmpty()) {
+      TTeControl::PaintClient();
+      return;
+    }
+    Canvas().Brush().SetColor(Color());
+    Canvas().FillRect(clientPart);
   }
+  TRect OpaqueClientRect() const override { return opaqueClaim; }
 };
 
 // A windowless child in one colour; optionally paints its parent's
@@ -267,6 +279,62 @@ TEST_F(ControlBaseTest, ScrollBarCornerAndClientWithBothBars) {
   const TPixels p = PaintToSurface();
   EXPECT_EQ(p.At(119, 79), 0x00005Au);
   EXPECT_EQ(p.At(100, 60), 0x00005Au);
+}
+
+// Through the shared buffer, what the target clips away stays as it was,
+// and inside the clip every pixel the paint leaves shows the key, never what
+// an earlier paint left in the buffer, also beside a part the client claims
+// to cover opaquely.
+TEST_F(ControlBaseTest, TheSharedBufferKeysWhatThePaintLeavesInsideTheClipOnly) {
+  constexpr std::uint32_t kColor = 0x3C5A78u;
+  constexpr std::uint32_t kKey = kTransparentKey & 0x00FFFFFFu;
+  constexpr std::uint32_t kStale = 0x123456u;
+  const TRect part = Rect(20, 20, 60, 50);
+  const TRect beyond = Rect(-5, 20, 60, 500);  // a client paint reaching past the control
+  struct Case {
+    const char* name;
+    std::optional<TRect> clip;  // none: the whole surface
+    TRect paint;                // what the client fills
+    TRect claim;
+  };
+  const Case cases[] = {
+      {"whole, no claim", std::nullopt, part, TRect{}},
+      {"whole, claimed part", std::nullopt, part, part},
+      {"clip across the part, claimed part", Rect(30, 10, 100, 60), part, part},
+      {"clip inside the part, claimed part", Rect(25, 25, 40, 45), part, part},
+      {"clip beside the part, no claim", Rect(70, 0, 200, 100), part, TRect{}},
+      {"clip reaching outside, claimed part", Rect(-10, -10, 50, 30), part, part},
+      {"claim reaching past the control", std::nullopt, beyond, beyond},
+      {"claim reaching past the control, clipped", Rect(0, 40, 90, 200), beyond, beyond},
+      {"empty clip, claimed part", Rect(0, 0, 0, 0), part, part},
+  };
+  control->SetNativeBorder(false);
+  control->SetBorderWidth(2);
+  control->SetColor(static_cast<TColor>(RGB(0x3C, 0x5A, 0x78)));
+  control->SetPerformance(TTePerformance::kspSharedBuffer);
+  const TRect inner = Rect(2, 2, 118, 78);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    control->clientPart = c.paint;
+    control->opaqueClaim = c.claim;
+    SharedControlBuffer().Fill(kStale);
+    TMemorySurface surface(120, 80);
+    if (c.clip) {
+      TRegionHandle clip(::CreateRectRgn(c.clip->Left, c.clip->Top, c.clip->Right, c.clip->Bottom));
+      ::SelectClipRgn(surface.DC(), clip.get());
+    }
+    control->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
+    const TPixels p = surface.Pixels();
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const TPoint at{x, y};
+        const std::uint32_t expected = c.clip && !c.clip->Contains(at) ? 0xFF00FFu
+                                       : !inner.Contains(at) || c.paint.Contains(at) ? kColor
+                                                                                 : kKey;
+        ASSERT_EQ(p.At(x, y), expected) << x << ", " << y;
+      }
+    }
+  }
 }
 
 // A client paint that fails.
