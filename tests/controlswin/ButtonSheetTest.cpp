@@ -139,6 +139,8 @@ protected:
     PutButton(first, 3);
     button->SetEnabled(true);
 
+    // The pointer may rest over the box: its marks are drawn not hot.
+    box->Perform(CM_MOUSELEAVE);
     const TTeCheckBoxState states[] = {TTeCheckBoxState::kcbsUnChecked, TTeCheckBoxState::kcbsChecked,
                                        TTeCheckBoxState::kcbsMixed};
     for (int i = 0; i < 3; ++i) {

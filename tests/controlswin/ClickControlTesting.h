@@ -149,14 +149,16 @@ inline int CountPixels(const TPixels& p, std::uint32_t rgb) {
 }
 
 // One paint of a window's client (its windowless children included) into a
-// 32-bit memory surface of width x height.
-inline TPixels PaintIntoMemory(TWinControl& control, int width, int height) {
+// 32-bit memory surface of width x height; with eraseFirst the window's
+// background is erased into it before.
+inline TPixels PaintIntoMemory(TWinControl& control, int width, int height, bool eraseFirst = false) {
   TMemoryDC dc(::CreateCompatibleDC(nullptr));
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   TBitmapHandle bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   TSelectedObject selected(dc.get(), bitmap.get());
+  if (eraseFirst) control.Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()), 0);
   control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()), 0);
   return TPixels::FromDC(dc.get(), 0, 0, width, height);
 }
