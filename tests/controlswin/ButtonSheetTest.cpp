@@ -1,6 +1,7 @@
-// The clickable controls as the two code-drawn themes, the launcher's theme
-// and the platform's own look (the test prefix's) paint them, state by
-// state, compared with committed sheets (tests/controlswin/golden). No
+// The clickable controls as the two code-drawn themes, the launcher's theme,
+// a skin made here, the platform's own look (the test prefix's visual style)
+// and the classic look (a child run with that style off) paint them, state
+// by state, compared with committed sheets (tests/controlswin/golden). No
 // captions: the sheets show the faces, marks and glyph cells alone, free of
 // the fonts at hand. KESTRUNE_UPDATE_GOLDEN=1 writes the sheet; a
 // missing sheet fails, and a mismatch writes the actual sheet and a
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,15 +23,23 @@
 #include "controls/win/TeSpeedButton.h"
 #include "engine/CustomTheme.h"
 #include "engine/ThemeManager.h"
+#include "engine/win/ThemeEngineWin.h"
+#include "engine/win/ThemeLookup.h"
 #include "framework/core/Messages.h"
+#include "framework/core/Stream.h"
 #include "framework/win/Form.h"
+#include "platform/PlatformBinding.h"
 #include "tests/controlswin/ClickControlTesting.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Pump.h"
 #include "tests/support/win/RevUdaviTheme.h"
+#include "tests/support/win/VisualStyleSettings.h"
 #include "themes/flat/win/FlatTheme.h"
 #include "themes/msstyles/win/ThemeMsStyles.h"
+#include "themes/skin/SkinObjects.h"
+#include "themes/skin/SkinSource.h"
+#include "themes/skin/win/SkinFileTheme.h"
 
 namespace kestrune {
 namespace {
@@ -77,18 +87,17 @@ protected:
     sheet.Pixels.assign(static_cast<std::size_t>(sheet.Width) * sheet.Height, 0xFFFFFF);
   }
 
-  // The sheet against tests/controlswin/golden/<name>.png.
-  void CompareWithGolden(const std::string& name) {
+  // The sheet against tests/controlswin/golden/<name>.png: empty when they
+  // match, else what differs ("written" when the sheet was rewritten).
+  std::string GoldenDifferences(const std::string& name) {
     const std::string golden =
         UnderWine(std::string(KESTRUNE_SOURCE_DIR) + "/tests/controlswin/golden/" + name + ".png");
     if (std::getenv("KESTRUNE_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(testing::WritePng(golden, sheet));
-      GTEST_SKIP() << "sheet written: " << golden;
+      return testing::WritePng(golden, sheet) ? "written" : "could not write " + golden;
     }
     const std::optional<TRgbPicture> expected = testing::ReadPng(golden);
-    ASSERT_TRUE(expected.has_value()) << "no committed sheet " << golden;
-    ASSERT_EQ(expected->Width, sheet.Width);
-    ASSERT_EQ(expected->Height, sheet.Height);
+    if (!expected) return "no committed sheet " + golden;
+    if (expected->Width != sheet.Width || expected->Height != sheet.Height) return "the sheet's size differs";
     TRgbPicture difference{sheet.Width, sheet.Height, {}};
     int differences = 0;
     for (int y = 0; y < sheet.Height; ++y) {
@@ -98,12 +107,16 @@ protected:
         difference.Pixels.push_back(same ? 0xFFFFFF : 0xFF0000);
       }
     }
-    if (differences > 0) {
-      const std::string out = UnderWine(std::string(KESTRUNE_BINARY_DIR) + "/" + name + "-");
-      testing::WritePng(out + "actual.png", sheet);
-      testing::WritePng(out + "difference.png", difference);
-    }
-    EXPECT_EQ(differences, 0) << "actual and difference written into " << KESTRUNE_BINARY_DIR;
+    if (differences == 0) return "";
+    const std::string out = UnderWine(std::string(KESTRUNE_BINARY_DIR) + "/" + name + "-");
+    testing::WritePng(out + "actual.png", sheet);
+    testing::WritePng(out + "difference.png", difference);
+    return std::to_string(differences) + " pixels differ; actual and difference written into " KESTRUNE_BINARY_DIR;
+  }
+  void CompareWithGolden(const std::string& name) {
+    const std::string differences = GoldenDifferences(name);
+    if (differences == "written") GTEST_SKIP() << "sheet written: " << name;
+    EXPECT_EQ(differences, "");
   }
 
   void Put(const TPixels& p, int left, int top, int row, int column) {
@@ -194,6 +207,88 @@ TEST_F(ButtonSheetTest, TheLaunchersThemeAndThePlatformsLookMatchTheCommittedShe
   DrawRows(kRowsPerTheme);
   EXPECT_TRUE(errors.messages.empty());
   CompareWithGolden("buttons-revudavi-platform");
+}
+
+// A skin of flat colours for each state: "Button" (its "Face"),
+// "Checkbox" (13 x 13 marks), "SpeedButton" (its "FlatFace") and the
+// "ControlBar" the skin's tool-bar objects need.
+std::unique_ptr<TTeSkinFile> ButtonTestSkin() {
+  TSeSkinSource skin;
+  skin.SetSkinName("Buttons");
+  const auto add = [&skin](const std::string& name) -> TSeSkinObject& {
+    auto object = std::make_unique<TSeSkinObject>(nullptr);
+    object->SetName(name);
+    object->SetBounds({0, 0, 40, 20});
+    object->SetColor(clNone);
+    return skin.AddObject(std::move(object));
+  };
+  const auto addFace = [](TSeSkinObject& parent, const std::string& name, TRect bounds, TColor normal, TColor hot,
+                          TColor pressed, TColor focused, TColor disabled) {
+    auto face = std::make_unique<TSeColorButtonObject>(nullptr);
+    face->SetName(name);
+    face->SetBounds(bounds);
+    face->SetColor(normal);
+    face->SetHotColor(hot);
+    face->SetPressedColor(pressed);
+    face->SetFocusedColor(focused);
+    face->SetDisabledColor(disabled);
+    parent.AddChild(std::move(face));
+  };
+  addFace(add("Button"), "Face", {0, 0, 40, 20}, 0xC0A080, 0xF0C0A0, 0x804020, 0xE0B090, 0xB0B0B0);
+  TSeSkinObject& box = add("Checkbox");
+  addFace(box, "Checked", {0, 0, 13, 13}, 0x00A000, 0x40E040, 0x006000, 0x00A000, 0x90B090);
+  addFace(box, "Unchecked", {0, 0, 13, 13}, 0x0000A0, 0x4040E0, 0x000060, 0x0000A0, 0x9090B0);
+  addFace(box, "Mixed", {0, 0, 13, 13}, 0x00A0A0, 0x40E0E0, 0x006060, 0x00A0A0, 0x90B0B0);
+  addFace(add("SpeedButton"), "FlatFace", {0, 0, 29, 29}, 0x606060, 0xA0E0E0, 0x204080, 0x606060, 0xC0C0C0);
+  add("ControlBar").SetColor(0x808000);
+  TMemoryStream stream;
+  skin.SaveToStream(stream, TSeSkinFilterMaxCompression::Instance());
+  stream.SetPosition(0);
+  auto theme = CreateTheme<TTeSkinFile>();
+  theme->LoadFromStream(stream);
+  return theme;
+}
+
+TEST_F(ButtonSheetTest, ASkinMadeInTheTestMatchesTheCommittedSheet) {
+  StartSheet(1);
+  StartThemeEngine();
+  RegisterSkinFileTheme();
+  SetCurrentTheme(ButtonTestSkin());
+  ASSERT_TRUE(HasButton(TteButtonSubclass::kbscPushButton, "default", nullptr));
+  ASSERT_TRUE(HasCheckBox(TteCheckBoxSubclass::kcscCheckBox, "default", nullptr));
+  ASSERT_TRUE(HasToolBar(1, "default", nullptr));
+  DrawRows(0);
+  RemoveCurrentTheme();
+  EXPECT_TRUE(errors.messages.empty());
+  CompareWithGolden("buttons-skin");
+}
+
+constexpr const char* kClassicReport = "KESTRUNE_BUTTON_SHEET_CLASSIC_REPORT";
+
+// Run as a child with the prefix's visual style off: writes "ok", or what
+// differed from the classic sheet.
+TEST_F(ButtonSheetTest, ChildWithoutVisualStyle) {
+  const char* report = std::getenv(kClassicReport);
+  if (!report) GTEST_SKIP() << "run by TheClassicLookMatchesTheCommittedSheet";
+  std::ofstream out(report);
+  RemoveCurrentTheme();
+  if (PlatformBinding().StylesActive()) {
+    out << "a visual style is still in force";
+    return;
+  }
+  StartSheet(1);
+  DrawRows(0);
+  const std::string differences = GoldenDifferences("buttons-classic");
+  out << (differences.empty() ? std::string("ok") : differences);
+  if (!errors.messages.empty()) out << "; errors: " << errors.messages.front();
+}
+
+TEST(ButtonSheetClassic, TheClassicLookMatchesTheCommittedSheet) {
+  testing::TThemeManagerSettings settings;
+  settings.Set("ThemeActive", "0");
+  const std::string report = testing::RunSelfAsChild("ButtonSheetTest.ChildWithoutVisualStyle", kClassicReport);
+  if (report == "written") GTEST_SKIP() << "sheet written: buttons-classic";
+  EXPECT_EQ(report, "ok");
 }
 
 }  // namespace
