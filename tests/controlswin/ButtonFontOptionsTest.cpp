@@ -121,6 +121,34 @@ TEST_F(ButtonFontOptionsTest, TheThemeDrawsTheCaptionInItsFontWithTheOptionsAppl
   EXPECT_TRUE(errors.messages.empty());
 }
 
+// Each theme caption font given a size of its own: the font on the canvas
+// at the text call tells which one the state chose.
+TEST_F(ButtonFontOptionsTest, EachStateDrawsInItsThemeFont) {
+  TRecordingTheme::log = &calls;
+  auto owned = std::make_unique<TRecordingTheme>();
+  for (int font = 10; font <= 14; ++font) owned->Fonts().GetFont(font, "default").SetSize(20 + font);
+  SetCurrentTheme(std::move(owned));
+  button->FontOptions().SetSizeDelta(-1);
+  struct TCase {
+    const char* name;
+    void (*set)(TTeButton&);
+    int font;
+  };
+  const TCase cases[] = {
+      {"normal", [](TTeButton&) {}, 10},
+      {"focused", [](TTeButton& b) { b.Perform(CM_ENTER); }, 13},
+      {"hot", [](TTeButton& b) { b.Perform(CM_MOUSEENTER); }, 12},
+      {"pressed", [](TTeButton& b) { b.Perform(WM_KEYDOWN, VK_SPACE, 0x00390001); }, 11},
+      {"disabled", [](TTeButton& b) { b.SetEnabled(false); }, 14},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(*button);
+    EXPECT_EQ(TextCall().FontSize, 20 + c.font - 1);
+  }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(ButtonFontOptionsTest, TheCaptionIsPlacedByItsSizeInTheAdjustedFont) {
   TRecordingTheme::log = &calls;
   SetCurrentTheme(std::make_unique<TRecordingTheme>());
