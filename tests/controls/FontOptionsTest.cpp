@@ -13,6 +13,7 @@
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Stream.h"
+#include "tests/support/DescriptionText.h"
 
 namespace kestrune {
 
@@ -47,17 +48,8 @@ struct TFakeFont {
   void SetColor(TColor v) { color = v, ++sets; }
 };
 
-struct TChangeCounter {
-  int count = 0;
-  void Changed(TObject*) { ++count; }
-  TNotifyEvent Event() { return TNotifyEvent::Bind<&TChangeCounter::Changed>(this); }
-};
-
-std::string WriteText(TComponent& root) {
-  TMemoryStream stream;
-  WriteComponentToStream(stream, root, TDescriptionFormat::dfText);
-  return std::string(stream.Bytes().begin(), stream.Bytes().end());
-}
+using testing::TChangeCounter;
+std::string WriteText(TComponent& root) { return testing::DescriptionText(root); }
 
 TEST(FontOptionsTest, OptionsAllOffLeaveTheFontUntouched) {
   TTeFontOptions options;

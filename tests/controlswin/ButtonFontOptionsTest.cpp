@@ -15,12 +15,12 @@
 #include "controls/win/ButtonClasses.h"
 #include "controls/win/TeButton.h"
 #include "engine/ThemeManager.h"
-#include "framework/core/ComponentWriter.h"
 #include "framework/core/CoreClasses.h"
 #include "framework/core/Messages.h"
 #include "framework/win/Form.h"
 #include "framework/win/WinClasses.h"
 #include "tests/controlswin/ClickControlTesting.h"
+#include "tests/support/DescriptionText.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/DescribedForm.h"
 #include "tests/support/win/Pump.h"
@@ -213,11 +213,7 @@ protected:
     RegisterWinClasses();
     RegisterButtonClasses();
   }
-  std::string WriteText() {
-    TMemoryStream stream;
-    WriteComponentToStream(stream, form, TDescriptionFormat::dfText);
-    return std::string(stream.Bytes().begin(), stream.Bytes().end());
-  }
+  std::string WriteText() { return testing::DescriptionText(form); }
 };
 
 TEST_F(ButtonFontOptionsDescriptionTest, OptionsAreReadAndOnlyTheChangedOnesWritten) {
