@@ -30,6 +30,7 @@
 #include "framework/win/Form.h"
 #include "platform/PlatformBinding.h"
 #include "tests/controlswin/ClickControlTesting.h"
+#include "tests/support/GoldenSheet.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Pump.h"
@@ -50,12 +51,6 @@ using testing::TPixels;
 using testing::TRgbPicture;
 
 constexpr int kCell = 100, kRow = 35, kColumns = 4, kRowsPerTheme = 3;
-
-std::string UnderWine(const std::string& unixPath) {
-  std::string path = unixPath;
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return "Z:" + path;
-}
 
 class ButtonSheetTest : public ::testing::Test {
 protected:
@@ -90,28 +85,7 @@ protected:
   // The sheet against tests/controlswin/golden/<name>.png: empty when they
   // match, else what differs ("written" when the sheet was rewritten).
   std::string GoldenDifferences(const std::string& name) {
-    const std::string golden =
-        UnderWine(std::string(KESTRUNE_SOURCE_DIR) + "/tests/controlswin/golden/" + name + ".png");
-    if (std::getenv("KESTRUNE_UPDATE_GOLDEN")) {
-      return testing::WritePng(golden, sheet) ? "written" : "could not write " + golden;
-    }
-    const std::optional<TRgbPicture> expected = testing::ReadPng(golden);
-    if (!expected) return "no committed sheet " + golden;
-    if (expected->Width != sheet.Width || expected->Height != sheet.Height) return "the sheet's size differs";
-    TRgbPicture difference{sheet.Width, sheet.Height, {}};
-    int differences = 0;
-    for (int y = 0; y < sheet.Height; ++y) {
-      for (int x = 0; x < sheet.Width; ++x) {
-        const bool same = sheet.At(x, y) == expected->At(x, y);
-        differences += same ? 0 : 1;
-        difference.Pixels.push_back(same ? 0xFFFFFF : 0xFF0000);
-      }
-    }
-    if (differences == 0) return "";
-    const std::string out = UnderWine(std::string(KESTRUNE_BINARY_DIR) + "/" + name + "-");
-    testing::WritePng(out + "actual.png", sheet);
-    testing::WritePng(out + "difference.png", difference);
-    return std::to_string(differences) + " pixels differ; actual and difference written into " KESTRUNE_BINARY_DIR;
+    return testing::GoldenDifferences(sheet, "tests/controlswin/golden", name);
   }
   void CompareWithGolden(const std::string& name) {
     const std::string differences = GoldenDifferences(name);
