@@ -20,6 +20,7 @@
 
 #include "controls/win/TeButton.h"
 #include "controls/win/TeCheckBox.h"
+#include "controls/win/TeRadioButton.h"
 #include "controls/win/TeSpeedButton.h"
 #include "engine/CustomTheme.h"
 #include "engine/ThemeManager.h"
@@ -50,12 +51,12 @@ using testing::PaintIntoMemory;
 using testing::TPixels;
 using testing::TRgbPicture;
 
-constexpr int kCell = 100, kRow = 35, kColumns = 4, kRowsPerTheme = 3;
+constexpr int kCell = 100, kRow = 35, kColumns = 4, kRowsPerTheme = 4;
 
 class ButtonSheetTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testing::PrepareForm(form, 120, 60);
+    testing::PrepareForm(form, 120, 85);
     button = new TTeButton(&form);
     button->SetParent(&form);
     button->SetBounds(0, 0, 75, 25);
@@ -66,6 +67,10 @@ protected:
     box->SetBounds(0, 30, 98, 20);
     box->SetTabStop(false);
     box->SetAllowGrayed(true);
+    radio = new TTeRadioButton(&form);
+    radio->SetParent(&form);
+    radio->SetBounds(0, 60, 98, 20);
+    radio->SetTabStop(false);
     speed = new TTeSpeedButton(&form);
     speed->SetParent(&form);
     speed->SetBounds(80, 0, 29, 29);
@@ -103,11 +108,13 @@ protected:
   }
   void PutButton(int row, int column) { Put(PaintIntoMemory(*button), 0, 0, row, column); }
   void PutBox(int row, int column) { Put(PaintIntoMemory(*box), 0, 0, row, column); }
+  void PutRadio(int row, int column) { Put(PaintIntoMemory(*radio), 0, 0, row, column); }
   void PutSpeed(int row, int column) { Put(PaintIntoMemory(form, 120, 60), 80, 0, row, column); }
 
-  // One theme's three rows from row first: button normal, hot, pressed,
+  // One theme's four rows from row first: button normal, hot, pressed,
   // disabled; check box unchecked, checked, mixed, checked and disabled;
-  // speed button up, hot, latched, disabled.
+  // speed button up, hot, latched, disabled; radio button unchecked,
+  // checked, and both disabled.
   void DrawRows(int first) {
     button->Perform(CM_MOUSELEAVE);
     PutButton(first, 0);
@@ -150,6 +157,14 @@ protected:
     speed->SetEnabled(false);
     PutSpeed(first + 2, 3);
     speed->SetEnabled(true);
+
+    radio->Perform(CM_MOUSELEAVE);
+    for (int i = 0; i < 4; ++i) {
+      radio->SetChecked(i % 2 == 1);
+      radio->SetEnabled(i < 2);
+      PutRadio(first + 3, i);
+    }
+    radio->SetEnabled(true);
   }
 
   testing::TApplicationErrors errors;
@@ -157,6 +172,7 @@ protected:
   TTeButton* button = nullptr;
   TTeCheckBox* box = nullptr;
   TTeSpeedButton* speed = nullptr;
+  TTeRadioButton* radio = nullptr;
   TRgbPicture sheet;
 };
 
@@ -184,7 +200,7 @@ TEST_F(ButtonSheetTest, TheLaunchersThemeAndThePlatformsLookMatchTheCommittedShe
 }
 
 // A skin of flat colours for each state: "Button" (its "Face"),
-// "Checkbox" (13 x 13 marks), "SpeedButton" (its "FlatFace") and the
+// "Checkbox" and "RadioButton" (13 x 13 marks), "SpeedButton" (its "FlatFace") and the
 // "ControlBar" the skin's tool-bar objects need.
 std::unique_ptr<TTeSkinFile> ButtonTestSkin() {
   TSeSkinSource skin;
@@ -213,6 +229,9 @@ std::unique_ptr<TTeSkinFile> ButtonTestSkin() {
   addFace(box, "Checked", {0, 0, 13, 13}, 0x00A000, 0x40E040, 0x006000, 0x00A000, 0x90B090);
   addFace(box, "Unchecked", {0, 0, 13, 13}, 0x0000A0, 0x4040E0, 0x000060, 0x0000A0, 0x9090B0);
   addFace(box, "Mixed", {0, 0, 13, 13}, 0x00A0A0, 0x40E0E0, 0x006060, 0x00A0A0, 0x90B0B0);
+  TSeSkinObject& radio = add("RadioButton");
+  addFace(radio, "Checked", {0, 0, 13, 13}, 0xA000A0, 0xE040E0, 0x600060, 0xA000A0, 0xB090B0);
+  addFace(radio, "Unchecked", {0, 0, 13, 13}, 0xA0A000, 0xE0E040, 0x606000, 0xA0A000, 0xB0B090);
   addFace(add("SpeedButton"), "FlatFace", {0, 0, 29, 29}, 0x606060, 0xA0E0E0, 0x204080, 0x606060, 0xC0C0C0);
   add("ControlBar").SetColor(0x808000);
   TMemoryStream stream;
@@ -230,6 +249,7 @@ TEST_F(ButtonSheetTest, ASkinMadeInTheTestMatchesTheCommittedSheet) {
   SetCurrentTheme(ButtonTestSkin());
   ASSERT_TRUE(HasButton(TteButtonSubclass::kbscPushButton, "default", nullptr));
   ASSERT_TRUE(HasCheckBox(TteCheckBoxSubclass::kcscCheckBox, "default", nullptr));
+  ASSERT_TRUE(HasCheckBox(TteCheckBoxSubclass::kcscRadioButton, "default", nullptr));
   ASSERT_TRUE(HasToolBar(1, "default", nullptr));
   DrawRows(0);
   RemoveCurrentTheme();
