@@ -2,12 +2,17 @@
 // margins, glyph strips and glyph counts, and any run of speed-button
 // events: no undefined behaviour, no inverted rectangle, the caption and
 // glyph strips inside a push button's content, the glyph count in 1..4, the
-// shown cell inside the strip, and a speed button never resting pressed.
+// shown cell inside the strip, a speed button never resting pressed; and
+// any caption's accelerator: a character the caption shows, and none once
+// every ampersand is doubled.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "controls/ButtonBehaviour.h"
 #include "controls/ButtonLayout.h"
+#include "framework/core/ControlText.h"
 #include "fuzz/GeometryBytes.h"
 #include "fuzz/Require.h"
 
@@ -105,6 +110,28 @@ void RunSpeedEvents(TBytes& in) {
   }
 }
 
+void CheckAccelerator(TBytes& in) {
+  std::string caption;
+  while (in.More() && caption.size() < 64) caption.push_back(static_cast<char>(in.Byte()));
+  const std::string shown = StripHotkey(caption);
+  Require(shown.size() <= caption.size());
+  const char mnemonic = MnemonicChar(caption);
+  if (mnemonic != 0) {
+    Require(mnemonic != '&' && shown.find(mnemonic) != std::string::npos);
+    // Wide comparison goes through the code page: plain ASCII is the same in all.
+    const bool ascii = std::all_of(caption.begin(), caption.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii) Require(IsAccel(static_cast<char16_t>(mnemonic), caption));
+  }
+  Require(!IsAccel(u'\0', caption));
+  std::string escaped;
+  for (const char c : caption) {
+    escaped.push_back(c);
+    if (c == '&') escaped.push_back('&');
+  }
+  Require(MnemonicChar(escaped) == 0);
+  Require(StripHotkey(escaped) == caption);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,5 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSpeedButtonLayout(in);
   CheckCheckBox(in);
   RunSpeedEvents(in);
+  CheckAccelerator(in);
   return 0;
 }

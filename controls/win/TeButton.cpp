@@ -2,13 +2,13 @@
 
 #include "controls/ButtonStates.h"
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/FontOptionsCanvas.h"
 #include "controls/win/GlyphCells.h"
 #include "controls/win/KindGlyphBitmap.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "effects/win/EffectsWin.h"
 #include "engine/ThemeFonts.h"
-#include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/Actions.h"
 #include "framework/core/ClassInfo.h"
@@ -58,6 +58,7 @@ void BindEffects() {
 
 TTeButton::TTeButton(TComponent* owner) : TTeClickControl(owner, 4, false) {
   SetBounds(0, 0, 75, 25);
+  fontOptions_.OnChange = TNotifyEvent::Bind<&TTeButton::FontOptionsChanged>(this);
   BindEffects();
   slot_ = ReserveAnimationSlot();
 }
@@ -85,7 +86,13 @@ void TTeButton::DescribeProperties(TPropertyList& list) {
   list.Int("ImageIndex", &TTeButton::ImageIndex, &TTeButton::SetImageIndex).Default(-1);
   list.Int("Spacing", &TTeButton::Spacing, &TTeButton::SetSpacing).Default(4);
   list.Bool("Transparent", &TTeButton::Transparent, &TTeButton::SetTransparent).Default(false);
+  list.Object("FontOptions", static_cast<const TTeFontOptions& (TTeButton::*)() const>(&TTeButton::FontOptions));
   list.Bool("FXEnabled", &TTeButton::FXEnabled, &TTeButton::SetFXEnabled).Default(true);
+}
+
+// At run time the options show at the next repaint; a designer sees them at once.
+void TTeButton::FontOptionsChanged(TObject*) {
+  if (ComponentState().Contains(TComponentState::csDesigning)) Invalidate();
 }
 
 void TTeButton::SetAlignment(TAlignment value) {
@@ -174,6 +181,16 @@ TTeButtonLook TTeButton::Look() const {
 }
 
 bool TTeButton::HasThemeObject() const { return HasButton(kPushButton, ThemeObject(), ThemeLink()); }
+
+TteTheme* TTeButton::ObjectTheme() const { return HasThemeObject() ? GetTheme(ThemeLink()) : nullptr; }
+
+TFontOptionsScope TTeButton::CaptionFont(TteTheme* theme) {
+  if (theme) {
+    return TFontOptionsScope(Canvas(), theme->Fonts().GetFont(ButtonCaptionFont(Look()), ThemeObject()),
+                             fontOptions_);
+  }
+  return TFontOptionsScope(Canvas(), PrivateFont(), fontOptions_);
+}
 
 void TTeButton::Click() {
   if (TCustomForm* form = GetParentForm(this)) {
@@ -336,14 +353,19 @@ TTeButtonContentInput TTeButton::ContentInput() {
   return in;
 }
 
-TRect TTeButton::GetContentRect() { return ButtonContentRect(ContentInput()); }
+TRect TTeButton::GetContentRect() {
+  const TFontOptionsScope font = CaptionFont(ObjectTheme());
+  return ButtonContentRect(ContentInput());
+}
 
 TRect TTeButton::GetCaptionRect() {
+  const TFontOptionsScope font = CaptionFont(ObjectTheme());
   const TTeButtonContentInput in = ContentInput();
   return ButtonCaptionRect(ButtonContentRect(in), in);
 }
 
 TRect TTeButton::GetGlyphRect() {
+  const TFontOptionsScope font = CaptionFont(ObjectTheme());
   const TTeButtonContentInput in = ContentInput();
   return ButtonGlyphRect(ButtonContentRect(in), in);
 }
@@ -432,28 +454,27 @@ void TTeButton::DrawCaption() {
   const std::u16string caption = Caption();
   if (caption.empty()) return;
   TCanvas& canvas = Canvas();
-  const TTeButtonLook look = Look();
-  TteTheme* theme = HasThemeObject() ? GetTheme(ThemeLink()) : nullptr;
-  if (theme) {
-    TThemeFontScope font(canvas, theme->Fonts().GetFont(ButtonCaptionFont(look), ThemeObject()));
-    // The layout's single-line measure in this font is the text's size too.
-    const TTeButtonContentInput in = ContentInput();
-    const TRect captionRect = ButtonCaptionRect(ButtonContentRect(in), in);
-    TSize size = in.Text;
-    if (WordWrap()) {
-      TRect measured = Rect(0, 0, captionRect.Width(), 0);
-      canvas.DrawText(caption, measured, DT_CALCRECT | DT_WORDBREAK);
-      size = {measured.Width(), measured.Height()};
-    }
-    TteTextInfo text;
-    text.Rect = ButtonThemedTextRect(captionRect, size, alignment_);
-    text.Text = caption;
-    text.Alignment = TteTextAlignment::ktaCenter;
-    theme->DrawButtonText(kPushButton, canvas, text, {text.Rect, ButtonTextState(look)}, ThemeObject());
+  TteTheme* theme = ObjectTheme();
+  const TFontOptionsScope font = CaptionFont(theme);
+  const TTeButtonContentInput in = ContentInput();
+  const TRect captionRect = ButtonCaptionRect(ButtonContentRect(in), in);
+  if (!theme) {
+    DrawEngravedText(canvas, caption, captionRect, DT_CENTER | DT_VCENTER | TextFormat(WordWrap()), Enabled());
     return;
   }
-  canvas.SetFont(PrivateFont());
-  DrawEngravedText(canvas, caption, GetCaptionRect(), DT_CENTER | DT_VCENTER | TextFormat(WordWrap()), Enabled());
+  // The layout's single-line measure in this font is the text's size too.
+  TSize size = in.Text;
+  if (WordWrap()) {
+    TRect measured = Rect(0, 0, captionRect.Width(), 0);
+    canvas.DrawText(caption, measured, DT_CALCRECT | DT_WORDBREAK);
+    size = {measured.Width(), measured.Height()};
+  }
+  const TTeButtonLook look = Look();
+  TteTextInfo text;
+  text.Rect = ButtonThemedTextRect(captionRect, size, alignment_);
+  text.Text = caption;
+  text.Alignment = TteTextAlignment::ktaCenter;
+  theme->DrawButtonText(kPushButton, canvas, text, {text.Rect, ButtonTextState(look)}, ThemeObject());
 }
 
 }  // namespace kestrune

@@ -18,6 +18,7 @@
 #include "controls/ButtonBehaviour.h"
 #include "controls/ButtonLayout.h"
 #include "controls/ButtonTypes.h"
+#include "controls/FontOptions.h"
 #include "controls/win/ButtonImages.h"
 #include "controls/win/TeClickControl.h"
 #include "effects/AnimationRec.h"
@@ -26,7 +27,9 @@
 
 namespace kestrune {
 
+class TFontOptionsScope;
 class TteCustomThemeLink;
+class TteTheme;
 
 class TTeButton : public TTeClickControl {
   KESTRUNE_CLASS(TTeButton, TTeClickControl)
@@ -69,6 +72,11 @@ public:
   bool BlackAndWhiteGlyph() const { return blackAndWhiteGlyph_; }
   void SetBlackAndWhiteGlyph(bool value);
 
+  // Applied to the caption font; a change shows at the next repaint.
+  const TTeFontOptions& FontOptions() const { return fontOptions_; }
+  TTeFontOptions& FontOptions() { return fontOptions_; }
+  void SetFontOptions(const TTeFontOptions& value) { fontOptions_.Assign(value); }
+
   // Hover fades.
   bool FXEnabled() const { return fxEnabled_; }
   void SetFXEnabled(bool value) { fxEnabled_ = value; }
@@ -103,6 +111,13 @@ protected:
 
 private:
   bool HasThemeObject() const;
+  // The theme in force when it has the button object, else none.
+  TteTheme* ObjectTheme() const;
+  // The canvas draws with the caption font of the state (the theme's when
+  // theme is given, else the control's), FontOptions applied, while the
+  // result lives: layout and caption measure the same text.
+  TFontOptionsScope CaptionFont(TteTheme* theme);
+  void FontOptionsChanged(TObject*);
   TTeButtonContentInput ContentInput();
   void DrawClassicFace(TRect rect);
   void CMDialogKey(TMessage& message);
@@ -128,6 +143,7 @@ private:
   // The image-list glyph of the paint under way.
   TBitmap imageGlyph_;
   TteBitmap glyphPicture_;
+  TTeFontOptions fontOptions_;
   bool fxEnabled_ = true;
   int slot_ = -1;
   TteAnimationRec fadeRec_{nullptr};

@@ -73,7 +73,15 @@ TTeEdit::TTeEdit(TComponent* owner)
   SetColor(clWindow);
   SetTabStop(true);
   SetBounds(Left(), Top(), 121, 21);
+  fontOptions_.OnChange = TNotifyEvent::Bind<&TTeEdit::FontOptionsChanged>(this);
   AddClient(*this);
+}
+
+// At run time the options show at the next repaint (a designer sees them at
+// once); the height follows them either way.
+void TTeEdit::FontOptionsChanged(TObject*) {
+  if (ComponentState().Contains(TComponentState::csDesigning)) Invalidate();
+  AdjustHeight();
 }
 
 TTeEdit::~TTeEdit() {
@@ -95,6 +103,7 @@ void TTeEdit::DescribeProperties(TPropertyList& list) {
   list.Int("PasswordWideChar", &TTeEdit::PasswordWideChar, &TTeEdit::SetPasswordWideChar).Default(0);
   list.Set("ContextMenuOptions", &TTeEdit::ContextMenuOptions, &TTeEdit::SetContextMenuOptions)
       .Default(kAllMenuItems);
+  list.Object("FontOptions", static_cast<const TTeFontOptions& (TTeEdit::*)() const>(&TTeEdit::FontOptions));
   list.String("ThemeObject", &TTeEdit::ThemeObject, &TTeEdit::SetThemeObject).Default(kDefaultThemeObject);
   list.Enum("Performance", &TTeEdit::Performance, &TTeEdit::SetPerformance)
       .Default(TTePerformance::kspDoubleBuffer);

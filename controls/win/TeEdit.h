@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/EditModel.h"
+#include "controls/FontOptions.h"
 #include "controls/win/TeControl.h"
 #include "engine/ThemeRecords.h"
 #include "framework/core/Alignment.h"
@@ -66,6 +67,11 @@ public:
   void SetPasswordWideChar(int value);
   TTeEditMenuItems ContextMenuOptions() const { return menuOptions_; }
   void SetContextMenuOptions(TTeEditMenuItems value) { menuOptions_ = value; }
+  // Applied to the text's font; a change adjusts the height (AutoSize) and
+  // shows at the next repaint.
+  const TTeFontOptions& FontOptions() const { return fontOptions_; }
+  TTeFontOptions& FontOptions() { return fontOptions_; }
+  void SetFontOptions(const TTeFontOptions& value) { fontOptions_.Assign(value); }
   const std::string& ThemeObject() const { return themeObject_; }
   void SetThemeObject(const std::string& value);
   TteCustomThemeLink* ThemeLink() const { return themeLink_; }
@@ -148,6 +154,7 @@ private:
   void DrawRun(TCanvas& canvas, const TRect& area, int x, int end);
   void DrawCells(TCanvas& canvas, const TRect& area, int x, int end);
   void AdjustHeight();
+  void FontOptionsChanged(TObject*);
   void Outcome(TEditOutcome outcome);
   void ShowContextMenu(TPoint screen);
 
@@ -159,6 +166,7 @@ private:
   TTePasswordKind passwordKind_ = TTePasswordKind::pkNone;
   int passwordWideChar_ = 0;
   TTeEditMenuItems menuOptions_;
+  TTeFontOptions fontOptions_;
   std::string themeObject_;
   TteCustomThemeLink* themeLink_ = nullptr;
 

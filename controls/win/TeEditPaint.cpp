@@ -57,9 +57,11 @@ std::uint8_t TTeEdit::FontIndex() const {
 void TTeEdit::SelectFontInto(TCanvas& canvas, int fontIndex) {
   if (TteTheme* theme = EditTheme()) {
     AssignThemeFont(canvas.Font(), theme->Fonts().GetFont(fontIndex, themeObject_));
+    fontOptions_.ApplyTo(canvas.Font());
     return;
   }
   canvas.SetFont(Font());
+  fontOptions_.ApplyTo(canvas.Font());
   if (!Enabled()) canvas.Font().SetColor(clBtnShadow);
 }
 

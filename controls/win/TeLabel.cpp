@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "controls/win/ClassicDrawing.h"
+#include "controls/win/FontOptionsCanvas.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/ParentBackground.h"
 #include "engine/ThemeManager.h"
-#include "engine/win/ThemeCanvasFont.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/ComponentReference.h"
@@ -56,6 +56,7 @@ TTeLabel::TTeLabel(TComponent* owner) : TTeGraphicControl(owner), themeObject_(k
   SetControlStyle(ControlStyle() - TControlStyleFlag::csOpaque);
   SetBounds(Left(), Top(), 65, 17);
   TControl::SetAutoSize(true);
+  fontOptions_.OnChange = TNotifyEvent::Bind<&TTeLabel::FontOptionsChanged>(this);
   AddClient(*this);
 }
 
@@ -76,6 +77,7 @@ void TTeLabel::DescribeProperties(TPropertyList& list) {
   list.String("GlyphThemeObject", &L::GlyphThemeObject, &L::SetGlyphThemeObject).Default(std::string());
   list.Int("GlyphSpace", &L::GlyphSpace, &L::SetGlyphSpace).Default(5);
   list.Bool("ActiveGlyph", &L::ActiveGlyph, &L::SetActiveGlyph).Default(false);
+  list.Object("FontOptions", static_cast<const TTeFontOptions& (L::*)() const>(&L::FontOptions));
   list.String("ThemeObject", &L::ThemeObject, &L::SetThemeObject).Default(kDefaultThemeObject);
   list.Reference("ThemeLink", &L::ThemeLink, &L::SetThemeLink);
 }
@@ -170,6 +172,11 @@ void TTeLabel::Loaded() {
   AdjustBounds();
 }
 
+// At run time the options show at the next repaint; a designer sees them at once.
+void TTeLabel::FontOptionsChanged(TObject*) {
+  if (ComponentState().Contains(TComponentState::csDesigning)) Invalidate();
+}
+
 // ---- text
 
 bool TTeLabel::HasLabelTheme() const { return HasLabel(kLabelKind, themeObject_, themeLink_); }
@@ -180,12 +187,12 @@ void TTeLabel::DrawLabelText(TCanvas& canvas, TRect& rect, bool measuring) {
   const std::u16string text = LabelText(Caption(), showAccelChar_, measuring);
   const UINT format = PlatformFlags(LabelTextFlags(alignment_, layout_, wordWrap_, showAccelChar_));
   TteTheme* theme = HasLabelTheme() ? GetTheme(themeLink_) : nullptr;
-  std::optional<TThemeFontScope> themeFont;
+  std::optional<TFontOptionsScope> font;
   if (theme) {
-    const int font = LabelThemeFont(measuring, hotTrack_, pointer_.Hot, Enabled());
-    themeFont.emplace(canvas, theme->Fonts().GetFont(font, themeObject_));
+    const int index = LabelThemeFont(measuring, hotTrack_, pointer_.Hot, Enabled());
+    font.emplace(canvas, theme->Fonts().GetFont(index, themeObject_), fontOptions_);
   } else {
-    canvas.SetFont(Font());
+    font.emplace(canvas, Font(), fontOptions_);
   }
   if (measuring) {
     canvas.DrawText(text, rect, (format & ~(DT_VCENTER | DT_BOTTOM)) | DT_CALCRECT);

@@ -6,6 +6,7 @@
 // control its accelerator key focuses that control.
 #include <string>
 
+#include "controls/FontOptions.h"
 #include "controls/LabelLayout.h"
 #include "controls/win/TeGraphicControl.h"
 #include "framework/win/Handles.h"
@@ -49,6 +50,10 @@ public:
   void SetGlyphSpace(int value);
   bool ActiveGlyph() const { return activeGlyph_; }
   void SetActiveGlyph(bool value);
+  // Applied to the text's font; a change shows at the next repaint.
+  const TTeFontOptions& FontOptions() const { return fontOptions_; }
+  TTeFontOptions& FontOptions() { return fontOptions_; }
+  void SetFontOptions(const TTeFontOptions& value) { fontOptions_.Assign(value); }
   const std::string& ThemeObject() const { return themeObject_; }
   void SetThemeObject(const std::string& value);
   TteCustomThemeLink* ThemeLink() const { return themeLink_; }
@@ -79,6 +84,7 @@ private:
   void DrawLabelText(TCanvas& canvas, TRect& rect, bool measuring);
   void ThemeChanged(WPARAM code);
   void SetGlyphFlag(bool TLabelPointer::*flag, bool value);
+  void FontOptionsChanged(TObject*);
 
   TAlignment alignment_ = TAlignment::taLeftJustify;
   TTextLayout layout_ = TTextLayout::tlTop;
@@ -91,6 +97,7 @@ private:
   std::string glyphThemeObject_;
   int glyphSpace_ = 5;
   bool activeGlyph_ = false;
+  TTeFontOptions fontOptions_;
   std::string themeObject_;
   TteCustomThemeLink* themeLink_ = nullptr;
   TLabelPointer pointer_;

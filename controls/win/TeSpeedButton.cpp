@@ -76,6 +76,7 @@ void TTeSpeedButton::DescribeProperties(TPropertyList& list) {
   list.Bool("ShowGlyph", &TTeSpeedButton::ShowGlyph, &TTeSpeedButton::SetShowGlyph).Default(true);
   list.Bool("BlackAndWhiteGlyph", &TTeSpeedButton::BlackAndWhiteGlyph, &TTeSpeedButton::SetBlackAndWhiteGlyph)
       .Default(false);
+  list.Bool("Transparent", &TTeSpeedButton::Transparent, &TTeSpeedButton::SetTransparent).Default(false);
   list.Reference("Images", &TTeSpeedButton::Images, &TTeSpeedButton::SetImages);
   list.Int("ImageIndex", &TTeSpeedButton::ImageIndex, &TTeSpeedButton::SetImageIndex).Default(-1);
   list.Int("ImageHotIndex", &TTeSpeedButton::ImageHotIndex, &TTeSpeedButton::SetImageHotIndex).Default(-1);
@@ -153,6 +154,12 @@ void TTeSpeedButton::ActionChange(TObject* sender, bool checkDefaults) {
 void TTeSpeedButton::Loaded() {
   inherited::Loaded();
   ApplyThemeBounds(*this, themeLink_, themeObject_, false);
+}
+
+void TTeSpeedButton::SetTransparent(bool value) {
+  if (transparent_ == value) return;
+  transparent_ = value;
+  Invalidate();
 }
 
 void TTeSpeedButton::SetFlat(bool value) {
@@ -522,7 +529,18 @@ void TTeSpeedButton::DrawContent() {
   if (showChevron_) DrawChevronArrow();
 }
 
+// A windowless button paints over what its parent painted there: a
+// transparent one leaves that to show.
+void TTeSpeedButton::DrawBackground() {
+  if (transparent_) return;
+  TCanvas& canvas = Canvas();
+  canvas.Brush().SetStyle(TBrushStyle::bsSolid);
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(ClientRect());
+}
+
 void TTeSpeedButton::DrawClassic() {
+  DrawBackground();
   if (DrawPlatform()) return;
   TCanvas& canvas = Canvas();
   const TRect area = GetButtonRect();

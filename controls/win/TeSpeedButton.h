@@ -67,6 +67,10 @@ public:
   void SetShowGlyph(bool value);
   bool BlackAndWhiteGlyph() const { return blackAndWhiteGlyph_; }
   void SetBlackAndWhiteGlyph(bool value);
+  // Without the theme's tool-bar object: whether the parent shows around the
+  // face and content (else the button is first filled with Color).
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value);
   // The glyph's source while Glyph is empty: ImageIndex of Images, or
   // ImageHotIndex while hot and ImageDisabledIndex while disabled when set.
   TCustomImageList* Images() const { return images_.Images(); }
@@ -125,6 +129,7 @@ private:
   TTeSpeedLook Look() const;
   TTeSpeedContent Content();
   void DrawClassic();
+  void DrawBackground();
   bool DrawPlatform();
   void DrawContent();
   void DrawGlyphAt(const TRect& rect, TteTheme* theme);
@@ -161,6 +166,7 @@ private:
   int numGlyphs_ = 1;
   bool showGlyph_ = true;
   bool blackAndWhiteGlyph_ = false;
+  bool transparent_ = false;
   TButtonImages images_{*this, TNotifyEvent::Bind<&TTeSpeedButton::ImagesChanged>(this)};
   int imageIndex_ = -1;
   int imageHotIndex_ = -1;

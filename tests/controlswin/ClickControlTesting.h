@@ -46,6 +46,11 @@ public:
     int GlyphState = -1;
     int GlyphMark = -1;
     std::int64_t GlyphMiddle = -1;
+    // Text calls: the canvas's font at the call.
+    std::string FontName;
+    int FontSize = 0;
+    TFontStyles FontStyle;
+    TColor FontColor = clNone;
   };
   // Where the calls go while a test runs; none are kept otherwise.
   static inline std::vector<TCall>* log = nullptr;
@@ -55,9 +60,9 @@ public:
   void DrawButton(TteButtonSubclass kind, TCanvas&, const TteStateRect& rect, const std::string& object) override {
     Log("face", static_cast<int>(kind), rect, object);
   }
-  void DrawButtonText(TteButtonSubclass kind, TCanvas&, const TteTextInfo&, const TteStateRect& rect,
+  void DrawButtonText(TteButtonSubclass kind, TCanvas& canvas, const TteTextInfo&, const TteStateRect& rect,
                       const std::string& object) override {
-    Log("text", static_cast<int>(kind), rect, object);
+    LogText("text", static_cast<int>(kind), canvas, rect, object);
   }
   void DrawButtonGlyph(TteButtonSubclass kind, TCanvas&, const TteGlyphInfo& glyph, const TteStateRect& rect,
                        const std::string& object) override {
@@ -94,6 +99,17 @@ public:
   }
 
 private:
+  static void LogText(const char* op, int kind, TCanvas& canvas, const TteStateRect& rect,
+                      const std::string& object) {
+    if (!log) return;
+    TCall call{op, kind, rect.State, rect.Rect, object};
+    const TFont& font = canvas.Font();
+    call.FontName = font.Name();
+    call.FontSize = font.Size();
+    call.FontStyle = font.Style();
+    call.FontColor = font.Color();
+    log->push_back(call);
+  }
   static void LogGlyph(const char* op, int kind, const TteGlyphInfo& glyph, const TteStateRect& rect,
                        const std::string& object) {
     if (!log) return;
@@ -133,14 +149,16 @@ inline int CountPixels(const TPixels& p, std::uint32_t rgb) {
 }
 
 // One paint of a window's client (its windowless children included) into a
-// 32-bit memory surface of width x height.
-inline TPixels PaintIntoMemory(TWinControl& control, int width, int height) {
+// 32-bit memory surface of width x height; with eraseFirst the window's
+// background is erased into it before.
+inline TPixels PaintIntoMemory(TWinControl& control, int width, int height, bool eraseFirst = false) {
   TMemoryDC dc(::CreateCompatibleDC(nullptr));
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   TBitmapHandle bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   TSelectedObject selected(dc.get(), bitmap.get());
+  if (eraseFirst) control.Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()), 0);
   control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()), 0);
   return TPixels::FromDC(dc.get(), 0, 0, width, height);
 }

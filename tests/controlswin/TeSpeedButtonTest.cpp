@@ -2,7 +2,8 @@
 // the parent's window exists), AllowAllUp, the auto-repeat driven by hand
 // (a throwing OnClick stops it), a press cancelled by capture loss, the
 // chevron, the menus a release opens and where, and the tool-button states
-// a recording theme is asked for.
+// a recording theme is asked for, and the parent showing around a
+// transparent one.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -361,6 +362,38 @@ TEST_F(TeSpeedButtonTest, MenusOpenWhereThePositionAndAlignmentSay) {
   Press(0);
   Release(0);
   EXPECT_EQ(clicks.count, 1);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// Without a tool-bar object in the theme, a transparent speed button leaves
+// its parent's background around its face, an opaque one (the creation
+// value) fills its rectangle with its colour first.
+TEST_F(TeSpeedButtonTest, TransparentLetsTheParentsBackgroundShowThrough) {
+  RemoveCurrentTheme();
+  form.SetColor(clYellow);
+  const std::uint32_t yellow = 0xFFFF00;
+  const std::uint32_t face = testing::ScreenRgb(clBtnFace);
+  buttons[0]->SetTransparent(true);
+  buttons[2]->SetColor(clTeal);
+  EXPECT_FALSE(buttons[1]->Transparent());
+  for (TTeSpeedButton* b : buttons) b->Perform(CM_MOUSELEAVE);
+  const testing::TPixels p = testing::PaintIntoMemory(form, 200, 60, true);
+  const TPoint probes[] = {{1, 1}, {14, 14}, {27, 27}, {2, 25}};
+  for (const TPoint probe : probes) {
+    SCOPED_TRACE(::testing::Message() << probe.X << ", " << probe.Y);
+    EXPECT_EQ(p.At(10 + probe.X, 10 + probe.Y), yellow);
+    EXPECT_EQ(p.At(50 + probe.X, 10 + probe.Y), face);
+    EXPECT_EQ(p.At(90 + probe.X, 10 + probe.Y), testing::ScreenRgb(clTeal));
+  }
+  // Outside the buttons the form's own colour.
+  EXPECT_EQ(p.At(5, 5), yellow);
+  EXPECT_EQ(p.At(45, 45), yellow);
   EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "framework/core/ComponentWriter.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Stream.h"
+#include "tests/support/DescriptionText.h"
 
 namespace kestrune {
 
@@ -37,17 +38,8 @@ KESTRUNE_IMPLEMENT_CLASS(TOptionsHolder)
 
 namespace {
 
-struct TChangeCounter {
-  int count = 0;
-  void Changed(TObject*) { ++count; }
-  TNotifyEvent Event() { return TNotifyEvent::Bind<&TChangeCounter::Changed>(this); }
-};
-
-std::string WriteText(TComponent& root) {
-  TMemoryStream stream;
-  WriteComponentToStream(stream, root, TDescriptionFormat::dfText);
-  return std::string(stream.Bytes().begin(), stream.Bytes().end());
-}
+using testing::TChangeCounter;
+std::string WriteText(TComponent& root) { return testing::DescriptionText(root); }
 
 TEST(FormOptionsTest, FreshObjectsWriteNothingButTheAlwaysStoredFlag) {
   TOptionsHolder holder(nullptr);
