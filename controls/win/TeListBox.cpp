@@ -573,7 +573,7 @@ void TTeListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 
 bool TTeListBox::StartsDrag(int index, bool onCheck, TShiftState shift) const {
   return DragMode() == TDragMode::dmAutomatic && model_.MultiSelect() && !onCheck && model_.ValidIndex(index) &&
-         items_.State(index).Selected && !shift.Contains(TShiftStateFlag::ssShift) &&
+         std::as_const(items_).State(index).Selected && !shift.Contains(TShiftStateFlag::ssShift) &&
          !shift.Contains(TShiftStateFlag::ssCtrl);
 }
 
