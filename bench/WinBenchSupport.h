@@ -8,10 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
-
 
 namespace kestrune::bench {
 
@@ -69,5 +70,57 @@ inline void CompareInTurn(benchmark::State& state, const std::function<double()>
       *std::min_element(measure.begin(), measure.end()) / *std::min_element(base.begin(), base.end());
   state.counters[prefix + "median_ratio"] = Median(measure) / Median(base);
 }
+
+// The platform reads whether a visual style is active when a process
+// starts: a benchmark of the classic look runs itself again as a child with
+// the prefix's setting switched off for as long as the child runs (both
+// sides, the platform's control and the themed one, then draw classic).
+// Answers the child's exit code; none in the child itself (or where the
+// setting cannot be switched), which goes on to run the benchmarks.
+inline std::optional<int> RunWithoutPlatformStyles() {
+  constexpr char kChildVariable[] = "KESTRUNE_BENCH_STYLES_OFF";
+  if (::GetEnvironmentVariableA(kChildVariable, nullptr, 0) != 0) return std::nullopt;
+  HKEY key = nullptr;
+  if (::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager", 0, nullptr,
+                        0, KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  char kept[64] = {};
+  DWORD keptSize = sizeof kept - 1;
+  const bool hadValue = ::RegQueryValueExA(key, "ThemeActive", nullptr, nullptr, reinterpret_cast<BYTE*>(kept),
+                                           &keptSize) == ERROR_SUCCESS;
+  ::RegSetValueExA(key, "ThemeActive", 0, REG_SZ, reinterpret_cast<const BYTE*>("0"), 2);
+  ::SetEnvironmentVariableA(kChildVariable, "1");
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::wstring command = ::GetCommandLineW();
+  DWORD exitCode = 1;
+  if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+  }
+  if (hadValue) {
+    ::RegSetValueExA(key, "ThemeActive", 0, REG_SZ, reinterpret_cast<const BYTE*>(kept),
+                     static_cast<DWORD>(std::strlen(kept) + 1));
+  } else {
+    ::RegDeleteValueA(key, "ThemeActive");
+  }
+  ::RegCloseKey(key);
+  return exitCode == 0 ? 0 : 1;
+}
+
+// The benchmark program's start for a classic-look benchmark.
+#define KESTRUNE_CLASSIC_BENCHMARK_MAIN()                                     \
+  int main(int argc, char** argv) {                                          \
+    if (const auto code = ::kestrune::bench::RunWithoutPlatformStyles()) return *code; \
+    ::benchmark::Initialize(&argc, argv);                                    \
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;      \
+    ::benchmark::RunSpecifiedBenchmarks();                                   \
+    ::benchmark::Shutdown();                                                 \
+    return 0;                                                                \
+  }
 
 }  // namespace kestrune::bench

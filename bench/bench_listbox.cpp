@@ -2,8 +2,9 @@
 // under Wine, both 300 x 400 client pixels with owner-drawn items of 16 to
 // 40 pixels from one table, drawn by one routine: filling (both batched),
 // repainting at the top, middle and end, line steps with repaint, a thumb
-// drag, End then Home. Classic look and the launcher's theme; goals: at most
-// 1.0 classic and 2.0 themed. End, Home and a drag move are also run with
+// drag, End then Home. Classic look (no theme, the platform's visual style
+// off for the process) and the launcher's theme; goals: at most 1.0 classic
+// and 2.0 themed. End, Home and a drag move are also run with
 // 1,000 items: they should cost about as much as with 100,000.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "WinBenchSupport.h"
+#include "controls/win/PaintSurface.h"
 #include "controls/win/TeListBox.h"
 #include "controls/win/TeScrollBar.h"
 #include "engine/ThemeManager.h"
@@ -201,6 +203,10 @@ struct TListPair {
       }
     } else {
       RemoveCurrentTheme();
+      if (PlatformStylesInForce()) {
+        failure = "the platform's visual style is in force: not the classic look";
+        return;
+      }
     }
     if (!themed.RightSize()) {
       failure = "the themed list's client is not 300 x 400";
@@ -384,4 +390,4 @@ BENCHMARK(BM_ListEndHome)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_CLASSIC_BENCHMARK_MAIN()

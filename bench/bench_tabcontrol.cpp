@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "WinBenchSupport.h"
+#include "controls/win/PaintSurface.h"
 #include "controls/win/TeTabControl.h"
 #include "engine/ThemeManager.h"
 #include "framework/core/StrUtils.h"
@@ -75,6 +76,14 @@ struct TTabPair {
   TTabPair& operator=(const TTabPair&) = delete;
 };
 
+// The themed control would follow the platform's visual style where one is
+// in force: the comparison is of the classic looks.
+bool SkippedUnlessClassic(benchmark::State& state) {
+  if (!PlatformStylesInForce()) return false;
+  state.SkipWithError("the platform's visual style is in force: not the classic look");
+  return true;
+}
+
 void Repaint(HWND window) {
   ::InvalidateRect(window, nullptr, TRUE);
   ::UpdateWindow(window);
@@ -94,6 +103,7 @@ std::vector<POINT> BandPoints(bool multiLine) {
 void BM_TabHitTest(benchmark::State& state) {
   const bool multiLine = state.range(0) != 0;
   TTabPair pair(multiLine);
+  if (SkippedUnlessClassic(state)) return;
   const std::vector<POINT> points = BandPoints(multiLine);
   int hits = 0;
   for (const POINT& p : points) hits += pair.themed->TabAt(p.x, p.y) >= 0;
@@ -121,6 +131,7 @@ BENCHMARK(BM_TabHitTest)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime()-
 
 void BM_TabRepaint(benchmark::State& state) {
   TTabPair pair(state.range(0) != 0);
+  if (SkippedUnlessClassic(state)) return;
   // The platform's wrapped control measures every caption at each paint.
   const int kRepaints = state.range(0) != 0 ? 2 : 10;
   auto repaints = [kRepaints](HWND window) {
@@ -139,6 +150,7 @@ BENCHMARK(BM_TabRepaint)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime()-
 // The last tab selected and shown, then the first again.
 void BM_TabSelectLast(benchmark::State& state) {
   TTabPair pair(state.range(0) != 0);
+  if (SkippedUnlessClassic(state)) return;
   const int kRounds = state.range(0) != 0 ? 1 : 5;
   CompareInTurn(
       state,
@@ -171,4 +183,4 @@ BENCHMARK(BM_TabSelectLast)->ArgName("multiline")->Arg(0)->Arg(1)->UseManualTime
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_CLASSIC_BENCHMARK_MAIN()

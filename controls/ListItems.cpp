@@ -32,20 +32,41 @@ const TTeListItemState& TTeListItems::State(int index) const {
 
 TTeListItemState& TTeListItems::State(int index) {
   CheckIndex(index, static_cast<int>(states_.size()));
+  MaySelect(index, index);
   return states_[static_cast<std::size_t>(index)];
 }
 
+void TTeListItems::MaySelect(int first, int last) {
+  if (mayLow_ >= mayHigh_) {
+    mayLow_ = first;
+    mayHigh_ = last + 1;
+    return;
+  }
+  mayLow_ = std::min(mayLow_, first);
+  mayHigh_ = std::max(mayHigh_, last + 1);
+}
+
 int TTeListItems::SelectedCount() const {
-  return static_cast<int>(std::count_if(states_.begin(), states_.end(), [](const auto& s) { return s.Selected; }));
+  const int size = static_cast<int>(states_.size());
+  const auto first = states_.begin() + std::clamp(mayLow_, 0, size);
+  const auto last = states_.begin() + std::clamp(mayHigh_, 0, size);
+  if (first >= last) return 0;
+  return static_cast<int>(std::count_if(first, last, [](const auto& s) { return s.Selected; }));
 }
 
 void TTeListItems::ClearSelection() {
-  for (auto& s : states_) s.Selected = false;
+  const int size = static_cast<int>(states_.size());
+  for (int i = std::clamp(mayLow_, 0, size); i < std::clamp(mayHigh_, 0, size); ++i) {
+    states_[static_cast<std::size_t>(i)].Selected = false;
+  }
+  mayLow_ = mayHigh_ = 0;
 }
 
 void TTeListItems::InsertItem(int index, const std::string& s, std::any object) {
   // The state goes in first: a change notice may already read it.
   states_.insert(states_.begin() + index, TTeListItemState{});
+  // The lines from index on moved one down.
+  if (mayHigh_ > index) ++mayHigh_;
   try {
     inherited::InsertItem(index, s, std::move(object));
   } catch (...) {
@@ -58,18 +79,22 @@ void TTeListItems::InsertItem(int index, const std::string& s, std::any object) 
 void TTeListItems::Delete(int index) {
   CheckIndex(index, Count());
   states_.erase(states_.begin() + index);
+  // The lines after index moved one up.
+  if (mayLow_ > index) --mayLow_;
   inherited::Delete(index);
   if (observer_) observer_->ItemDeleted(index);
 }
 
 void TTeListItems::Clear() {
   states_.clear();
+  mayLow_ = mayHigh_ = 0;
   inherited::Clear();
   if (observer_) observer_->ItemsCleared();
 }
 
 void TTeListItems::Exchange(int index1, int index2) {
   inherited::Exchange(index1, index2);
+  MaySelect(std::min(index1, index2), std::max(index1, index2));
   std::swap(states_[static_cast<std::size_t>(index1)], states_[static_cast<std::size_t>(index2)]);
 }
 
@@ -82,6 +107,7 @@ void TTeListItems::Move(int curIndex, int newIndex) {
   // the line a fresh state and shift the outside indexes twice.
   const TTeListItemState state = states_[static_cast<std::size_t>(curIndex)];
   inherited::Move(curIndex, newIndex);
+  MaySelect(std::min(curIndex, newIndex), std::max(curIndex, newIndex));
   states_[static_cast<std::size_t>(newIndex)] = state;
 }
 
@@ -98,6 +124,7 @@ void TTeListItems::Reorder(const std::function<void()>& reorder) {
     }
     throw;
   }
+  if (Count() > 0) MaySelect(0, Count() - 1);
   for (int i = 0; i < Count(); ++i) {
     auto tagged = ObjectAs<TTagged>(i);
     states_[static_cast<std::size_t>(i)] = old[tagged.Index];

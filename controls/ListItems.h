@@ -40,6 +40,7 @@ public:
   TTeListItems() = default;
 
   const TTeListItemState& State(int index) const;
+  // The state to change: the line counts as possibly selected from now on.
   TTeListItemState& State(int index);
   const std::vector<TTeListItemState>& States() const { return states_; }
   int SelectedCount() const;
@@ -70,7 +71,15 @@ private:
   // line's object is tagged with its old index for the duration.
   void Reorder(const std::function<void()>& reorder);
 
+  // Widens the span of lines that may be selected to take in [first, last].
+  void MaySelect(int first, int last);
+
   std::vector<TTeListItemState> states_;
+  // Every selected line lies in [mayLow_, mayHigh_): clearing or counting
+  // the selection of a long list looks at the lines it may hold only (a key
+  // moving the one selected line of 100,000 need not visit them all).
+  int mayLow_ = 0;
+  int mayHigh_ = 0;
   TTeListItemsObserver* observer_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "controls/ListModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrune {
 
@@ -16,8 +17,10 @@ void TTeListModel::SetMultiSelect(bool value) {
 void TTeListModel::SetAllowGrayed(bool value) {
   allowGrayed_ = value;
   for (int i = 0; i < items_.Count(); ++i) {
-    auto& state = items_.State(i);
-    if (state.Check == TTeCheckState::kcsGrayed) state.Check = TTeCheckState::kcsChecked;
+    // Read first: only a line that changes is taken as touched.
+    if (std::as_const(items_).State(i).Check == TTeCheckState::kcsGrayed) {
+      items_.State(i).Check = TTeCheckState::kcsChecked;
+    }
   }
 }
 

@@ -45,6 +45,10 @@ void RequireKept(const TTeListItems& items, const TTeListModel& model,
   Require(InList(model.Current(), count));
   Require(InList(model.Anchor(), count));
   Require(model.SelCount() >= 0 && model.SelCount() <= count);
+  // Counted over every line: the list's own count looks only where selected
+  // lines may be.
+  Require(model.SelCount() == std::count_if(items.States().begin(), items.States().end(),
+                                            [](const TTeListItemState& s) { return s.Selected; }));
   if (!model.MultiSelect()) Require(model.SelCount() <= 1);
   for (int i = 0; i < count; ++i) {
     const auto found = before.find(items.Strings(i));

@@ -20,9 +20,7 @@ constexpr std::size_t kKeptDrawings = 24;
 constexpr std::int64_t kLargestKeptPixels = std::int64_t{1} << 20;
 
 struct TPartDrawing {
-  std::wstring ClassName;
-  int Part = 0;
-  int State = 0;
+  std::wstring Key;
   TRect Device;
   std::vector<BYTE> Clip;
   std::vector<TteColor> Before;
@@ -132,6 +130,11 @@ void ForgetPartPixels() { Kept().Drawings.clear(); }
 
 bool DrawPartRemembered(HDC dc, const wchar_t* className, int part, int state, const TRect& rect,
                         const std::function<bool()>& draw) {
+  return DrawRemembered(dc, std::wstring(className) + L'|' + std::to_wstring(part) + L'|' + std::to_wstring(state), rect,
+                        draw);
+}
+
+bool DrawRemembered(HDC dc, const std::wstring& key, const TRect& rect, const std::function<bool()>& draw) {
   TteBitmap* bitmap = FindBitmapByDC(dc);
   TRect device;
   std::vector<BYTE> clip;
@@ -145,10 +148,7 @@ bool DrawPartRemembered(HDC dc, const wchar_t* className, int part, int state, c
   const std::vector<TRect> areas = ChangeableAreas(device, clip);
   ::GdiFlush();
   for (auto it = kept.Drawings.begin(); it != kept.Drawings.end(); ++it) {
-    if (it->Part != part || it->State != state || it->Device != device || it->ClassName != className ||
-        it->Clip != clip || !Same(*bitmap, areas, it->Before)) {
-      continue;
-    }
+    if (it->Device != device || it->Key != key || it->Clip != clip || !Same(*bitmap, areas, it->Before)) continue;
     Write(*bitmap, areas, it->After);
     if (it != kept.Drawings.begin()) {
       TPartDrawing used = std::move(*it);
@@ -161,7 +161,7 @@ bool DrawPartRemembered(HDC dc, const wchar_t* className, int part, int state, c
   std::vector<TteColor> before = Read(*bitmap, areas);
   if (!draw()) return false;
   ::GdiFlush();
-  kept.Drawings.push_front({className, part, state, device, std::move(clip), std::move(before), Read(*bitmap, areas)});
+  kept.Drawings.push_front({key, device, std::move(clip), std::move(before), Read(*bitmap, areas)});
   if (kept.Drawings.size() > kKeptDrawings) kept.Drawings.pop_back();
   return true;
 }

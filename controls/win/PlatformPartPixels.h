@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 #include "framework/core/Geometry.h"
 
@@ -18,6 +19,11 @@ namespace kestrune {
 // library bitmap is remembered; any other is drawn on directly.
 bool DrawPartRemembered(HDC dc, const wchar_t* className, int part, int state, const TRect& rect,
                         const std::function<bool()>& draw);
+
+// The same for any drawing over rect that is a pure function of key and the
+// pixels under it (key names everything else it depends on: sizes, states,
+// colours).
+bool DrawRemembered(HDC dc, const std::wstring& key, const TRect& rect, const std::function<bool()>& draw);
 
 // Forgets every remembered drawing.
 void ForgetPartPixels();

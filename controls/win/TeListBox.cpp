@@ -573,7 +573,7 @@ void TTeListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 
 bool TTeListBox::StartsDrag(int index, bool onCheck, TShiftState shift) const {
   return DragMode() == TDragMode::dmAutomatic && model_.MultiSelect() && !onCheck && model_.ValidIndex(index) &&
-         items_.State(index).Selected && !shift.Contains(TShiftStateFlag::ssShift) &&
+         std::as_const(items_).State(index).Selected && !shift.Contains(TShiftStateFlag::ssShift) &&
          !shift.Contains(TShiftStateFlag::ssCtrl);
 }
 
@@ -615,6 +615,27 @@ void TTeListBox::MouseLeave() {
   inherited::MouseLeave();
 }
 
+class TTeListBox::TInvalidationHold {
+public:
+  explicit TInvalidationHold(TTeListBox& list) : list_(list) { ++list_.invalidationHeld_; }
+  ~TInvalidationHold() {
+    if (--list_.invalidationHeld_ == 0 && std::exchange(list_.invalidationPending_, false)) list_.Invalidate();
+  }
+  TInvalidationHold(const TInvalidationHold&) = delete;
+  TInvalidationHold& operator=(const TInvalidationHold&) = delete;
+
+private:
+  TTeListBox& list_;
+};
+
+void TTeListBox::Invalidate() {
+  if (invalidationHeld_ > 0) {
+    invalidationPending_ = true;
+    return;
+  }
+  inherited::Invalidate();
+}
+
 void TTeListBox::KeyDown(WORD& key, TShiftState shift) {
   TTeListKey listKey;
   switch (key) {
@@ -634,10 +655,15 @@ void TTeListBox::KeyDown(WORD& key, TShiftState shift) {
     inherited::KeyDown(key, shift);
     return;
   }
-  UpdateVisibleRange();
-  const int page = PageStep(bar_ ? bar_->PageSize() : 0, visible_);
-  const TTeListAction action = model_.Key(listKey, page, shift.Contains(TShiftStateFlag::ssShift));
-  ApplyAction(action, model_.Current(), false);
+  const TTeListAction action = [&] {
+    TInvalidationHold hold(*this);
+    UpdateVisibleRange();
+    const int page = PageStep(bar_ ? bar_->PageSize() : 0, visible_);
+    const TTeListAction taken = model_.Key(listKey, page, shift.Contains(TShiftStateFlag::ssShift));
+    ApplyAction(taken, model_.Current(), false);
+    return taken;
+  }();
+  // The click handler sees the list invalidated, as after any change.
   if (action.CurrentChanged && items_.Count() > 0) Click();
   key = 0;
 }

@@ -128,6 +128,7 @@ public:
   TTeClickCheckEvent OnClickCheck;
 
   void SetBounds(int left, int top, int width, int height) override;
+  void Invalidate() override;
   void Loaded() override;
   void Dispatch(TMessage& message) override;
   void Notification(TComponent* component, TOperation operation) override;
@@ -195,6 +196,13 @@ private:
   void DrawFontItem(TCanvas& canvas, int index, const TRect& rect);
   void DrawColorItem(TCanvas& canvas, int index, const TRect& rect);
   TteTheme* ListTheme() const;
+
+  // While a key is handled the list is invalidated once at the end, not at
+  // every step (each is a round trip to the window system's server on some
+  // platforms).
+  class TInvalidationHold;
+  int invalidationHeld_ = 0;
+  bool invalidationPending_ = false;
 
   TTeListItems items_;
   TTeListModel model_{items_};

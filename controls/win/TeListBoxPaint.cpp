@@ -129,7 +129,7 @@ void TTeListBox::DrawItems() {
 }
 
 void TTeListBox::DrawCheck(int index, const TRect& rect) {
-  const TTeListItemState& state = items_.State(index);
+  const TTeListItemState& state = std::as_const(items_).State(index);
   if (TteTheme* theme = ListTheme()) {
     TteGlyphInfo glyph;
     glyph.Rect = rect;
@@ -153,7 +153,7 @@ void TTeListBox::DrawCheck(int index, const TRect& rect) {
 }
 
 void TTeListBox::DrawItemState(TCanvas& canvas, int index, const TRect& rect) {
-  const bool selected = items_.State(index).Selected;
+  const bool selected = std::as_const(items_).State(index).Selected;
   const bool focusedCurrent = index == model_.Current() && HasFocus() && !model_.MultiSelect();
   if (TteTheme* theme = ListTheme()) {
     std::uint8_t state = 0;
@@ -205,7 +205,7 @@ void TTeListBox::DrawItem(TCanvas& canvas, int index, const TRect& rect) {
     case TTeListBoxStyle::lbOwnerDrawVariable:
       if (OnDrawItem.Assigned()) {
         TTeOwnerDrawState flags;
-        if (items_.State(index).Selected) {
+        if (std::as_const(items_).State(index).Selected) {
           flags += TTeOwnerDrawFlag::odSelected;
         } else if (index == hot_) {
           flags += TTeOwnerDrawFlag::odHotLight;
@@ -235,7 +235,7 @@ void TTeListBox::DrawItem(TCanvas& canvas, int index, const TRect& rect) {
   }
   DrawItemText(canvas, index, text);
   const bool single = !model_.MultiSelect();
-  if (index == model_.Current() && HasFocus() && single && !items_.State(index).Selected) FocusRect(canvas, rect);
+  if (index == model_.Current() && HasFocus() && single && !std::as_const(items_).State(index).Selected) FocusRect(canvas, rect);
 }
 
 void TTeListBox::DrawFontItem(TCanvas& canvas, int index, const TRect& rect) {

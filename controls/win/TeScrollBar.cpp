@@ -7,6 +7,7 @@
 #include "bitmap/win/CanvasShapes.h"
 #include "bitmap/win/KeyboardRepeat.h"
 #include "controls/win/PaintSurface.h"
+#include "controls/win/PlatformPartPixels.h"
 #include "engine/ThemeManager.h"
 #include "engine/win/ThemeLookup.h"
 #include "framework/core/ClassInfo.h"
@@ -334,6 +335,55 @@ int TTeScrollBar::StylesState(bool pressed, bool hot) const {
 
 void TTeScrollBar::PaintControl() {
   look_ = CurrentLook();
+  // The classic look is drawn by the platform piece by piece, paint after
+  // paint the same: a bar at rest is copied from its last drawing. A dragged
+  // thumb stands somewhere else at every paint, so that is drawn.
+  if (look_ == TLook::kClassic && !tracker_.Dragging()) {
+    DrawRemembered(Canvas().Handle(), ClassicLookKey(), Rect(0, 0, Width(), Height()), [this] {
+      PaintLook();
+      return true;
+    });
+    return;
+  }
+  PaintLook();
+}
+
+// Everything the classic drawing depends on besides the pixels under it.
+std::wstring TTeScrollBar::ClassicLookKey() const {
+  const TTeScrollGeometry& geometry = Geometry();
+  std::wstring key = L"TTeScrollBar";
+  auto add = [&key](std::int64_t value) {
+    key += L'|';
+    key += std::to_wstring(value);
+  };
+  auto addRect = [&add](const TRect& r) {
+    add(r.Left);
+    add(r.Top);
+    add(r.Right);
+    add(r.Bottom);
+  };
+  add(Vertical());
+  add(Width());
+  add(Height());
+  add(borderWidth_);
+  add(showButtons_);
+  add(Enabled());
+  add(ComponentState().Contains(TComponentState::csDesigning));
+  add(geometry.HasThumb());
+  addRect(geometry.FirstButtonRect());
+  addRect(geometry.SecondButtonRect());
+  addRect(geometry.TrackRect());
+  addRect(geometry.ThumbRect());
+  for (const Part part : {Part::kspFirstButton, Part::kspSecondButton, Part::kspThumb}) add(tracker_.Held(part));
+  add(static_cast<std::int64_t>(tracker_.Hot().Bits()));
+  for (const int color : {COLOR_SCROLLBAR, COLOR_BTNHIGHLIGHT, COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_3DLIGHT,
+                          COLOR_3DDKSHADOW, COLOR_BTNTEXT, COLOR_GRAYTEXT}) {
+    add(::GetSysColor(color));
+  }
+  return key;
+}
+
+void TTeScrollBar::PaintLook() {
   DrawFrame();
   DrawBackground();
   if (showButtons_) {

@@ -115,6 +115,8 @@ private:
   // or the classic code-drawn look; fixed at the start of each paint.
   enum class TLook { kTheme, kPlatformStyles, kClassic };
   TLook CurrentLook() const;
+  std::wstring ClassicLookKey() const;
+  void PaintLook();
   bool Vertical() const;
   // The theme's state of a button or the thumb.
   std::uint8_t ThemeState(bool pressed, bool hot) const;

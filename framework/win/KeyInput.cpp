@@ -11,11 +11,19 @@
 
 namespace kestrune {
 
+// The three keys read in one query of the thread's key state: every query
+// is a round trip to the window system's server on some platforms, and each
+// key message asks.
 TShiftState KeyboardShiftState() {
+  BYTE keys[256];
+  auto down = [&keys](int key) { return (keys[key] & 0x80) != 0; };
+  if (!::GetKeyboardState(keys)) {
+    for (const int key : {VK_SHIFT, VK_CONTROL, VK_MENU}) keys[key] = ::GetKeyState(key) < 0 ? 0x80 : 0;
+  }
   TShiftState shift;
-  if (::GetKeyState(VK_SHIFT) < 0) shift += TShiftStateFlag::ssShift;
-  if (::GetKeyState(VK_CONTROL) < 0) shift += TShiftStateFlag::ssCtrl;
-  if (::GetKeyState(VK_MENU) < 0) shift += TShiftStateFlag::ssAlt;
+  if (down(VK_SHIFT)) shift += TShiftStateFlag::ssShift;
+  if (down(VK_CONTROL)) shift += TShiftStateFlag::ssCtrl;
+  if (down(VK_MENU)) shift += TShiftStateFlag::ssAlt;
   return shift;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/ListItems.h"
@@ -57,6 +58,51 @@ TEST(ListItemsTest, StateFollowsItsLineThroughExchangeMoveAndSort) {
   items.Add("bb");
   EXPECT_EQ(items.Strings(2), "bb");
   check("sorted insert");
+}
+
+// The selection is counted and cleared over every line that holds it,
+// wherever edits moved the lines.
+TEST(ListItemsTest, SelectionCountedAndClearedAfterEdits) {
+  struct TEditCase {
+    const char* Name;
+    std::vector<int> Select;
+    void (*Edit)(TTeListItems&);
+  };
+  const TEditCase cases[] = {
+      {"none", {}, [](TTeListItems&) {}},
+      {"insert before", {3}, [](TTeListItems& l) { l.Insert(0, "new"); }},
+      {"insert at", {3}, [](TTeListItems& l) { l.Insert(3, "new"); }},
+      {"insert after", {3}, [](TTeListItems& l) { l.Insert(4, "new"); }},
+      {"delete before", {3, 9}, [](TTeListItems& l) { l.Delete(0); }},
+      {"exchange out", {2}, [](TTeListItems& l) { l.Exchange(2, 9); }},
+      {"exchange in", {9}, [](TTeListItems& l) { l.Exchange(0, 9); }},
+      {"move back", {9}, [](TTeListItems& l) { l.Move(9, 0); }},
+      {"move on", {0}, [](TTeListItems& l) { l.Move(0, 9); }},
+      {"sort", {0, 5}, [](TTeListItems& l) { l.SetSorted(true); }},
+      {"custom sort",
+       {1, 8},
+       [](TTeListItems& l) {
+         l.CustomSort([](const TStringList& s, int a, int b) { return s.Strings(b).compare(s.Strings(a)); });
+       }},
+      {"clear and refill", {4}, [](TTeListItems& l) {
+         l.Clear();
+         Fill(l, 10);
+         l.State(7).Selected = true;
+       }},
+  };
+  for (const TEditCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTeListItems items;
+    Fill(items, 10);
+    for (int i : c.Select) items.State(i).Selected = true;
+    // A read through the unchanging state marks nothing.
+    for (int i = 0; i < items.Count(); ++i) (void)std::as_const(items).State(i);
+    c.Edit(items);
+    EXPECT_EQ(items.SelectedCount(), static_cast<int>(Selected(items).size()));
+    items.ClearSelection();
+    EXPECT_EQ(Selected(items), std::vector<int>{});
+    EXPECT_EQ(items.SelectedCount(), 0);
+  }
 }
 
 struct TNoticeCounter {

@@ -6,13 +6,17 @@
 #include <windows.h>
 #include <uxtheme.h>
 
+#include <cwchar>
+#include <string>
 #include <vector>
 
 #include "bitmap/TteBitmap.h"
 #include "bitmap/win/BitmapWinBinding.h"
 #include "controls/win/PaintSurface.h"
 #include "controls/win/PlatformPartPixels.h"
+#include "framework/win/Handles.h"
 #include "platform/PlatformBinding.h"
+#include "tests/support/win/MemorySurface.h"
 
 namespace kestrune {
 namespace {
@@ -59,7 +63,7 @@ TEST(PlatformPartPixelsTest, RepeatedDrawingsEqualThePlatformsOwn) {
   // Twice over: the second round finds every drawing remembered.
   for (int round = 0; round < 2; ++round) {
     for (const TPartCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << "round " << round << " part " << c.Part << " state " << c.State
+      SCOPED_TRACE(::testing::Message() << "round " << round << " part " << c.Part << " state " << c.State
                                       << " under " << std::hex << c.Under << " clipped " << c.Clipped);
       TteBitmap remembered;
       TteBitmap direct;
@@ -80,6 +84,54 @@ TEST(PlatformPartPixelsTest, RepeatedDrawingsEqualThePlatformsOwn) {
       EXPECT_EQ(PixelsOf(remembered), expected);
     }
   }
+  ForgetPartPixels();
+}
+
+// Any drawing keyed by what it depends on: copied only for the same key
+// over the same pixels, and then equal to what the drawing left.
+TEST(PlatformPartPixelsTest, KeyedDrawingsAreCopiedOnlyForTheSameKeyAndPixels) {
+  NeedBitmapWinBinding();
+  ForgetPartPixels();
+  struct TKeyedCase {
+    const wchar_t* Key;
+    TteColor Under;
+    bool Drawn;  // the drawing itself ran, nothing being remembered for it
+  };
+  const TKeyedCase cases[] = {
+      {L"red", 0xFF000000u, true},  {L"red", 0xFF000000u, false}, {L"blue", 0xFF000000u, true},
+      {L"red", 0xFF00FF00u, true},  {L"red", 0xFF000000u, false}, {L"blue", 0xFF000000u, false},
+  };
+  for (const TKeyedCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "key " << std::string(c.Key, c.Key + std::wcslen(c.Key)) << " under "
+                                    << std::hex << c.Under);
+    TteBitmap bitmap;
+    bitmap.SetSize(kSide, kSide);
+    bitmap.Fill(c.Under);
+    const HDC dc = static_cast<HDC>(bitmap.DC());
+    ASSERT_NE(dc, nullptr);
+    const COLORREF ink = std::wcscmp(c.Key, L"red") == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+    bool ran = false;
+    ASSERT_TRUE(DrawRemembered(dc, c.Key, Rect(0, 0, kSide, kSide), [&] {
+      ran = true;
+      TBrushHandle brush(::CreateSolidBrush(ink));
+      const RECT r{4, 4, 20, 20};
+      ::FillRect(dc, &r, brush.get());
+      return true;
+    }));
+    EXPECT_EQ(ran, c.Drawn);
+    TteBitmap expected;
+    expected.SetSize(kSide, kSide);
+    expected.Fill(c.Under);
+    TBrushHandle brush(::CreateSolidBrush(ink));
+    const RECT r{4, 4, 20, 20};
+    ::FillRect(static_cast<HDC>(expected.DC()), &r, brush.get());
+    EXPECT_EQ(PixelsOf(bitmap), PixelsOf(expected));
+  }
+  // A device context that is not a library bitmap's is drawn on each time.
+  testing::TMemorySurface surface(kSide, kSide);
+  int runs = 0;
+  for (int i = 0; i < 2; ++i) DrawRemembered(surface.DC(), L"red", Rect(0, 0, kSide, kSide), [&] { return ++runs > 0; });
+  EXPECT_EQ(runs, 2);
   ForgetPartPixels();
 }
 

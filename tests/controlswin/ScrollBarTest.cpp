@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/TteBitmap.h"
+#include "bitmap/win/BitmapWinBinding.h"
 #include "controls/win/PaintSurface.h"
+#include "controls/win/PlatformPartPixels.h"
 #include "controls/win/TeControl.h"
 #include "controls/win/TeScrollBar.h"
 #include "engine/ThemeManager.h"
@@ -587,6 +590,58 @@ TEST(ScrollBarLookChild, Report) {
   } else {
     out << "C" << ClassicLook(p, bar->Geometry());
   }
+}
+
+// The bar painted on a library bitmap, as into a control's kept buffer.
+std::vector<TteColor> PaintedOnBitmap(TTeScrollBar& bar) {
+  TteBitmap bitmap;
+  bitmap.SetSize(bar.Width(), bar.Height());
+  bitmap.Fill(0xFF204060u);
+  bar.Perform(WM_PAINT, reinterpret_cast<WPARAM>(bitmap.DC()), 0);
+  ::GdiFlush();
+  return {bitmap.Bits(), bitmap.Bits() + static_cast<std::size_t>(bar.Width()) * bar.Height()};
+}
+
+// Run as the child: "C" without a visual style, then '1' when every
+// classic paint copied from an earlier one equals the bar drawn afresh in
+// that state, and '1' when the states drew differently.
+TEST(ScrollBarLookChild, RememberedClassic) {
+  const char* file = std::getenv(kLookChildVariable);
+  if (!file) GTEST_SKIP() << "run by the scroll-bar look tests only";
+  NeedBitmapWinBinding();
+  std::ofstream out(file);
+  TForm host(nullptr);
+  auto* bar = new TTeScrollBar(&host);
+  bar->SetParent(&host);
+  bar->SetBounds(0, 0, kBarWidth, ::GetSystemMetrics(SM_CYVTHUMB));
+  const std::function<void()> states[] = {
+      [&] { bar->SetPosition(40); }, [&] { bar->SetPosition(40); }, [&] { bar->SetPosition(90); },
+      [&] { bar->SetEnabled(false); }, [&] { bar->SetEnabled(true); }, [&] { bar->SetPosition(40); },
+  };
+  // First the states in turn with the drawings kept (the repeated ones are
+  // copies), then each again drawn afresh.
+  ForgetPartPixels();
+  std::vector<std::vector<TteColor>> remembered;
+  for (const auto& state : states) {
+    state();
+    remembered.push_back(PaintedOnBitmap(*bar));
+  }
+  bool same = true;
+  std::vector<std::vector<TteColor>> drawn;
+  for (std::size_t i = 0; i < std::size(states); ++i) {
+    states[i]();
+    ForgetPartPixels();
+    drawn.push_back(PaintedOnBitmap(*bar));
+    same = same && remembered[i] == drawn[i];
+  }
+  const bool differ = drawn[1] != drawn[2] && drawn[2] != drawn[3] && drawn[0] == drawn[5];
+  out << (PlatformStylesInForce() ? "S" : "C") << same << differ;
+}
+
+TEST(ScrollBarLookTest, RememberedClassicEqualsTheDrawing) {
+  testing::TThemeManagerSettings settings;
+  settings.Set("ThemeActive", "0");
+  EXPECT_EQ(testing::RunSelfAsChild("ScrollBarLookChild.RememberedClassic", kLookChildVariable), "C11");
 }
 
 TEST(ScrollBarLookTest, ClassicWithoutAVisualStyle) {
