@@ -15,9 +15,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "controls/win/TeCheckBox.h"
 #include "controls/win/TeComboBox.h"
+#include "controls/win/TeEdit.h"
 #include "controls/win/TeListBox.h"
+#include "controls/win/TeRadioButton.h"
+#include "controls/win/TeStatusBar.h"
 #include "controls/win/TeTabControl.h"
 #include "engine/ThemeManager.h"
 #include "framework/core/CoreClasses.h"
@@ -53,7 +58,7 @@ struct TPlatformKind {
 TPlatformKind PlatformKindOf(const TControl& control) {
   const std::string& name = control.ClassName();
   if (name == "TTeButton" || name == "TTeSpeedButton") return {L"Button", BS_PUSHBUTTON, 0};
-  if (name == "TTeCheckBox") return {L"Button", BS_AUTOCHECKBOX, 0};
+  if (name == "TTeCheckBox") return {L"Button", BS_AUTO3STATE, 0};
   if (name == "TTeRadioButton") return {L"Button", BS_AUTORADIOBUTTON, 0};
   if (name == "TTeEdit" || name == "TTeSpinEdit") return {L"Edit", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
   if (name == "TTeComboBox") return {L"ComboBox", CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
@@ -64,6 +69,24 @@ TPlatformKind PlatformKindOf(const TControl& control) {
   if (name == "TTeStatusBar") return {STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, 0};
   if (name == "TTeTabControl") return {WC_TABCONTROLW, 0, 0};
   return {L"Static", 0, 0};
+}
+
+// Styles that show the control's state the way the themed one does.
+DWORD StateStyle(const TControl& control) {
+  DWORD style = control.Enabled() ? 0 : WS_DISABLED;
+  if (const auto* edit = dynamic_cast<const TTeEdit*>(&control)) {
+    if (edit->ReadOnly()) style |= ES_READONLY;
+    if (edit->PasswordKind() != TTePasswordKind::pkNone) style |= ES_PASSWORD;
+  }
+  return style;
+}
+
+// Controls whose platform counterpart draws their inner parts itself (a
+// list box's scroll bar, a spin button's arrows): their children are not
+// mirrored.
+bool DrawsItsOwnParts(const TControl& control) {
+  const std::string& name = control.ClassName();
+  return name == "TTeListBox" || name == "TTeSpinButton" || name == "TTeComboBox" || name == "TTeScrollBar";
 }
 
 void CopyItems(const TStrings& items, HWND window, UINT add) {
@@ -83,12 +106,25 @@ void CopyTabs(const TStrings& tabs, HWND window) {
   }
 }
 
+void CopyPanels(const TTeStatusBar& status, HWND window) {
+  const TTeStatusPanels& panels = status.Panels();
+  std::vector<int> rights;
+  int right = 0;
+  for (int i = 0; i < panels.Count(); ++i) rights.push_back(right += panels.Items(i)->Width());
+  if (!rights.empty()) rights.back() = -1;  // the last panel takes the rest
+  ::SendMessageW(window, SB_SETPARTS, rights.size(), reinterpret_cast<LPARAM>(rights.data()));
+  for (int i = 0; i < panels.Count(); ++i) {
+    ::SendMessageW(window, SB_SETTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(Wide(panels.Items(i)->Text())));
+  }
+}
+
 // Mirrors control (and, for a container, its children) into parent.
 void Mirror(const TControl& control, HWND parent, HFONT font) {
   if (!control.Visible()) return;
   const TPlatformKind kind = PlatformKindOf(control);
   const HWND window = ::CreateWindowExW(kind.ExStyle, kind.ClassName, Wide(control.WideCaption()),
-                                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style, control.Left(),
+                                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style | StateStyle(control),
+                                        control.Left(),
                                         control.Top(), control.Width(), control.Height(), parent, nullptr,
                                         ::GetModuleHandleW(nullptr), nullptr);
   if (!window) return;
@@ -100,7 +136,19 @@ void Mirror(const TControl& control, HWND parent, HFONT font) {
     CopyItems(list->Items(), window, LB_ADDSTRING);
   } else if (const auto* tabs = dynamic_cast<const TTeTabControl*>(&control)) {
     CopyTabs(tabs->Tabs(), window);
+  } else if (const auto* status = dynamic_cast<const TTeStatusBar*>(&control)) {
+    CopyPanels(*status, window);
+  } else if (const auto* check = dynamic_cast<const TTeCheckBox*>(&control)) {
+    const TTeCheckBoxState state = check->State();
+    ::SendMessageW(window, BM_SETCHECK,
+                   state == TTeCheckBoxState::kcbsChecked ? BST_CHECKED
+                   : state == TTeCheckBoxState::kcbsMixed ? BST_INDETERMINATE
+                                                          : BST_UNCHECKED,
+                   0);
+  } else if (const auto* radio = dynamic_cast<const TTeRadioButton*>(&control)) {
+    ::SendMessageW(window, BM_SETCHECK, radio->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   }
+  if (DrawsItsOwnParts(control)) return;
   if (const auto* container = dynamic_cast<const TWinControl*>(&control)) {
     for (int i = 0; i < container->ControlCount(); ++i) Mirror(*container->Controls(i), window, font);
   }
@@ -124,13 +172,15 @@ struct TWindowDeleter {
 };
 using TWindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
 
-// The platform window of the gallery's size, title and layout, beside it.
+// The platform window of the gallery's size, title and layout, in its place
+// (the one timed is brought to the top first: a covered window paints
+// only what shows).
 TWindowHandle PlatformGallery(TfGallery& gallery) {
   RegisterPlatformWindowClass();
   const int width = gallery.Width(), height = gallery.Height();
   TWindowHandle window(::CreateWindowExW(0, kPlatformWindowClass, Wide(gallery.WideCaption()),
-                                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, gallery.Left() + 40,
-                                         gallery.Top() + 40, width, height, nullptr, nullptr,
+                                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, gallery.Left(),
+                                         gallery.Top(), width, height, nullptr, nullptr,
                                          ::GetModuleHandleW(nullptr), nullptr));
   if (!window) return window;
   // The client of the gallery's size, whatever frame each window has.
@@ -212,7 +262,12 @@ void BM_GalleryRepaintVsPlatform(benchmark::State& state) {
   state.counters["gallery_windows"] = DescendantCount(gallery->Handle());
   const HWND ours = gallery->Handle();
   const auto repaints = [](HWND window) {
-    return [window] { return bench::SecondsFor([window] { for (int i = 0; i < kRepaints; ++i) Repaint(window); }); };
+    return [window] {
+      ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      return bench::SecondsFor([window] {
+        for (int i = 0; i < kRepaints; ++i) Repaint(window);
+      });
+    };
   };
   bench::CompareInTurn(state, repaints(platform.get()), repaints(ours), kRepaints, "platform_us", "gallery_us", 1e6);
   platform.reset();
