@@ -298,6 +298,9 @@ void TTeEdit::PaintClient() {
   TSavedDC saved(dc);
   Clip(dc, area);
   SelectFontInto(canvas, FontIndex());
+  // Measuring asks the device context, not the canvas: the font must be in
+  // it first, or cells and the visible end come from whatever font it held.
+  canvas.RequireFont();
   const int x = area.Left + textOffset_;
   const int end = VisibleEnd(dc, x, area.Right);
   DrawRun(canvas, area, x, end);
@@ -319,6 +322,7 @@ void TTeEdit::PaintClient() {
     canvas.FillRect(selection);
     canvas.Font().SetColor(clHighlightText);
   }
+  canvas.RequireFont();
   TSavedDC selectionClip(dc);
   Clip(dc, selection);
   DrawRun(canvas, area, x, end);
