@@ -126,9 +126,11 @@ void BM_EditPaintLongVsShort(benchmark::State& state) {
 }
 BENCHMARK(BM_EditPaintLongVsShort)
     ->Arg(static_cast<int>(TTePasswordKind::pkNone))
+    ->Arg(static_cast<int>(TTePasswordKind::pkChar))
     ->Arg(static_cast<int>(TTePasswordKind::pkRect))
+    ->Arg(static_cast<int>(TTePasswordKind::pkCircle))
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(30)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
