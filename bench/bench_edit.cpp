@@ -130,7 +130,7 @@ BENCHMARK(BM_EditPaintLongVsShort)
     ->Arg(static_cast<int>(TTePasswordKind::pkRect))
     ->Arg(static_cast<int>(TTePasswordKind::pkCircle))
     ->UseManualTime()
-    ->Iterations(30)
+    ->Iterations(60)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
