@@ -4,7 +4,8 @@
 //   size, its limit raised so that it types (target: at most 1.0);
 // - a full paint against the same edit holding 20 characters, plain and
 //   password (target: at most 1.2).
-// Ratios are of the fastest batches, same run; medians beside them.
+// Ratios are of the fastest batches, same run; medians beside them. The
+// paints are of one edit holding either text in turn.
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
@@ -50,23 +51,17 @@ std::u16string Sample(int length) {
 struct TBench {
   TForm host{nullptr};
   TTeEdit* themed = nullptr;
-  TTeEdit* small = nullptr;
   HWND platform = nullptr;
 
   TBench() {
-    host.SetBounds(20, 20, kWidth + 40, 4 * kHeight + 80);
+    host.SetBounds(20, 20, kWidth + 40, 3 * kHeight + 80);
     themed = new TTeEdit(&host);
     themed->SetParent(&host);
     themed->SetNativeBorder(false);
     themed->SetAutoSize(false);
     themed->SetBounds(10, 10, kWidth, kHeight);
-    small = new TTeEdit(&host);
-    small->SetParent(&host);
-    small->SetNativeBorder(false);
-    small->SetAutoSize(false);
-    small->SetBounds(10, 40, kWidth, kHeight);
     host.Show();
-    platform = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 70,
+    platform = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 40,
                                  kWidth, kHeight, host.Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(platform, WM_SETFONT, reinterpret_cast<WPARAM>(themed->Font().Handle()), TRUE);
     ::SendMessageW(platform, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -75,7 +70,6 @@ struct TBench {
     ::SendMessageW(platform, EM_SETSEL, kLong, kLong);
     themed->SetText(text);
     themed->SetSelection(kLong, kLong);
-    small->SetText(Sample(kShort));
     ::SetForegroundWindow(host.Handle());
     bench::PumpFor(300);
   }
@@ -110,28 +104,33 @@ void BM_EditKeystrokeAtEndVsPlatform(benchmark::State& state) {
 }
 BENCHMARK(BM_EditKeystrokeAtEndVsPlatform)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
+// One edit, its text switched between the two lengths before each batch:
+// two edits would differ in more than their texts (the one with the focus
+// hides and shows its caret around every paint).
 void BM_EditPaintLongVsShort(benchmark::State& state) {
   TBench bench;
-  const auto kind = static_cast<TTePasswordKind>(state.range(0));
-  bench.themed->SetPasswordKind(kind);
-  bench.small->SetPasswordKind(kind);
-  bench::PumpFor(100);
-  std::vector<double> longer, shorter;
-  for (auto _ : state) {
-    longer.push_back(SecondsFor([&] { Repaint(bench.themed->Handle()); }));
-    shorter.push_back(SecondsFor([&] { Repaint(bench.small->Handle()); }));
-    state.SetIterationTime(longer.back() / kBatch);
-  }
-  state.counters["long_us"] = bench::Median(longer) / kBatch * 1e6;
-  state.counters["short_us"] = bench::Median(shorter) / kBatch * 1e6;
-  state.counters["ratio"] = Fastest(longer) / Fastest(shorter);
-  state.counters["median_ratio"] = bench::Median(longer) / bench::Median(shorter);
+  TTeEdit& edit = *bench.themed;
+  edit.SetPasswordKind(static_cast<TTePasswordKind>(state.range(0)));
+  const std::u16string longer = Sample(kLong);
+  const std::u16string shorter = Sample(kShort);
+  const auto paintsHolding = [&](const std::u16string& text) {
+    return [&edit, &text] {
+      edit.SetText(text);
+      const int end = static_cast<int>(text.size());
+      edit.SetSelection(end, end);
+      Repaint(edit.Handle());
+      return SecondsFor([&] { Repaint(edit.Handle()); });
+    };
+  };
+  bench::CompareInTurn(state, paintsHolding(shorter), paintsHolding(longer), kBatch, "short_us", "long_us", 1e6);
 }
 BENCHMARK(BM_EditPaintLongVsShort)
     ->Arg(static_cast<int>(TTePasswordKind::pkNone))
+    ->Arg(static_cast<int>(TTePasswordKind::pkChar))
     ->Arg(static_cast<int>(TTePasswordKind::pkRect))
+    ->Arg(static_cast<int>(TTePasswordKind::pkCircle))
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(60)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

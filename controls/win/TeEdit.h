@@ -153,6 +153,10 @@ private:
   void SelectFontInto(TCanvas& canvas, int fontIndex);
   void DrawRun(TCanvas& canvas, const TRect& area, int x, int end);
   void DrawCells(TCanvas& canvas, const TRect& area, int x, int end);
+  // The mask characters of the cells first_..end in one call; false (and
+  // nothing drawn) when the character's ink leaves its cell, where each
+  // cell must clip its own.
+  bool DrawMaskRow(TCanvas& canvas, const TRect& area, int x, int end, char16_t shown);
   void AdjustHeight();
   void FontOptionsChanged(TObject*);
   void Outcome(TEditOutcome outcome);

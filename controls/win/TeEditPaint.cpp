@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "controls/EditLayout.h"
 #include "controls/win/PaintSurface.h"
@@ -21,6 +22,23 @@ constexpr std::uint8_t kSelectionState = 6;
 constexpr char16_t kDefaultPasswordChar = u'*';
 
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+
+// Whether the character's ink lies within its advance and the advance is
+// the cell: then drawing a row of them at once clips nothing a cell's own
+// clipping would keep. Outline fonts tell by their ABC widths; a raster
+// font's ink never leaves its advance unless it is synthesised with an
+// overhang.
+bool InkStaysInCell(HDC dc, char16_t shown, int cell) {
+  ABC abc{};
+  if (::GetCharABCWidthsW(dc, shown, shown, &abc)) {
+    return abc.abcA >= 0 && abc.abcC >= 0 && abc.abcA + static_cast<int>(abc.abcB) + abc.abcC == cell;
+  }
+  TEXTMETRICW metrics{};
+  INT advance = 0;
+  if (!::GetTextMetricsW(dc, &metrics) || !::GetCharWidth32W(dc, shown, shown, &advance)) return false;
+  const bool raster = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) == 0;
+  return raster && metrics.tmOverhang == 0 && advance == cell;
+}
 
 void Clip(HDC dc, const TRect& rect) { ::IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom); }
 
@@ -218,14 +236,29 @@ void TTeEdit::PaintBorder() {
   if (!EditTheme()) inherited::PaintBorder();
 }
 
+// A call a cell made a long password's paint cost twice a short one's.
+bool TTeEdit::DrawMaskRow(TCanvas& canvas, const TRect& area, int x, int end, char16_t shown) {
+  canvas.RequireFont();
+  const HDC dc = canvas.Handle();
+  const int cell = CellWidth(dc);
+  if (!InkStaysInCell(dc, shown, cell)) return false;
+  std::u16string masks;
+  for (int i = first_; i < end; i = model_.NextChar(i)) masks.push_back(shown);
+  TRect row = Rect(x, area.Top, x + static_cast<int>(masks.size()) * cell, area.Bottom);
+  canvas.Brush().SetStyle(TBrushStyle::bsClear);
+  canvas.DrawText(masks, row, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+  return true;
+}
+
 void TTeEdit::DrawCells(TCanvas& canvas, const TRect& area, int x, int end) {
   const HDC dc = canvas.Handle();
+  const char16_t shown = passwordWideChar_ ? static_cast<char16_t>(passwordWideChar_) : kDefaultPasswordChar;
+  if (passwordKind_ == TTePasswordKind::pkChar && DrawMaskRow(canvas, area, x, end, shown)) return;
   const int cell = CellWidth(dc);
   const TColor color = canvas.Font().Color();
   canvas.Brush().SetStyle(TBrushStyle::bsSolid);
   canvas.Brush().SetColor(color);
   canvas.Pen().SetColor(color);
-  const char16_t shown = passwordWideChar_ ? static_cast<char16_t>(passwordWideChar_) : kDefaultPasswordChar;
   for (int i = first_; i < end; i = model_.NextChar(i), x += cell) {
     const TRect c = Rect(x, area.Top, x + cell, area.Bottom);
     const TRect r = Rect(c.Left + 2, c.Top + 3, c.Right - 2, c.Bottom - 3);
@@ -300,6 +333,9 @@ void TTeEdit::PaintClient() {
   TSavedDC saved(dc);
   Clip(dc, area);
   SelectFontInto(canvas, FontIndex());
+  // Measuring asks the device context, not the canvas: the font must be in
+  // it first, or cells and the visible end come from whatever font it held.
+  canvas.RequireFont();
   const int x = area.Left + textOffset_;
   const int end = VisibleEnd(dc, x, area.Right);
   DrawRun(canvas, area, x, end);
@@ -321,6 +357,7 @@ void TTeEdit::PaintClient() {
     canvas.FillRect(selection);
     canvas.Font().SetColor(clHighlightText);
   }
+  canvas.RequireFont();
   TSavedDC selectionClip(dc);
   Clip(dc, selection);
   DrawRun(canvas, area, x, end);

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,62 @@ TEST_F(TeEditTest, PasswordCellsShowNothingOfTheText) {
   const TPixels a = paint(edit, u"Wilma1!", TTePasswordKind::pkNone);
   const TPixels b = paint(other, u"iiiiii.", TTePasswordKind::pkNone);
   EXPECT_GT(testing::CountDifferent(a, b, whole), 0);
+}
+
+// A password shown as characters looks exactly like a plain edit showing
+// that many mask characters: each cell holds one, at the place and height
+// the plain text puts it, scrolled and selected alike.
+TEST_F(TeEditTest, CharacterMasksLookLikeThePlainMaskText) {
+  TTeEdit* plain = new TTeEdit(&host);
+  plain->SetParent(&host);
+  plain->SetNativeBorder(false);
+  testing::MouseTo({1000, 700});
+  ::SetFocus(host.Handle());
+  struct TCase {
+    const char* name;
+    int height;
+    std::u16string text;
+    bool selectAll;
+  };
+  const std::u16string longText(300, u'w');
+  const TCase cases[] = {
+      {"short", 21, u"Wilma1!", false},
+      {"taller", 23, u"Wilma1!", false},
+      {"taller still", 25, u"Wilma1!", false},
+      {"pairs count once", 21, u"a\U0001F600b\U0001F600", false},
+      {"scrolled to the end", 21, longText, false},
+      {"selected", 21, u"Wilma1!", true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int count = static_cast<int>(c.text.size()) -
+                      static_cast<int>(std::count_if(c.text.begin(), c.text.end(), [](char16_t u) {
+                        return u >= 0xDC00 && u <= 0xDFFF;
+                      }));
+    const auto show = [&](TTeEdit* e, const std::u16string& text, TTePasswordKind kind) {
+      e->SetBounds(10, e == edit ? 10 : 60, 200, c.height);
+      e->SetHideSelection(false);
+      e->SetPasswordKind(kind);
+      e->SetText(text);
+      const int end = static_cast<int>(text.size());
+      if (c.selectAll) {
+        e->SetSelection(0, end);
+      } else {
+        e->SetSelection(end, end);
+      }
+      testing::Flush(host.Handle());
+      ::RedrawWindow(e->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      return TPixels::Client(e->Handle());
+    };
+    const TPixels masked = show(edit, c.text, TTePasswordKind::pkChar);
+    const TPixels shown = show(plain, std::u16string(static_cast<std::size_t>(count), u'*'), TTePasswordKind::pkNone);
+    const TRect whole = Rect(0, 0, 200, c.height);
+    EXPECT_EQ(testing::CountDifferent(masked, shown, whole), 0);
+    // The masks are drawn: without them the edit looks otherwise.
+    const TPixels empty = show(plain, u"", TTePasswordKind::pkNone);
+    EXPECT_GT(testing::CountDifferent(masked, empty, whole), 0);
+  }
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace
