@@ -369,8 +369,8 @@ private:
 
   // Painting through the buffers.
   bool FrameNeedsBitmap() const;
-  TPaintSurface FrameSurface(TPoint size);
-  TPaintSurface ClientSurface(TPoint size);
+  TFormSurface FrameSurface(TPoint size);
+  TFormSurface ClientSurface(TPoint size);
   void PaintFrameOn(HDC dc, const TRect& client);
   void PaintFrameStripByStrip(HDC dc, const TRect& client);
   void PaintFrameOnBitmap(TteBitmap& surface, const TRect& client);

@@ -56,23 +56,23 @@ TteBitmap& SharedPaintBuffer() {
 
 void SetSharedPaintBufferSource(TSharedBufferSource source) { BufferSource() = source; }
 
-TPaintSurface TPaintSurface::Shared(int width, int height) {
+TFormSurface TFormSurface::Shared(int width, int height) {
   TteBitmap& shared = SharedPaintBuffer();
-  if (Holds(shared, width, height)) return TPaintSurface(shared);
+  if (Holds(shared, width, height)) return TFormSurface(shared);
   return Own(width, height);
 }
 
-TPaintSurface TPaintSurface::Borrowed(TteBitmap& bitmap, int width, int height) {
+TFormSurface TFormSurface::Borrowed(TteBitmap& bitmap, int width, int height) {
   if (!Holds(bitmap, width, height) && !TrySetSize(bitmap, std::max(width, bitmap.Width()), std::max(height, bitmap.Height()))) {
     return {};
   }
-  return TPaintSurface(bitmap);
+  return TFormSurface(bitmap);
 }
 
-TPaintSurface TPaintSurface::Own(int width, int height) {
+TFormSurface TFormSurface::Own(int width, int height) {
   auto bitmap = std::make_unique<TteBitmap>();
   if (!TrySetSize(*bitmap, width, height)) return {};
-  return TPaintSurface(std::move(bitmap));
+  return TFormSurface(std::move(bitmap));
 }
 
 void CopyFrameStrips(HDC source, HDC target, TPoint size, const TRect& client) {

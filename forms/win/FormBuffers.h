@@ -22,16 +22,16 @@ void SetSharedPaintBufferSource(TSharedBufferSource source);
 
 // A surface that could not be had (too large, out of resources) is empty:
 // the caller paints without a buffer then.
-class TPaintSurface {
+class TFormSurface {
 public:
   // No surface: paint without a buffer.
-  TPaintSurface() = default;
+  TFormSurface() = default;
   // The shared buffer when it holds width x height, else a bitmap of its own
   // for this paint (a window across monitors, a screen grown since).
-  static TPaintSurface Shared(int width, int height);
+  static TFormSurface Shared(int width, int height);
   // The bitmap, grown to width x height first when smaller.
-  static TPaintSurface Borrowed(TteBitmap& bitmap, int width, int height);
-  static TPaintSurface Own(int width, int height);
+  static TFormSurface Borrowed(TteBitmap& bitmap, int width, int height);
+  static TFormSurface Own(int width, int height);
 
   explicit operator bool() const { return bitmap_ != nullptr; }
   TteBitmap& Bitmap() { return *bitmap_; }
@@ -39,8 +39,8 @@ public:
   bool OwnsBitmap() const { return own_ != nullptr; }
 
 private:
-  explicit TPaintSurface(TteBitmap& bitmap) : bitmap_(&bitmap) {}
-  explicit TPaintSurface(std::unique_ptr<TteBitmap> own) : bitmap_(own.get()), own_(std::move(own)) {}
+  explicit TFormSurface(TteBitmap& bitmap) : bitmap_(&bitmap) {}
+  explicit TFormSurface(std::unique_ptr<TteBitmap> own) : bitmap_(own.get()), own_(std::move(own)) {}
   TteBitmap* bitmap_ = nullptr;
   std::unique_ptr<TteBitmap> own_;
 };

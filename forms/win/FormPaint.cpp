@@ -108,9 +108,9 @@ bool IsDeviceContext(HDC dc) {
 
 bool TTeDefaultForm::FrameNeedsBitmap() const { return blending_->Enabled() || shadow_->Drawn(); }
 
-TPaintSurface TTeDefaultForm::FrameSurface(TPoint size) {
+TFormSurface TTeDefaultForm::FrameSurface(TPoint size) {
   switch (performance_) {
-    case TTeFormPerformance::ksfpSharedBuffer: return TPaintSurface::Shared(size.X, size.Y);
+    case TTeFormPerformance::ksfpSharedBuffer: return TFormSurface::Shared(size.X, size.Y);
     case TTeFormPerformance::ksfpNoBuffer:
       // Forced by blending or the shadow: kept from paint to paint, as a
       // window dragged with either repaints at every step.
@@ -118,10 +118,10 @@ TPaintSurface TTeDefaultForm::FrameSurface(TPoint size) {
       [[fallthrough]];
     case TTeFormPerformance::ksfpPersistentBuffer:
       if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TteBitmap>();
-      return TPaintSurface::Borrowed(*persistentBuffer_, size.X, size.Y);
+      return TFormSurface::Borrowed(*persistentBuffer_, size.X, size.Y);
     case TTeFormPerformance::ksfpDoubleBuffer: break;
   }
-  return TPaintSurface::Own(size.X, size.Y);
+  return TFormSurface::Own(size.X, size.Y);
 }
 
 void TTeDefaultForm::RepaintFrame(HRGN) {
@@ -140,7 +140,7 @@ void TTeDefaultForm::RepaintFrame(HRGN) {
   TWindowDC dc = disabledNCArea_ ? TWindowDC::Client(window) : TWindowDC::Whole(window);
   if (!dc) return;
   const bool direct = performance_ == TTeFormPerformance::ksfpNoBuffer && !FrameNeedsBitmap();
-  TPaintSurface surface = direct ? TPaintSurface() : FrameSurface(size);
+  TFormSurface surface = direct ? TFormSurface() : FrameSurface(size);
   if (!surface) {
     // Straight onto the window (also when no buffer could be had).
     PaintFrameOn(dc.get(), client);
@@ -199,7 +199,7 @@ void TTeDefaultForm::PaintFrame(TCanvas& canvas) { PaintPlainFrame(canvas); }
 
 // ---- the client background
 
-TPaintSurface TTeDefaultForm::ClientSurface(TPoint size) { return FrameSurface(size); }
+TFormSurface TTeDefaultForm::ClientSurface(TPoint size) { return FrameSurface(size); }
 
 void TTeDefaultForm::PaintClientContents() {
   if (disabledNCArea_) {
@@ -236,7 +236,7 @@ void TTeDefaultForm::PaintClientInto(HDC target, const TRect& part) {
   const TPoint size{form->ClientWidth(), form->ClientHeight()};
   if (size.X <= 0 || size.Y <= 0) return;
   const bool direct = performance_ == TTeFormPerformance::ksfpNoBuffer && !blending_->Enabled();
-  TPaintSurface surface = direct ? TPaintSurface() : ClientSurface(size);
+  TFormSurface surface = direct ? TFormSurface() : ClientSurface(size);
   if (!surface) {
     TSavedDC saved(target);
     ::IntersectClipRect(target, part.Left, part.Top, part.Right, part.Bottom);
@@ -396,7 +396,7 @@ void TTeDefaultForm::UpdateRegion() {
         persistentBuffer_->Height() != windowSize_.Y) {
       persistentBuffer_ = std::make_unique<TteBitmap>();
     }
-    TPaintSurface::Borrowed(*persistentBuffer_, windowSize_.X, windowSize_.Y);
+    TFormSurface::Borrowed(*persistentBuffer_, windowSize_.X, windowSize_.Y);
   }
   {
     TFlagScope painting(paintingEnabled_, false);
@@ -472,7 +472,7 @@ void TTeForm::PaintComposedPiece(TCanvas& canvas, const TRect& piece, bool withC
   if (piece.IsEmpty()) return;
   std::unique_ptr<TteBitmap>& kept = stripBuffers_[static_cast<std::size_t>(slot)];
   if (!kept || kept->Width() != piece.Width() || kept->Height() != piece.Height()) kept = std::make_unique<TteBitmap>();
-  TPaintSurface surface = TPaintSurface::Borrowed(*kept, piece.Width(), piece.Height());
+  TFormSurface surface = TFormSurface::Borrowed(*kept, piece.Width(), piece.Height());
   if (!surface) {
     TSavedDC saved(canvas.Handle());
     ::IntersectClipRect(canvas.Handle(), piece.Left, piece.Top, piece.Right, piece.Bottom);

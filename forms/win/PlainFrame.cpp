@@ -171,7 +171,7 @@ void TTeDefaultForm::PaintPlainFrame(TCanvas& canvas) {
 // caption never flickers whatever the buffering.
 void TTeDefaultForm::PaintPlainCaptionBand(HDC dc, const TRect& band, const TStyleParts* style) {
   if (band.IsEmpty()) return;
-  TPaintSurface surface = TPaintSurface::Own(band.Width(), band.Height());
+  TFormSurface surface = TFormSurface::Own(band.Width(), band.Height());
   if (!surface) return;
   HDC bandDC = surface.DC();
   const bool active = mouse_.FrameActive;

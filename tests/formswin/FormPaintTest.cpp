@@ -157,8 +157,8 @@ TEST_F(FormPaintTest, RequestsLargerThanTheSharedBufferPaintThroughABufferOfThei
   EXPECT_EQ(SmallSharedBuffer().Width(), 50);
   EXPECT_EQ(SmallSharedBuffer().Height(), 40);
   // A request the shared buffer holds is painted in it.
-  EXPECT_FALSE(TPaintSurface::Shared(size.X, size.Y).OwnsBitmap());
-  EXPECT_TRUE(TPaintSurface::Shared(SharedPaintBuffer().Width() + 1, 10).OwnsBitmap());
+  EXPECT_FALSE(TFormSurface::Shared(size.X, size.Y).OwnsBitmap());
+  EXPECT_TRUE(TFormSurface::Shared(SharedPaintBuffer().Width() + 1, 10).OwnsBitmap());
   EXPECT_TRUE(errors.messages.empty());
 }
 
