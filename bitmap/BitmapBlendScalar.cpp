@@ -28,7 +28,7 @@ void SetAlphaRow(TteColor* dst, std::int32_t count, std::uint8_t alpha) {
 
 const TRowRoutines& ScalarRowRoutines() {
   static const TRowRoutines routines{CopyRow, CopyPixelsKeyedScalar, BlendPixelsScalar,
-                                     BlendPixel, FillRow, SetAlphaRow};
+                                     BlendPixel, FillRow, SetAlphaRow, BlendPixelsUnderScalar};
   return routines;
 }
 

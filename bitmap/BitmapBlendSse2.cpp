@@ -52,6 +52,36 @@ void BlendRow(TteColor* dst, const TteColor* src, std::int32_t count) {
   BlendPixelsScalar(dst + i, src + i, count - i);
 }
 
+// The same blocks as BlendRow with the roles of the two rows swapped: the
+// alpha comes from the row that is written.
+void BlendUnderRow(TteColor* upper, const TteColor* lower, std::int32_t count) {
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlphaMask));
+  const __m128i zero = _mm_setzero_si128();
+  std::int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i u = LoadPixels(upper + i);
+    const __m128i alpha = _mm_and_si128(u, alphaMask);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
+    if (_mm_movemask_epi8(opaque) == kAllLanes) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == kAllLanes) {
+      StorePixels(upper + i, LoadPixels(lower + i));
+      continue;
+    }
+    StorePixels(upper + i, BlendFour(u, LoadPixels(lower + i), opaque));
+  }
+  BlendPixelsUnderScalar(upper + i, lower + i, count - i);
+}
+
+void SetAlphaRow(TteColor* dst, std::int32_t count, std::uint8_t alpha) {
+  const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(alpha) << 24));
+  std::int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    StorePixels(dst + i, _mm_or_si128(_mm_and_si128(LoadPixels(dst + i), rgbMask), alphaBits));
+  }
+  ScalarRowRoutines().SetAlphaRow(dst + i, count - i, alpha);
+}
+
 void CopyRowKeyed(TteColor* dst, const TteColor* src, std::int32_t count) {
   const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
   const __m128i key = _mm_set1_epi32(static_cast<int>(kTransparentKey));
@@ -77,6 +107,8 @@ TRowRoutines MakeSse2Routines() {
   TRowRoutines routines = ScalarRowRoutines();
   routines.BlendRow = BlendRow;
   routines.CopyRowKeyed = CopyRowKeyed;
+  routines.BlendUnderRow = BlendUnderRow;
+  routines.SetAlphaRow = SetAlphaRow;
   return routines;
 }
 

@@ -236,11 +236,12 @@ void DrawUnderPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPi
   const TSpanRect landing(X, Y, X + src.Width(), Y + src.Height());
   const TSpanRect clip = landing.Intersect(BoundsOf(Target));
   if (clip.IsEmpty()) return;
-  const std::int64_t width = clip.Width();
+  const auto width = static_cast<std::int32_t>(clip.Width());
+  const auto blendUnder = RowRoutines().BlendUnderRow;
   for (std::int64_t y = clip.Top; y < clip.Bottom; ++y) {
     TteColor* upper = Target.Row(static_cast<std::int32_t>(y)) + clip.Left;
     const TteColor* lower = Source.Row(static_cast<std::int32_t>(src.Top + y - Y)) + (src.Left + clip.Left - X);
-    for (std::int64_t i = 0; i < width; ++i) upper[i] = BlendPixelOver(upper[i], lower[i]);
+    blendUnder(upper, lower, width);
   }
 }
 

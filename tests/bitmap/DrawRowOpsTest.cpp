@@ -56,6 +56,10 @@ TEST(DrawRowOpsTest, ScalarBlendGivesHandWorkedPixels) {
     scalar.BlendRow(&target, &c.Source, 1);
     EXPECT_EQ(target, c.Expected) << std::hex << c.Source << " over " << c.Target;
     EXPECT_EQ(scalar.BlendPixel(c.Source, c.Target), c.Expected);
+    // The same blend kept on the upper side.
+    TteColor upper = c.Source;
+    scalar.BlendUnderRow(&upper, &c.Target, 1);
+    EXPECT_EQ(upper, c.Expected) << std::hex << c.Source << " over " << c.Target << " kept above";
   }
 }
 
@@ -165,6 +169,10 @@ TEST_P(DrawRowVariantTest, BlendsLikeScalar) {
   ExpectSameAsScalar([](const TRowRoutines& r) -> RowRoutine { return r.BlendRow; });
 }
 
+TEST_P(DrawRowVariantTest, BlendsUnderLikeScalar) {
+  ExpectSameAsScalar([](const TRowRoutines& r) -> RowRoutine { return r.BlendUnderRow; });
+}
+
 TEST_P(DrawRowVariantTest, KeyedCopyLikeScalar) {
   ExpectSameAsScalar([](const TRowRoutines& r) -> RowRoutine { return r.CopyRowKeyed; });
 }
@@ -182,8 +190,13 @@ TEST_P(DrawRowVariantTest, HandWorkedBlendsInEveryLanePosition) {
       std::vector<TteColor> target(16, 0x44556677);
       source[at] = c.Source;
       target[at] = c.Target;
+      std::vector<TteColor> upper = source;
       Variant().BlendRow(target.data(), source.data(), 16);
       EXPECT_EQ(target[at], c.Expected) << "lane " << at;
+      std::vector<TteColor> lower(16, 0x44556677);
+      lower[at] = c.Target;
+      Variant().BlendUnderRow(upper.data(), lower.data(), 16);
+      EXPECT_EQ(upper[at], c.Expected) << "lane " << at << " kept above";
       EXPECT_EQ(Variant().BlendPixel(c.Source, c.Target), c.Expected);
     }
   }
