@@ -121,6 +121,7 @@ void TTeDefaultForm::RepaintFrame(HRGN) {
   if (!dc) return;
   const bool direct = performance_ == TTeFormPerformance::ksfpNoBuffer && !FrameNeedsBitmap();
   TPaintSurface surface = direct ? TPaintSurface() : FrameSurface(size);
+  ++framePaints_;
   if (!surface) {
     // Straight onto the window (also when no buffer could be had).
     PaintFrameOn(dc.get(), client);
