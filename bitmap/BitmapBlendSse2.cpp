@@ -34,27 +34,12 @@ __m128i BlendFour(__m128i s, __m128i d, __m128i opaque) {
   return _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, blended));
 }
 
-void BlendRow(TteColor* dst, const TteColor* src, std::int32_t count) {
-  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlphaMask));
-  const __m128i zero = _mm_setzero_si128();
-  std::int32_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m128i s = LoadPixels(src + i);
-    const __m128i alpha = _mm_and_si128(s, alphaMask);
-    const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
-    if (_mm_movemask_epi8(opaque) == kAllLanes) {
-      StorePixels(dst + i, s);
-      continue;
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == kAllLanes) continue;
-    StorePixels(dst + i, BlendFour(s, LoadPixels(dst + i), opaque));
-  }
-  BlendPixelsScalar(dst + i, src + i, count - i);
-}
-
-// The same blocks as BlendRow with the roles of the two rows swapped: the
-// alpha comes from the row that is written.
-void BlendUnderRow(TteColor* upper, const TteColor* lower, std::int32_t count) {
+// Upper over lower, written to dst: dst is the lower row for BlendRow and
+// the upper one for BlendUnderRow (the alpha always comes from the upper).
+template <bool DstIsUpper>
+void BlendRows(TteColor* dst, const TteColor* other, std::int32_t count) {
+  const TteColor* upper = DstIsUpper ? dst : other;
+  const TteColor* lower = DstIsUpper ? other : dst;
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlphaMask));
   const __m128i zero = _mm_setzero_si128();
   std::int32_t i = 0;
@@ -62,14 +47,27 @@ void BlendUnderRow(TteColor* upper, const TteColor* lower, std::int32_t count) {
     const __m128i u = LoadPixels(upper + i);
     const __m128i alpha = _mm_and_si128(u, alphaMask);
     const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
-    if (_mm_movemask_epi8(opaque) == kAllLanes) continue;
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == kAllLanes) {
-      StorePixels(upper + i, LoadPixels(lower + i));
+    if (_mm_movemask_epi8(opaque) == kAllLanes) {
+      if (!DstIsUpper) StorePixels(dst + i, u);
       continue;
     }
-    StorePixels(upper + i, BlendFour(u, LoadPixels(lower + i), opaque));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == kAllLanes) {
+      if (DstIsUpper) StorePixels(dst + i, LoadPixels(lower + i));
+      continue;
+    }
+    StorePixels(dst + i, BlendFour(u, LoadPixels(lower + i), opaque));
   }
-  BlendPixelsUnderScalar(upper + i, lower + i, count - i);
+  if (DstIsUpper) {
+    BlendPixelsUnderScalar(dst + i, other + i, count - i);
+  } else {
+    BlendPixelsScalar(dst + i, other + i, count - i);
+  }
+}
+
+void BlendRow(TteColor* dst, const TteColor* src, std::int32_t count) { BlendRows<false>(dst, src, count); }
+
+void BlendUnderRow(TteColor* upper, const TteColor* lower, std::int32_t count) {
+  BlendRows<true>(upper, lower, count);
 }
 
 void SetAlphaRow(TteColor* dst, std::int32_t count, std::uint8_t alpha) {
