@@ -70,6 +70,32 @@ void BlendUnderRow(TteColor* upper, const TteColor* lower, std::int32_t count) {
   BlendRows<true>(upper, lower, count);
 }
 
+// Every pixel of upper at the same alpha: no per-block tests, one pass.
+void BlendUnderAlphaRow(TteColor* upper, const TteColor* lower, std::int32_t count, std::uint8_t alpha) {
+  if (alpha == 0 || alpha == 255) {
+    // Copies of one side: the scalar rule gives them exactly.
+    ScalarRowRoutines().BlendUnderAlphaRow(upper, lower, count, alpha);
+    return;
+  }
+  const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(alpha) << 24));
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(alpha));
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(256 - alpha));
+  const __m128i zero = _mm_setzero_si128();
+  const auto blendHalf = [&](__m128i u, __m128i l) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(u, weight), _mm_mullo_epi16(l, inverse)), 8);
+  };
+  std::int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i u = _mm_or_si128(_mm_and_si128(LoadPixels(upper + i), rgbMask), alphaBits);
+    const __m128i l = LoadPixels(lower + i);
+    const __m128i low = blendHalf(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(l, zero));
+    const __m128i high = blendHalf(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(l, zero));
+    StorePixels(upper + i, _mm_packus_epi16(low, high));
+  }
+  ScalarRowRoutines().BlendUnderAlphaRow(upper + i, lower + i, count - i, alpha);
+}
+
 void SetAlphaRow(TteColor* dst, std::int32_t count, std::uint8_t alpha) {
   const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
   const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(alpha) << 24));
@@ -107,6 +133,7 @@ TRowRoutines MakeSse2Routines() {
   routines.CopyRowKeyed = CopyRowKeyed;
   routines.BlendUnderRow = BlendUnderRow;
   routines.SetAlphaRow = SetAlphaRow;
+  routines.BlendUnderAlphaRow = BlendUnderAlphaRow;
   return routines;
 }
 

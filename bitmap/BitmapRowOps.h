@@ -31,6 +31,9 @@ struct TRowRoutines {
   // upper over lower by upper's alpha, kept in upper (BlendRow with the
   // result stored on the other side): DrawUnder's row.
   void (*BlendUnderRow)(TteColor* upper, const TteColor* lower, std::int32_t count);
+  // SetAlphaRow(upper, alpha) then BlendUnderRow in one pass: a picture made
+  // evenly translucent over another.
+  void (*BlendUnderAlphaRow)(TteColor* upper, const TteColor* lower, std::int32_t count, std::uint8_t alpha);
 };
 
 enum class TRowRoutineLevel { Scalar, Sse2, Avx2 };

@@ -60,6 +60,10 @@ TEST(DrawRowOpsTest, ScalarBlendGivesHandWorkedPixels) {
     TteColor upper = c.Source;
     scalar.BlendUnderRow(&upper, &c.Target, 1);
     EXPECT_EQ(upper, c.Expected) << std::hex << c.Source << " over " << c.Target << " kept above";
+    // And with the alpha given apart: the upper pixel's own alpha is replaced.
+    TteColor evenly = (c.Source & kRgbMask) | 0x5A000000;
+    scalar.BlendUnderAlphaRow(&evenly, &c.Target, 1, static_cast<std::uint8_t>(c.Source >> 24));
+    EXPECT_EQ(evenly, c.Expected) << std::hex << c.Source << " over " << c.Target << " at one alpha";
   }
 }
 
@@ -171,6 +175,22 @@ TEST_P(DrawRowVariantTest, BlendsLikeScalar) {
 
 TEST_P(DrawRowVariantTest, BlendsUnderLikeScalar) {
   ExpectSameAsScalar([](const TRowRoutines& r) -> RowRoutine { return r.BlendUnderRow; });
+}
+
+TEST_P(DrawRowVariantTest, BlendsUnderAtOneAlphaLikeScalar) {
+  RandomRows random(1214);
+  constexpr std::uint8_t kAlphas[] = {0, 1, 2, 127, 128, 200, 254, 255};
+  for (const std::uint8_t alpha : kAlphas) {
+    for (std::int32_t length = 0; length <= 67; ++length) {
+      const std::size_t total = static_cast<std::size_t>(length) + 4;
+      const std::vector<TteColor> lower = random.Make(total);
+      std::vector<TteColor> expected = random.Make(total);
+      std::vector<TteColor> actual = expected;
+      ScalarRowRoutines().BlendUnderAlphaRow(expected.data() + 1, lower.data() + 1, length, alpha);
+      Variant().BlendUnderAlphaRow(actual.data() + 1, lower.data() + 1, length, alpha);
+      ASSERT_EQ(actual, expected) << "alpha " << int{alpha} << " length " << length;
+    }
+  }
 }
 
 TEST_P(DrawRowVariantTest, KeyedCopyLikeScalar) {
