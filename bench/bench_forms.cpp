@@ -9,6 +9,9 @@
 // same size and style (target: at most 1.5 without a buffer and with the
 // shared one). The large window needs a screen of at least 1920 x 1200
 // (KESTRUNE_XVFB_SCREEN=1920x1200x24 for scripts/wine-up.sh).
+// A caption-drag step against SetWindowPos + RedrawWindow of an unhooked
+// window of the same style moved as far (target: at most 1.5 plain, at most
+// 3 with Blending and Shadow).
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
@@ -273,16 +276,74 @@ double PlatformDragSeconds(HWND window) {
   });
 }
 
-// Argument: 0 blending and shadow, 1 the shadow alone, 2 blending alone.
+// Argument: 0 blending and shadow, 1 the shadow alone, 2 blending alone,
+// 3 neither.
 void BM_CaptionDragBlendedVsPlatform(benchmark::State& state) {
-  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state, state.range(0) != 1, state.range(0) != 2);
+  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state, state.range(0) == 0 || state.range(0) == 2,
+                                                     state.range(0) <= 1);
   if (!shown) return;
   TBlendPair& pair = *shown;
   CompareInTurn(
       state, [&] { return PlatformDragSeconds(pair.plain->Handle()); }, [&] { return SkinnedDragSeconds(pair); },
       kDragSteps, "platform_us", "blended_us", 1e6);
 }
-BENCHMARK(BM_CaptionDragBlendedVsPlatform)->ArgName("options")->DenseRange(0, 2)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaptionDragBlendedVsPlatform)->ArgName("options")->DenseRange(0, 3)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+// The drag as the mouse makes it: a press on the caption, then moves of the
+// held mouse that the frame follows (the form's own drag step, snapping and
+// the frame's hot part included), the release after the timed steps.
+class TCaptionDrag {
+public:
+  explicit TCaptionDrag(HWND window) : window_(window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    anchor_ = {r.left + (r.right - r.left) / 3, r.top + 10};
+    mouse_ = anchor_;
+    ::SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(anchor_.x, anchor_.y));
+  }
+  ~TCaptionDrag() {
+    const POINT client = ClientPoint(anchor_);
+    ::SendMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    ::ReleaseCapture();
+  }
+  TCaptionDrag(const TCaptionDrag&) = delete;
+  TCaptionDrag& operator=(const TCaptionDrag&) = delete;
+
+  void Step(int i) {
+    mouse_.x += DragOffset(i);
+    const POINT client = ClientPoint(mouse_);
+    ::SendMessageW(window_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+  }
+
+private:
+  POINT ClientPoint(POINT screen) const {
+    ::ScreenToClient(window_, &screen);
+    return screen;
+  }
+
+  HWND window_;
+  POINT anchor_{};
+  POINT mouse_{};
+};
+
+// Argument as above.
+void BM_CaptionDragByMouseVsPlatform(benchmark::State& state) {
+  std::unique_ptr<TBlendPair> shown = ShownBlendPair(state, state.range(0) == 0 || state.range(0) == 2,
+                                                     state.range(0) <= 1);
+  if (!shown) return;
+  TBlendPair& pair = *shown;
+  TCaptionDrag drag(pair.skinned->Handle());
+  int step = 0;
+  CompareInTurn(
+      state, [&] { return PlatformDragSeconds(pair.plain->Handle()); },
+      [&] {
+        return TimedSeconds([&] {
+          for (int i = 0; i < kDragSteps; ++i) drag.Step(step++);
+        });
+      },
+      kDragSteps, "platform_us", "dragged_us", 1e6);
+}
+BENCHMARK(BM_CaptionDragByMouseVsPlatform)->ArgName("options")->DenseRange(0, 3)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 constexpr int kCaptures = 10;
 const TRect kCaptured = Rect(100, 100, 860, 640);

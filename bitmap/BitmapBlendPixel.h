@@ -30,6 +30,10 @@ inline void BlendPixelsScalar(TteColor* dst, const TteColor* src, std::int32_t c
   for (std::int32_t i = 0; i < count; ++i) dst[i] = BlendPixelOver(src[i], dst[i]);
 }
 
+inline void BlendPixelsUnderScalar(TteColor* upper, const TteColor* lower, std::int32_t count) {
+  for (std::int32_t i = 0; i < count; ++i) upper[i] = BlendPixelOver(upper[i], lower[i]);
+}
+
 inline void CopyPixelsKeyedScalar(TteColor* dst, const TteColor* src, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     if (!IsTransparentKey(src[i])) dst[i] = src[i] | kAlphaMask;

@@ -24,11 +24,17 @@ void SetAlphaRow(TteColor* dst, std::int32_t count, std::uint8_t alpha) {
   for (std::int32_t i = 0; i < count; ++i) dst[i] = (dst[i] & kRgbMask) | alphaBits;
 }
 
+void BlendUnderAlphaRow(TteColor* upper, const TteColor* lower, std::int32_t count, std::uint8_t alpha) {
+  SetAlphaRow(upper, count, alpha);
+  BlendPixelsUnderScalar(upper, lower, count);
+}
+
 }  // namespace
 
 const TRowRoutines& ScalarRowRoutines() {
   static const TRowRoutines routines{CopyRow, CopyPixelsKeyedScalar, BlendPixelsScalar,
-                                     BlendPixel, FillRow, SetAlphaRow};
+                                     BlendPixel, FillRow, SetAlphaRow, BlendPixelsUnderScalar,
+                                     BlendUnderAlphaRow};
   return routines;
 }
 

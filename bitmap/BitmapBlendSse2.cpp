@@ -34,22 +34,76 @@ __m128i BlendFour(__m128i s, __m128i d, __m128i opaque) {
   return _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, blended));
 }
 
-void BlendRow(TteColor* dst, const TteColor* src, std::int32_t count) {
+// Upper over lower, written to dst: dst is the lower row for BlendRow and
+// the upper one for BlendUnderRow (the alpha always comes from the upper).
+template <bool DstIsUpper>
+void BlendRows(TteColor* dst, const TteColor* other, std::int32_t count) {
+  const TteColor* upper = DstIsUpper ? dst : other;
+  const TteColor* lower = DstIsUpper ? other : dst;
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlphaMask));
   const __m128i zero = _mm_setzero_si128();
   std::int32_t i = 0;
   for (; i + 4 <= count; i += 4) {
-    const __m128i s = LoadPixels(src + i);
-    const __m128i alpha = _mm_and_si128(s, alphaMask);
+    const __m128i u = LoadPixels(upper + i);
+    const __m128i alpha = _mm_and_si128(u, alphaMask);
     const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
     if (_mm_movemask_epi8(opaque) == kAllLanes) {
-      StorePixels(dst + i, s);
+      if (!DstIsUpper) StorePixels(dst + i, u);
       continue;
     }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == kAllLanes) continue;
-    StorePixels(dst + i, BlendFour(s, LoadPixels(dst + i), opaque));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == kAllLanes) {
+      if (DstIsUpper) StorePixels(dst + i, LoadPixels(lower + i));
+      continue;
+    }
+    StorePixels(dst + i, BlendFour(u, LoadPixels(lower + i), opaque));
   }
-  BlendPixelsScalar(dst + i, src + i, count - i);
+  if (DstIsUpper) {
+    BlendPixelsUnderScalar(dst + i, other + i, count - i);
+  } else {
+    BlendPixelsScalar(dst + i, other + i, count - i);
+  }
+}
+
+void BlendRow(TteColor* dst, const TteColor* src, std::int32_t count) { BlendRows<false>(dst, src, count); }
+
+void BlendUnderRow(TteColor* upper, const TteColor* lower, std::int32_t count) {
+  BlendRows<true>(upper, lower, count);
+}
+
+// Every pixel of upper at the same alpha: no per-block tests, one pass.
+void BlendUnderAlphaRow(TteColor* upper, const TteColor* lower, std::int32_t count, std::uint8_t alpha) {
+  if (alpha == 0 || alpha == 255) {
+    // Copies of one side: the scalar rule gives them exactly.
+    ScalarRowRoutines().BlendUnderAlphaRow(upper, lower, count, alpha);
+    return;
+  }
+  const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(alpha) << 24));
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(alpha));
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(256 - alpha));
+  const __m128i zero = _mm_setzero_si128();
+  const auto blendHalf = [&](__m128i u, __m128i l) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(u, weight), _mm_mullo_epi16(l, inverse)), 8);
+  };
+  std::int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i u = _mm_or_si128(_mm_and_si128(LoadPixels(upper + i), rgbMask), alphaBits);
+    const __m128i l = LoadPixels(lower + i);
+    const __m128i low = blendHalf(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(l, zero));
+    const __m128i high = blendHalf(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(l, zero));
+    StorePixels(upper + i, _mm_packus_epi16(low, high));
+  }
+  ScalarRowRoutines().BlendUnderAlphaRow(upper + i, lower + i, count - i, alpha);
+}
+
+void SetAlphaRow(TteColor* dst, std::int32_t count, std::uint8_t alpha) {
+  const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(alpha) << 24));
+  std::int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    StorePixels(dst + i, _mm_or_si128(_mm_and_si128(LoadPixels(dst + i), rgbMask), alphaBits));
+  }
+  ScalarRowRoutines().SetAlphaRow(dst + i, count - i, alpha);
 }
 
 void CopyRowKeyed(TteColor* dst, const TteColor* src, std::int32_t count) {
@@ -77,6 +131,9 @@ TRowRoutines MakeSse2Routines() {
   TRowRoutines routines = ScalarRowRoutines();
   routines.BlendRow = BlendRow;
   routines.CopyRowKeyed = CopyRowKeyed;
+  routines.BlendUnderRow = BlendUnderRow;
+  routines.SetAlphaRow = SetAlphaRow;
+  routines.BlendUnderAlphaRow = BlendUnderAlphaRow;
   return routines;
 }
 

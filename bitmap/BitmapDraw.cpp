@@ -227,8 +227,13 @@ void TilePixels(TPixelView Target, const TRect& DstRect, TConstPixelView Source,
   });
 }
 
-void DrawUnderPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPixelView Source,
-                     const TRect& SrcRect) {
+namespace {
+
+// Each row of Source's SrcRect where it lands under Target at (X, Y), both
+// clipped, handed to blendRow(upper, lower, width).
+template <class BlendRow>
+void ForEachRowUnder(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPixelView Source, const TRect& SrcRect,
+                     BlendRow blendRow) {
   if (Target.Empty() || Source.Empty()) return;
   const TSpanRect src = TSpanRect(SrcRect).Intersect(BoundsOf(Source));
   if (src.IsEmpty()) return;
@@ -236,12 +241,27 @@ void DrawUnderPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPi
   const TSpanRect landing(X, Y, X + src.Width(), Y + src.Height());
   const TSpanRect clip = landing.Intersect(BoundsOf(Target));
   if (clip.IsEmpty()) return;
-  const std::int64_t width = clip.Width();
+  const auto width = static_cast<std::int32_t>(clip.Width());
   for (std::int64_t y = clip.Top; y < clip.Bottom; ++y) {
     TteColor* upper = Target.Row(static_cast<std::int32_t>(y)) + clip.Left;
     const TteColor* lower = Source.Row(static_cast<std::int32_t>(src.Top + y - Y)) + (src.Left + clip.Left - X);
-    for (std::int64_t i = 0; i < width; ++i) upper[i] = BlendPixelOver(upper[i], lower[i]);
+    blendRow(upper, lower, width);
   }
+}
+
+}  // namespace
+
+void DrawUnderPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPixelView Source,
+                     const TRect& SrcRect) {
+  ForEachRowUnder(Target, X, Y, Source, SrcRect, RowRoutines().BlendUnderRow);
+}
+
+void DrawUnderPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPixelView Source, const TRect& SrcRect,
+                     std::uint8_t UpperAlpha) {
+  const auto blendRow = RowRoutines().BlendUnderAlphaRow;
+  ForEachRowUnder(Target, X, Y, Source, SrcRect, [&](TteColor* upper, const TteColor* lower, std::int32_t width) {
+    blendRow(upper, lower, width, UpperAlpha);
+  });
 }
 
 // --- TteBitmap
@@ -268,6 +288,11 @@ void TteBitmap::Tile(TteBitmap& Target, const TRect& DstRect, const TRect& SrcRe
 
 void TteBitmap::DrawUnder(const TteBitmap& Source, std::int32_t X, std::int32_t Y, const TRect& SrcRect) {
   DrawUnderPixels(PixelView(*this), X, Y, PixelView(Source), SrcRect);
+}
+
+void TteBitmap::DrawUnder(const TteBitmap& Source, std::int32_t X, std::int32_t Y, const TRect& SrcRect,
+                          std::uint8_t Alpha) {
+  DrawUnderPixels(PixelView(*this), X, Y, PixelView(Source), SrcRect, Alpha);
 }
 
 }  // namespace kestrune

@@ -60,6 +60,10 @@ void TilePixels(TPixelView Target, const TRect& DstRect, TConstPixelView Source,
 // anything else is blended over the source pixel.
 void DrawUnderPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPixelView Source,
                      const TRect& SrcRect);
+// The same with Target's pixels first given alpha UpperAlpha where the
+// source lands (nowhere else).
+void DrawUnderPixels(TPixelView Target, std::int32_t X, std::int32_t Y, TConstPixelView Source,
+                     const TRect& SrcRect, std::uint8_t UpperAlpha);
 
 // The source column (or row) that destination offset Offset of a span of
 // DestSize pixels takes from the source span [SourceStart, SourceEnd):

@@ -28,6 +28,12 @@ struct TRowRoutines {
   void (*FillRow)(TteColor* dst, std::int32_t count, TteColor color);
   // Sets the alpha byte of every pixel, leaving the colour.
   void (*SetAlphaRow)(TteColor* dst, std::int32_t count, std::uint8_t alpha);
+  // upper over lower by upper's alpha, kept in upper (BlendRow with the
+  // result stored on the other side): DrawUnder's row.
+  void (*BlendUnderRow)(TteColor* upper, const TteColor* lower, std::int32_t count);
+  // SetAlphaRow(upper, alpha) then BlendUnderRow in one pass: a picture made
+  // evenly translucent over another.
+  void (*BlendUnderAlphaRow)(TteColor* upper, const TteColor* lower, std::int32_t count, std::uint8_t alpha);
 };
 
 enum class TRowRoutineLevel { Scalar, Sse2, Avx2 };

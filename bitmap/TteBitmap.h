@@ -120,6 +120,8 @@ public:
   void Tile(TteBitmap& Target, const TRect& DstRect, const TRect& SrcRect, const TRect& ClipRect) const;
   // Source's SrcRect composited beneath this bitmap's pixels at (X, Y).
   void DrawUnder(const TteBitmap& Source, std::int32_t X, std::int32_t Y, const TRect& SrcRect);
+  // The same with this bitmap's pixels first given Alpha where Source lands.
+  void DrawUnder(const TteBitmap& Source, std::int32_t X, std::int32_t Y, const TRect& SrcRect, std::uint8_t Alpha);
 
   // --- Whole-bitmap pixel operations (BitmapPixelOps.cpp).
   void Fill(TteColor Color);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bitmap/RectUtils.h"
+
 namespace kestrune {
 
 namespace {
@@ -46,11 +48,17 @@ TRect Intersect(const TRect& a, const TRect& b) {
 void BlendPart(TteBitmap& target, const TteBitmap& capture, const TRect& rect, TPoint captureOffset,
                std::uint8_t value) {
   if (rect.IsEmpty()) return;
-  target.SetAlpha(value, rect);
   const TRect source{SaturateToInt32(std::int64_t{rect.Left} + captureOffset.X),
                      SaturateToInt32(std::int64_t{rect.Top} + captureOffset.Y),
                      SaturateToInt32(std::int64_t{rect.Right} + captureOffset.X),
                      SaturateToInt32(std::int64_t{rect.Bottom} + captureOffset.Y)};
+  if (RectInRect(rect, {0, 0, target.Width(), target.Height()}) &&
+      RectInRect(source, {0, 0, capture.Width(), capture.Height()})) {
+    // The capture lies under all of rect: alpha and blend in one pass.
+    target.DrawUnder(capture, rect.Left, rect.Top, source, value);
+    return;
+  }
+  target.SetAlpha(value, rect);
   target.DrawUnder(capture, rect.Left, rect.Top, source);
 }
 

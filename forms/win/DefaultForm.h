@@ -464,6 +464,9 @@ private:
   TShiftState buttonsHeld_;
   TPoint dragAnchor_;
   TPoint lastDragPoint_;
+  // Frame paints that reached the window: a drag step whose move already
+  // repainted the frame at the new place need not paint it again.
+  std::uint32_t framePaints_ = 0;
   bool outlineDrag_ = false;
   TRect outline_;
   TRect dragRect_;

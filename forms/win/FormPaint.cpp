@@ -141,6 +141,7 @@ void TTeDefaultForm::RepaintFrame(HRGN) {
   if (!dc) return;
   const bool direct = performance_ == TTeFormPerformance::ksfpNoBuffer && !FrameNeedsBitmap();
   TFormSurface surface = direct ? TFormSurface() : FrameSurface(size);
+  ++framePaints_;
   if (!surface) {
     // Straight onto the window (also when no buffer could be had).
     PaintFrameOn(dc.get(), client);

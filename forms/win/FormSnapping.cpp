@@ -107,9 +107,14 @@ void TTeDefaultForm::DragStepTo(int x, int y, bool outline) {
   if (outline) {
     DrawOutline(step.Rect);
   } else {
+    const TFrameArea hot = mouse_.Hot;
+    const std::uint32_t paints = framePaints_;
     SetBoundsLimited(step.Rect);
     mouse_.Hot = HitTest(x, y);
-    RepaintFrame();
+    // The move's paint (SetBoundsLimited pumps it) drew this frame already
+    // unless the mouse is over another part now; a blended or shadowed frame
+    // costs a whole composition.
+    if (mouse_.Hot != hot || framePaints_ == paints) RepaintFrame();
   }
   lastDragPoint_ = step.Last;
 }

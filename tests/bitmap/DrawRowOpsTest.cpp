@@ -56,6 +56,14 @@ TEST(DrawRowOpsTest, ScalarBlendGivesHandWorkedPixels) {
     scalar.BlendRow(&target, &c.Source, 1);
     EXPECT_EQ(target, c.Expected) << std::hex << c.Source << " over " << c.Target;
     EXPECT_EQ(scalar.BlendPixel(c.Source, c.Target), c.Expected);
+    // The same blend kept on the upper side.
+    TteColor upper = c.Source;
+    scalar.BlendUnderRow(&upper, &c.Target, 1);
+    EXPECT_EQ(upper, c.Expected) << std::hex << c.Source << " over " << c.Target << " kept above";
+    // And with the alpha given apart: the upper pixel's own alpha is replaced.
+    TteColor evenly = (c.Source & kRgbMask) | 0x5A000000;
+    scalar.BlendUnderAlphaRow(&evenly, &c.Target, 1, static_cast<std::uint8_t>(c.Source >> 24));
+    EXPECT_EQ(evenly, c.Expected) << std::hex << c.Source << " over " << c.Target << " at one alpha";
   }
 }
 
@@ -165,6 +173,26 @@ TEST_P(DrawRowVariantTest, BlendsLikeScalar) {
   ExpectSameAsScalar([](const TRowRoutines& r) -> RowRoutine { return r.BlendRow; });
 }
 
+TEST_P(DrawRowVariantTest, BlendsUnderLikeScalar) {
+  ExpectSameAsScalar([](const TRowRoutines& r) -> RowRoutine { return r.BlendUnderRow; });
+}
+
+TEST_P(DrawRowVariantTest, BlendsUnderAtOneAlphaLikeScalar) {
+  RandomRows random(1214);
+  constexpr std::uint8_t kAlphas[] = {0, 1, 2, 127, 128, 200, 254, 255};
+  for (const std::uint8_t alpha : kAlphas) {
+    for (std::int32_t length = 0; length <= 67; ++length) {
+      const std::size_t total = static_cast<std::size_t>(length) + 4;
+      const std::vector<TteColor> lower = random.Make(total);
+      std::vector<TteColor> expected = random.Make(total);
+      std::vector<TteColor> actual = expected;
+      ScalarRowRoutines().BlendUnderAlphaRow(expected.data() + 1, lower.data() + 1, length, alpha);
+      Variant().BlendUnderAlphaRow(actual.data() + 1, lower.data() + 1, length, alpha);
+      ASSERT_EQ(actual, expected) << "alpha " << int{alpha} << " length " << length;
+    }
+  }
+}
+
 TEST_P(DrawRowVariantTest, KeyedCopyLikeScalar) {
   ExpectSameAsScalar([](const TRowRoutines& r) -> RowRoutine { return r.CopyRowKeyed; });
 }
@@ -182,8 +210,13 @@ TEST_P(DrawRowVariantTest, HandWorkedBlendsInEveryLanePosition) {
       std::vector<TteColor> target(16, 0x44556677);
       source[at] = c.Source;
       target[at] = c.Target;
+      std::vector<TteColor> upper = source;
       Variant().BlendRow(target.data(), source.data(), 16);
       EXPECT_EQ(target[at], c.Expected) << "lane " << at;
+      std::vector<TteColor> lower(16, 0x44556677);
+      lower[at] = c.Target;
+      Variant().BlendUnderRow(upper.data(), lower.data(), 16);
+      EXPECT_EQ(upper[at], c.Expected) << "lane " << at << " kept above";
       EXPECT_EQ(Variant().BlendPixel(c.Source, c.Target), c.Expected);
     }
   }

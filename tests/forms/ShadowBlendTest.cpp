@@ -112,6 +112,55 @@ TEST(ShadowBlendTest, ClientBlendsOverTheCaptureAtItsOffset) {
   EXPECT_EQ(client.Pixels(3, 3), 0xFF000000u);  // outside the part asked for
 }
 
+// upper made value opaque over lower, channel by channel as the bitmap
+// library documents its blend (alpha 0 gives lower, 255 gives upper).
+TteColor Translucent(TteColor upper, TteColor lower, std::uint32_t value) {
+  if (value == 0) return lower;
+  if (value == 255) return upper | 0xFF000000u;
+  std::uint32_t result = (((value * value) + (lower >> 24) * (256u - value)) >> 8) << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t u = (upper >> shift) & 0xFF;
+    const std::uint32_t l = (lower >> shift) & 0xFF;
+    result |= ((u * value + l * (256u - value)) >> 8) << shift;
+  }
+  return result;
+}
+
+TEST(ShadowBlendTest, ClientBlendsEveryPixelWhereverTheCaptureReaches) {
+  struct TCase {
+    std::int32_t captureSize;  // square; 8 leaves the client's lower right without capture
+    std::uint8_t value;
+  };
+  constexpr TCase kCases[] = {{40, 0}, {40, 1}, {40, 128}, {40, 254}, {40, 255}, {8, 128}, {8, 255}};
+  constexpr TPoint kOffset{2, 3};
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.captureSize * 1000 + c.value);
+    TteBitmap client, capture;
+    client.SetSize(23, 9);
+    capture.SetSize(c.captureSize, c.captureSize);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (std::int32_t y = 0; y < 9; ++y) {
+      for (std::int32_t x = 0; x < 23; ++x) client.SetPixels(x, y, next());
+    }
+    for (std::int32_t y = 0; y < c.captureSize; ++y) {
+      for (std::int32_t x = 0; x < c.captureSize; ++x) capture.SetPixels(x, y, next());
+    }
+    TteBitmap before;
+    before.Assign(client);
+    BlendClient(client, capture, kOffset, c.value);
+    for (std::int32_t y = 0; y < 9; ++y) {
+      for (std::int32_t x = 0; x < 23; ++x) {
+        const TteColor upper = before.Pixels(x, y);
+        const bool under = x + kOffset.X < c.captureSize && y + kOffset.Y < c.captureSize;
+        const TteColor expected = under ? Translucent(upper, capture.Pixels(x + kOffset.X, y + kOffset.Y), c.value)
+                                        : (upper & 0x00FFFFFFu) | (TteColor{c.value} << 24);
+        ASSERT_EQ(client.Pixels(x, y), expected) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(ShadowBlendTest, ShowPictureKeyedOutsideTheShapeInTheBorderZoneOnly) {
   TteBitmap picture;
   Make(picture, 24, 24, 0x00102030u);

@@ -187,6 +187,51 @@ TEST_F(FormBlendTest, ShadowAndBlendingShowTheWindowBelowThroughThem) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(FormBlendTest, ADraggedFormShowsTheWindowBelowAtEachStep) {
+  // Steps within what one read of the screen holds and past it, the mouse
+  // kept on the caption: each step's frame comes from the move's own paint.
+  struct TStep {
+    int dx, dy;
+  };
+  constexpr TStep kSteps[] = {{3, 0}, {3, 2}, {-5, 4}, {40, -6}, {-60, 30}, {2, 2}, {0, -70}};
+  Open("TTeForm", "kbsDialog",
+       "    Shadow.Enabled = True\n    Shadow.Size = 6\n    Blending.Enabled = True\n    Blending.Value = 128\n");
+  const RECT start = WindowRect();
+  POINT mouse{start.left + 60, start.top + 15};
+  ASSERT_EQ(::SendMessageW(Window(), WM_NCHITTEST, 0, MAKELPARAM(mouse.x, mouse.y)), HTCAPTION);
+  ::SendMessageW(Window(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(mouse.x, mouse.y));
+  const auto clientPoint = [&] {
+    POINT p = mouse;
+    ::ScreenToClient(Window(), &p);
+    return MAKELPARAM(p.x, p.y);
+  };
+  const std::uint32_t frame = TFrameTestTheme::FrameColor(true);
+  const std::uint32_t fill = TFrameTestTheme::ClientColor();
+  for (const TStep& step : kSteps) {
+    SCOPED_TRACE(step.dx * 1000 + step.dy);
+    const RECT before = WindowRect();
+    mouse.x += step.dx;
+    mouse.y += step.dy;
+    ::SendMessageW(Window(), WM_MOUSEMOVE, MK_LBUTTON, clientPoint());
+    const RECT after = WindowRect();
+    ASSERT_EQ(after.left - before.left, step.dx);
+    ASSERT_EQ(after.top - before.top, step.dy);
+    testing::Flush(Window());
+    const TPixels screen = TPixels::Window(Window());
+    const TPoint w = skin->FormSize();
+    const TRect client = ClientArea();
+    const int midY = (client.Top + client.Bottom) / 2;
+    const int midX = (client.Left + client.Right) / 2;
+    EXPECT_TRUE(Near(screen.At(2, midY), Over(frame, kSolid, 128)));
+    EXPECT_TRUE(Near(screen.At(midX, 1), Over(frame, kSolid, 128)));
+    EXPECT_TRUE(Near(screen.At(midX, midY), Over(fill, kSolid, 128)));
+    EXPECT_TRUE(Near(screen.At(w.X, midY), Over(kShadowRgb, kSolid, 128)));
+    EXPECT_TRUE(Near(screen.At(midX, w.Y), Over(kShadowRgb, kSolid, 128)));
+  }
+  ::SendMessageW(Window(), WM_LBUTTONUP, 0, clientPoint());
+  EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(FormBlendTest, NoShadowWhileItsSizeIsZeroOrLessWhateverTheOrder) {
   struct TCase {
     const char* name;
@@ -240,7 +285,10 @@ TEST_F(FormBlendTest, AMovedCaptureHoldsTheScreenItCovers) {
   struct TMove {
     int dx, dy;
   };
-  constexpr TMove kMoves[] = {{10, 0}, {-10, 0}, {0, 7}, {0, -7}, {13, -9}, {-4, 11}, {300, 200}};
+  // Small steps within what the last read held, steps past it on each
+  // side, and a jump clear of the old place.
+  constexpr TMove kMoves[] = {{10, 0}, {-10, 0}, {0, 7},   {0, -7},   {13, -9}, {-4, 11},
+                              {3, 3},  {60, 0},  {-70, 50}, {2, -80}, {300, 200}};
   TScreenCapture capture;
   TRect r = Rect(100, 80, 340, 260);
   ASSERT_TRUE(capture.Update(r));
