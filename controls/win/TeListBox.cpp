@@ -486,7 +486,9 @@ void TTeListBox::BarChanged(TObject*) {
   const int hotCheck = hotCheck_;
   UpdateHot(false);
   rowsChanged = rowsChanged || hot != hot_ || hotCheck != hotCheck_;
-  if (rowsChanged || !ScrollShownRows(from, shownPosition_)) Invalidate();
+  if (!rowsChanged && ScrollShownRows(from, shownPosition_)) return;
+  Invalidate();
+  bar_->HostRepaints();
 }
 
 TRect TTeListBox::ScrolledArea() const {
@@ -510,7 +512,9 @@ bool TTeListBox::ScrollShownRows(int from, int to) {
   for (int i = std::min(from, to); i < std::max(from, to) && distance < limit; ++i) {
     distance += ClampedItemHeight(heights(i));
   }
-  if (distance >= limit || area.IsEmpty()) return false;
+  // Moving less than half the rows costs the platform more than it spares
+  // painting.
+  if (2 * distance > limit || area.IsEmpty()) return false;
   const int dy = static_cast<int>(to > from ? -distance : distance);
   const RECT r{area.Left, area.Top, area.Right, area.Bottom};
   return ::ScrollWindowEx(window, 0, dy, &r, &r, nullptr, nullptr, SW_INVALIDATE) != ERROR;

@@ -454,9 +454,10 @@ struct TSteppedHeights {
   void Measure(TObject*, TCanvas&, int index, int& height) { height = 12 + (index % 3) * 7; }
 };
 
-// A scroll moves the rows already on the window and paints only the rows it
-// uncovers: afterwards the window shows exactly what a whole repaint shows,
-// with the focused current item, fixed and measured rows, up and down.
+// A scroll of less than half the list moves the rows already on the window
+// and paints only the rows it uncovers, a longer one repaints the list:
+// either way the window shows exactly what a whole repaint shows, with the
+// focused current item, fixed and measured rows, up and down.
 TEST_F(ListBoxTest, AScrolledWindowShowsWhatAWholeRepaintShows) {
   struct TCase {
     const char* name;
@@ -464,13 +465,17 @@ TEST_F(ListBoxTest, AScrolledWindowShowsWhatAWholeRepaintShows) {
     int start;
     int end;
     bool byLine;  // the bar's own line step, else a new position
+    bool moved;   // the rows are moved, not repainted
   };
+  // Measured rows are 12, 19 and 26 high in turn, in a list 96 high.
   const TCase cases[] = {
-      {"line down, fixed rows", false, 0, 1, true},
-      {"line up, fixed rows", false, 5, 4, true},
-      {"three down, measured rows", true, 2, 5, false},
-      {"line up, measured rows", true, 6, 5, true},
-      {"two up, measured rows", true, 9, 7, false},
+      {"line down, fixed rows", false, 0, 1, true, true},
+      {"line up, fixed rows", false, 5, 4, true, true},
+      {"two down (38), measured rows", true, 2, 4, false, true},
+      {"line up, measured rows", true, 6, 5, true, true},
+      {"two up (45), measured rows", true, 9, 7, false, true},
+      {"three down (57), measured rows", true, 2, 5, false, false},
+      {"eight up, measured rows", true, 20, 12, false, false},
   };
   TSteppedHeights heights;
   Fill(40);
@@ -496,13 +501,13 @@ TEST_F(ListBoxTest, AScrolledWindowShowsWhatAWholeRepaintShows) {
       bar->SetPosition(c.end);
     }
     ASSERT_EQ(bar->Position(), c.end);
-    // Only the uncovered rows (and the bar) wait for paint: the row at the
-    // side the list moves away from is not among them.
+    // Only the uncovered rows (and the bar) wait for paint after a move: the
+    // row at the side the list moves away from is not among them.
     TRegionHandle pending(::CreateRectRgn(0, 0, 0, 0));
     ASSERT_NE(::GetUpdateRgn(window, pending.get(), FALSE), ERROR);
     const TRect area = list->GetClientRect();
     const int keptY = c.end > c.start ? area.Top + 1 : area.Bottom - 2;
-    EXPECT_FALSE(::PtInRegion(pending.get(), area.Left + 20, keptY));
+    EXPECT_EQ(::PtInRegion(pending.get(), area.Left + 20, keptY) != FALSE, !c.moved);
     ::UpdateWindow(window);
     const TPixels scrolled = TPixels::Client(window);
     EXPECT_GT(testing::CountDifferent(before, scrolled, area), 0);
