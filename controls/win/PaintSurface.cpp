@@ -38,6 +38,20 @@ TRect TargetClipBox(HDC target, const TRect& whole) {
   }
 }
 
+// The part of the target a paint reaches, as a region in its logical
+// coordinates (the platform answers in screen coordinates); none when the
+// target cannot tell.
+TRegionHandle TargetClipRegion(HDC target) {
+  TRegionHandle region(::CreateRectRgn(0, 0, 0, 0));
+  POINT origin{};
+  if (!region || ::GetRandomRgn(target, region.get(), SYSRGN) != 1 || !::GetDCOrgEx(target, &origin)) return {};
+  ::OffsetRgn(region.get(), -origin.x, -origin.y);
+  POINT logical{};
+  ::GetViewportOrgEx(target, &logical);
+  ::OffsetRgn(region.get(), -logical.x, -logical.y);
+  return region;
+}
+
 }  // namespace
 
 TteBitmap& SharedControlBuffer() {
@@ -60,7 +74,7 @@ TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, 
       UseSharedBuffer(opaque);
       return;
     case TTePerformance::kspDoubleBuffer:
-      UseOwnBuffer();
+      UseOwnBuffer(opaque);
       return;
   }
 }
@@ -72,7 +86,7 @@ TPaintSurface::TPaintSurface(HDC target, TTePerformance performance, int width, 
 void TPaintSurface::UseSharedBuffer(const TRect& opaque) {
   TteBitmap& shared = SharedControlBuffer();
   if (width_ > shared.Width() || height_ > shared.Height() || !shared.DC()) {
-    UseOwnBuffer();
+    UseOwnBuffer(opaque);
     return;
   }
   shown_ = Intersection(shown_, TargetClipBox(target_, shown_));
@@ -84,11 +98,11 @@ void TPaintSurface::UseSharedBuffer(const TRect& opaque) {
   buffered_ = true;
 }
 
-void TPaintSurface::UseOwnBuffer() {
+void TPaintSurface::UseOwnBuffer(const TRect& opaque) {
   if (UsesLibraryBitmaps()) {
     NeedBitmapWinBinding();
     if (kept_) {
-      UseKeptBuffer();
+      UseKeptBuffer(opaque);
       return;
     }
     ownBitmap_ = std::make_unique<TteBitmap>();
@@ -107,16 +121,24 @@ void TPaintSurface::UseOwnBuffer() {
   buffered_ = true;
 }
 
-// A new bitmap's pixels are all 0 and its device context is in its first
-// state: a kept one is made so for every paint.
-void TPaintSurface::UseKeptBuffer() {
+// Where the target shows the buffer, a kept one is made as a new bitmap
+// would be: pixels 0 (but where the paint covers them opaquely anyway) and
+// its device context in its first state, clipped as the target is, so that
+// a paint of a few uncovered rows draws, clears and copies those only.
+// Elsewhere its pixels are left from the last paint: they never reach the
+// target.
+void TPaintSurface::UseKeptBuffer(const TRect& opaque) {
   std::unique_ptr<TteBitmap>& kept = *kept_;
   if (!kept) kept = std::make_unique<TteBitmap>();
+  shown_ = Intersection(shown_, TargetClipBox(target_, shown_));
+  if (shown_.IsEmpty()) shown_ = TRect{};
   if (kept->Width() != width_ || kept->Height() != height_) {
     kept->SetSize(width_, height_);
   } else {
     ::GdiFlush();  // the last paint's drawing is in the pixels before they are cleared
-    kept->Fill(0);
+    for (const TRect& strip : FrameStrips(shown_, Intersection(opaque, shown_))) {
+      if (!strip.IsEmpty()) kept->FillRect(strip, 0);
+    }
   }
   const auto dc = static_cast<HDC>(kept->DC());
   if (!dc) {
@@ -124,6 +146,8 @@ void TPaintSurface::UseKeptBuffer() {
     return;
   }
   keptState_ = ::SaveDC(dc);
+  if (TRegionHandle clip = TargetClipRegion(target_)) ::ExtSelectClipRgn(dc, clip.get(), RGN_COPY);
+  ::IntersectClipRect(dc, shown_.Left, shown_.Top, shown_.Right, shown_.Bottom);
   dc_ = dc;
   buffered_ = true;
 }

@@ -27,8 +27,9 @@ TteBitmap& SharedControlBuffer();
 // key fill also spares opaque, the part the paint is known to cover with
 // opaque pixels whatever lies beneath (it would overwrite the key wholly).
 // A buffer of its own is kept's when kept is given
-// (sized and cleared as a new one would be, its device context back in its
-// first state afterwards): a control that repaints often spares the
+// (sized and cleared as a new one would be where the target shows it, its
+// device context clipped as the target's and back in its first state
+// afterwards): a control that repaints often spares the
 // platform making and unmaking a bitmap each time; else it goes with the
 // surface.
 class TPaintSurface {
@@ -44,8 +45,8 @@ public:
 
 private:
   void UseSharedBuffer(const TRect& opaque);
-  void UseOwnBuffer();
-  void UseKeptBuffer();
+  void UseOwnBuffer(const TRect& opaque);
+  void UseKeptBuffer(const TRect& opaque);
 
   HDC target_;
   int width_;

@@ -474,14 +474,50 @@ void TTeListBox::BarScroll(TObject*, TTeScrollCode, std::int32_t& position) {
 }
 
 void TTeListBox::BarChanged(TObject*) {
+  const int from = std::exchange(shownPosition_, Position());
   UpdateVisibleRange();
   const TTeScrollTracker& tracker = bar_->Tracker();
+  bool rowsChanged = false;
   if (mouseDown_ && (tracker.AutoScrollingBackward() || tracker.AutoScrollingForward())) {
     const int target = tracker.AutoScrollingBackward() ? visible_.First : visible_.LastFull;
-    if (model_.ValidIndex(target)) model_.DragTo(target, false);
+    if (model_.ValidIndex(target)) rowsChanged = model_.DragTo(target, false);
   }
+  const int hot = hot_;
+  const int hotCheck = hotCheck_;
   UpdateHot(false);
+  rowsChanged = rowsChanged || hot != hot_ || hotCheck != hotCheck_;
+  if (!rowsChanged && ScrollShownRows(from, shownPosition_)) return;
   Invalidate();
+  bar_->HostRepaints();
+}
+
+TRect TTeListBox::ScrolledArea() const {
+  TRect area = ListRect();
+  if (bar_ && bar_->Visible()) area.Right = std::min(area.Right, bar_->Left());
+  return area;
+}
+
+// A scroll moves the rows' pixels on the window and leaves only the rows
+// it uncovers to paint: the rest of the list looks the same one row higher
+// or lower. Only where nothing else depends on the position: one column, a
+// solid background (a theme's picture stays where it is), and no paint
+// waiting for a key's end (it repaints the whole list anyway).
+bool TTeListBox::ScrollShownRows(int from, int to) {
+  const HWND window = HandleIfAllocated();
+  if (!window || from == to || columns_ > 0 || invalidationHeld_ > 0 || ListTheme()) return false;
+  const TRect area = ScrolledArea();
+  const std::int64_t limit = area.Height();
+  const TTeItemHeights heights = Heights();
+  std::int64_t distance = 0;
+  for (int i = std::min(from, to); i < std::max(from, to) && distance < limit; ++i) {
+    distance += ClampedItemHeight(heights(i));
+  }
+  // Moving less than half the rows costs the platform more than it spares
+  // painting.
+  if (2 * distance > limit || area.IsEmpty()) return false;
+  const int dy = static_cast<int>(to > from ? -distance : distance);
+  const RECT r{area.Left, area.Top, area.Right, area.Bottom};
+  return ::ScrollWindowEx(window, 0, dy, &r, &r, nullptr, nullptr, SW_INVALIDATE) != ERROR;
 }
 
 void TTeListBox::ScrollCurrentIntoView() {

@@ -142,6 +142,7 @@ protected:
   virtual void DrawBackground();
   virtual void DrawItems();
   void PaintClient() override;
+  TRect OpaqueClientRect() const override;
 
   void CreateWindowHandle(const TCreateParams& params) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -189,6 +190,11 @@ private:
   void ItemsChanged(TObject*);
   void BarScroll(TObject*, TTeScrollCode code, std::int32_t& position);
   void BarChanged(TObject*);
+  // Scrolls the window's rows from one top item to another, the uncovered
+  // rows left to paint; false where a whole repaint is needed instead.
+  bool ScrollShownRows(int from, int to);
+  // The rows' part of the list: all of it but the bar.
+  TRect ScrolledArea() const;
 
   // Item drawing by kind.
   void DrawItemState(TCanvas& canvas, int index, const TRect& rect);
@@ -228,6 +234,8 @@ private:
   TPoint lastPointer_{-1, -1};
   bool mouseDown_ = false;
   TTeListVisible visible_;
+  // The top item (column) the window shows, or will once painted.
+  int shownPosition_ = 0;
 };
 
 // Makes TTeListBox known to descriptions by its class name.

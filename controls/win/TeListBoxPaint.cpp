@@ -120,8 +120,19 @@ void TTeListBox::PaintClient() {
 
 void TTeListBox::DrawBackground() { Fill(Canvas(), ListRect(), Color()); }
 
+TRect TTeListBox::OpaqueClientRect() const {
+  // The classic background is one solid fill of the list; a theme's may let
+  // what lies beneath show through.
+  if (ListTheme() || Color() == clNone) return TRect{};
+  return ListRect();
+}
+
 void TTeListBox::DrawItems() {
+  const HDC dc = Canvas().Handle();
   ForEachShownRow([&](const TRow& row) {
+    // A paint of a few rows uncovered by a scroll leaves the others alone.
+    const RECT r{row.Row.Left, row.Row.Top, row.Row.Right, row.Row.Bottom};
+    if (!::RectVisible(dc, &r)) return true;
     if (showCheckBoxes_) DrawCheck(row.Index, row.Check);
     DrawItem(Canvas(), row.Index, row.Item);
     return true;

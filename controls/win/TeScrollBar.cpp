@@ -1,5 +1,7 @@
 #include "controls/win/TeScrollBar.h"
 
+#include <utility>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -110,9 +112,14 @@ void TTeScrollBar::Loaded() {
   inherited::Loaded();
 }
 
+// OnChange comes first: a host repainting the bar's place with its own
+// spares the bar's separate request (a round trip to the window system's
+// server on some platforms).
 void TTeScrollBar::ApplyRangeChange(const TTeRangeChange& change) {
-  if (change.Repaint) Invalidate();
+  hostRepaints_ = false;
   if (change.PositionChanged) OnChange(this);
+  if (change.Repaint && !std::exchange(hostRepaints_, false)) Invalidate();
+  hostRepaints_ = false;
 }
 
 void TTeScrollBar::SetRangeValue(std::int32_t TTeScrollRange::TValues::*field,

@@ -74,6 +74,9 @@ public:
 
   TTeScrollEvent OnScroll;
   TNotifyEvent OnChange;
+  // Told from OnChange by a host that repaints the bar's place along with
+  // its own: the bar asks for no repaint of its own for that change.
+  void HostRepaints() { hostRepaints_ = true; }
 
   void Loaded() override;
   void Dispatch(TMessage& message) override;
@@ -134,6 +137,7 @@ private:
   // While a description is read: the values as read, reconciled in Loaded.
   TTeScrollRange::TValues readRange_;
   bool rangeRead_ = false;
+  bool hostRepaints_ = false;
   // A left press is in progress (what a capture loss ends).
   bool leftPressed_ = false;
   std::int32_t smallChange_ = 1;

@@ -17,6 +17,7 @@
 #include "framework/core/Messages.h"
 #include "framework/core/TextDescription.h"
 #include "framework/win/Form.h"
+#include "framework/win/Handles.h"
 #include "framework/win/Panel.h"
 #include "tests/support/win/ApplicationErrors.h"
 #include "tests/support/win/Input.h"
@@ -445,6 +446,76 @@ TEST_F(ListBoxTest, APressOnTheSelectionDragsIt) {
     } else {
       EXPECT_NE(SelectedItems(*list), (std::vector<int>{1, 2}));
     }
+  }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+struct TSteppedHeights {
+  void Measure(TObject*, TCanvas&, int index, int& height) { height = 12 + (index % 3) * 7; }
+};
+
+// A scroll of less than half the list moves the rows already on the window
+// and paints only the rows it uncovers, a longer one repaints the list:
+// either way the window shows exactly what a whole repaint shows, with the
+// focused current item, fixed and measured rows, up and down.
+TEST_F(ListBoxTest, AScrolledWindowShowsWhatAWholeRepaintShows) {
+  struct TCase {
+    const char* name;
+    bool measured;
+    int start;
+    int end;
+    bool byLine;  // the bar's own line step, else a new position
+    bool moved;   // the rows are moved, not repainted
+  };
+  // Measured rows are 12, 19 and 26 high in turn, in a list 96 high.
+  const TCase cases[] = {
+      {"line down, fixed rows", false, 0, 1, true, true},
+      {"line up, fixed rows", false, 5, 4, true, true},
+      {"two down (38), measured rows", true, 2, 4, false, true},
+      {"line up, measured rows", true, 6, 5, true, true},
+      {"two up (45), measured rows", true, 9, 7, false, true},
+      {"three down (57), measured rows", true, 2, 5, false, false},
+      {"eight up, measured rows", true, 20, 12, false, false},
+  };
+  TSteppedHeights heights;
+  Fill(40);
+  ShowHost();
+  list->SetFocus();
+  TTeScrollBar* bar = list->ScrollBar();
+  const HWND window = list->Handle();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.measured) {
+      list->SetListStyle(TTeListBoxStyle::lbOwnerDrawVariable);
+      list->OnMeasureItem = TTeMeasureItemEvent::Bind<&TSteppedHeights::Measure>(&heights);
+    }
+    list->SetCurrent(c.start + 1);
+    bar->SetPosition(c.start);
+    list->Invalidate();
+    testing::Flush(host.Handle());
+    const TPixels before = TPixels::Client(window);
+
+    if (c.byLine) {
+      bar->ScrollStep(c.end > c.start ? VK_DOWN : VK_UP);
+    } else {
+      bar->SetPosition(c.end);
+    }
+    ASSERT_EQ(bar->Position(), c.end);
+    // Only the uncovered rows (and the bar) wait for paint after a move: the
+    // row at the side the list moves away from is not among them.
+    TRegionHandle pending(::CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(::GetUpdateRgn(window, pending.get(), FALSE), ERROR);
+    const TRect area = list->GetClientRect();
+    const int keptY = c.end > c.start ? area.Top + 1 : area.Bottom - 2;
+    EXPECT_EQ(::PtInRegion(pending.get(), area.Left + 20, keptY) != FALSE, !c.moved);
+    ::UpdateWindow(window);
+    const TPixels scrolled = TPixels::Client(window);
+    EXPECT_GT(testing::CountDifferent(before, scrolled, area), 0);
+
+    list->Invalidate();
+    ::UpdateWindow(window);
+    const TPixels whole = TPixels::Client(window);
+    EXPECT_EQ(testing::CountDifferent(scrolled, whole, Rect(0, 0, list->RecordedWidth(), list->RecordedHeight())), 0);
   }
   EXPECT_TRUE(errors.messages.empty());
 }
