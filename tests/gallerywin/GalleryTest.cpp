@@ -103,7 +103,7 @@ TEST_F(GalleryTest, EveryFramedControlLooksDifferentUnderTwoThemesThatDrawIt) {
   const TPixels flat = Picture();
   for (const char* name : {"PlainEdit", "ReadOnlyEdit", "CharPassword", "EditableCombo", "ThemeCombo", "SpinEdit",
                            "ButtonPanel", "EditPanel", "ListBox", "VerticalBar", "HorizontalBar", "Tabs",
-                           "StatusBar", "PushButton", "CheckedBox", "FirstRadio", "Pages", "ToolBar"}) {
+                           "StatusBar", "PushButton", "CheckedBox", "FirstRadio", "Pages", "ToolBar", "Memo", "ListView"}) {
     SCOPED_TRACE(name);
     const TRect bounds = BoundsInWindow(name);
     EXPECT_GT(testing::CountDifferent(revudavi, flat, bounds), bounds.Width() / 2);

@@ -9,6 +9,7 @@
 #include "controls/win/TeEdit.h"
 #include "controls/win/TeLabel.h"
 #include "controls/win/TeListBox.h"
+#include "controls/win/TeListView.h"
 #include "controls/win/TeScrollBar.h"
 #include "controls/win/TeSpinEdit.h"
 #include "controls/win/TeSplitter.h"
@@ -63,6 +64,7 @@ TTeThemeEngine& TfGallery::Engine() const { return Part<TTeThemeEngine>(*this, "
 
 void TfGallery::FormCreate(TObject*) {
   AddCarriedSkins();
+  FillListView();
   std::vector<std::string> stored;
   TTeThemeList& list = Part<TTeThemeList>(*this, "TeThemeList1");
   for (int i = 0; i < list.Themes().Count(); ++i) stored.push_back(list.Themes().Items(i)->ThemeStore());
@@ -77,6 +79,17 @@ void TfGallery::FormCreate(TObject*) {
   combo.OnChange = TNotifyEvent::Bind<&TfGallery::ThemeComboChange>(this);
   Part<TTeScrollBar>(*this, "HueBar").OnChange = TNotifyEvent::Bind<&TfGallery::HueBarChange>(this);
   Part<TTeScrollBar>(*this, "BrightnessBar").OnChange = TNotifyEvent::Bind<&TfGallery::BrightnessBarChange>(this);
+}
+
+void TfGallery::FillListView() {
+  static constexpr const char* kRows[][2] = {
+      {"Orvane", "ORV"}, {"Pelsic", "PEL"}, {"Tramby", "TRM"}, {"Quorrel", "QUO"}, {"Zendle", "ZEN"}, {"Faskin", "FAS"}};
+  auto& view = Part<TTeListView>(*this, "ListView");
+  for (const auto& row : kRows) {
+    TListItem* item = view.Items().Add();
+    item->SetCaption(row[0]);
+    item->SetSubItems({row[1]});
+  }
 }
 
 void TfGallery::AddCarriedSkins() {

@@ -34,6 +34,8 @@ public:
 
 private:
   void AddCarriedSkins();
+  // The list view's rows (its items are not part of a description).
+  void FillListView();
   void ThemeComboChange(TObject* sender);
   void HueBarChange(TObject* sender);
   void BrightnessBarChange(TObject* sender);
